@@ -1,0 +1,23 @@
+#include "app/QtProgramm.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "app/QtBediener.h"
+#include "app/TFComp.h"
+
+int TireloStarten(QApplication& app) {
+  QApplication::setApplicationName("Tirelo");
+  QApplication::setApplicationDisplayName("Tirelo");
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  auto* uebersetzung = new QTranslator(&app);
+  if (uebersetzung->load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(uebersetzung);
+
+  TQtBediener bediener;
+  TFComp hauptfenster(QApplication::applicationDirPath().toStdString(), bediener);
+  hauptfenster.showMaximized();
+  return app.exec();
+}

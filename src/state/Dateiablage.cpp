@@ -1,0 +1,63 @@
+#include "state/Dateiablage.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "state/Ansi.h"
+#include "state/Bediener.h"
+#include "state/TextDatei.h"
+
+namespace fs = std::filesystem;
+
+void TDateiablage::AlsBeschaedigtMerken(const fs::path& pfad) { beschaedigt_.insert(pfad.lexically_normal()); }
+
+bool TDateiablage::IstBeschaedigt(const fs::path& pfad) const {
+  return beschaedigt_.count(pfad.lexically_normal()) > 0;
+}
+
+static std::string Zeitstempel() {
+  std::time_t jetzt = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm ortszeit{};
+  localtime_r(&jetzt, &ortszeit);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &ortszeit);
+  return text;
+}
+
+bool TDateiablage::KopieBewahren(const fs::path& pfad) {
+  std::error_code ec;
+  if (!fs::exists(pfad, ec)) return true;
+  fs::path kopie = pfad;
+  kopie += ".beschaedigt-" + Zeitstempel();
+  for (int n = 2; fs::exists(kopie, ec); ++n) {
+    kopie = pfad;
+    kopie += ".beschaedigt-" + Zeitstempel() + "-" + std::to_string(n);
+  }
+  fs::copy_file(pfad, kopie, ec);
+  if (ec) {
+    bediener_.Meldung("Die beschädigte Datei „" + AnsiNachUtf8(pfad.string()) +
+                      "“ konnte nicht gesichert werden und wird nicht überschrieben:\n" + FehlerText(ec));
+    return false;
+  }
+  bediener_.Meldung("Die Datei „" + AnsiNachUtf8(pfad.filename().string()) +
+                    "“ war beschädigt. Vor dem Überschreiben wurde sie gesichert als:\n" +
+                    AnsiNachUtf8(kopie.string()));
+  return true;
+}
+
+std::error_code TDateiablage::SchreibenStill(const fs::path& pfad, const std::vector<std::string>& zeilen) {
+  fs::path normal = pfad.lexically_normal();
+  if (beschaedigt_.count(normal)) {
+    if (!KopieBewahren(pfad)) return std::make_error_code(std::errc::operation_canceled);
+    beschaedigt_.erase(normal);
+  }
+  return TextDateiSchreiben(pfad, zeilen);
+}
+
+bool TDateiablage::Schreiben(const fs::path& pfad, const std::vector<std::string>& zeilen) {
+  std::error_code ec = SchreibenStill(pfad, zeilen);
+  if (ec && ec != std::errc::operation_canceled)
+    bediener_.Meldung("Die Datei „" + AnsiNachUtf8(pfad.string()) + "“ kann nicht geschrieben werden:\n" +
+                      FehlerText(ec));
+  return !ec;
+}

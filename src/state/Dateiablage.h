@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+class TBediener;
+
+// Writes every file atomically and keeps a copy of a file that could not be
+// read completely before it is first overwritten, so damaged data stays
+// available for repair.
+class TDateiablage {
+ public:
+  explicit TDateiablage(TBediener& bediener) : bediener_(bediener) {}
+
+  void AlsBeschaedigtMerken(const std::filesystem::path& pfad);
+  bool IstBeschaedigt(const std::filesystem::path& pfad) const;
+  // Writes the lines; on failure shows the platform's error text and returns false.
+  bool Schreiben(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen);
+  // The same, but the caller shows its own message on failure (a refused
+  // backup has already been reported and returns operation_canceled).
+  std::error_code SchreibenStill(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen);
+
+ private:
+  bool KopieBewahren(const std::filesystem::path& pfad);
+
+  TBediener& bediener_;
+  std::set<std::filesystem::path> beschaedigt_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Ordered key=value lines. Keys match without regard to letter case; writing
+// an empty value removes the line, so a key is never stored empty.
+class TKeyValueListe {
+ public:
+  std::vector<std::string> Zeilen;
+
+  std::string Lesen(std::string_view key) const;
+  void Schreiben(std::string_view key, std::string_view value);
+  void Leeren() { Zeilen.clear(); }
+  size_t Anzahl() const { return Zeilen.size(); }
+
+  // Key and value of line i; lines without "=" have an empty key that never matches.
+  static std::string_view KeyVon(std::string_view zeile);
+  static std::string_view WertVon(std::string_view zeile);
+
+ private:
+  long Suche(std::string_view key) const;
+};

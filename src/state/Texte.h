@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// n-th piece (from 1) of text split at every c; empty when there is none.
+std::string Feld(std::string_view text, char c, int n);
+// Feld with the item separator "|".
+std::string TeilFeld(std::string_view text, int n);
+// "(75%)" style share; empty for a total of 0.
+std::string ProzentText(int32_t total, int32_t part);
+
+// A decimal 32-bit integer (optional sign, digits only), or nothing.
+std::optional<int32_t> ZahlLesen(std::string_view text);
+// ZahlLesen with a fallback for missing or malformed values.
+int32_t ZahlOder(std::string_view text, int32_t vorgabe);
+
+// Only the ASCII letters a-z become capitals; other bytes stay as they are.
+std::string GrossAscii(std::string_view text);
+// Case-insensitive for A-Z, by byte value otherwise.
+int VergleicheOhneGross(std::string_view a, std::string_view b);
+bool GleichOhneGross(std::string_view a, std::string_view b);

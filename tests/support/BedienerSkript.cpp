@@ -1,0 +1,28 @@
+#include "support/BedienerSkript.h"
+
+#include <gtest/gtest.h>
+
+void TBedienerSkript::Meldung(const std::string& text) { Meldungen.push_back(text); }
+
+TBediener::Antwort TBedienerSkript::Frage(const std::string& text, Art, Knoepfe) {
+  Fragen.push_back(text);
+  if (Antworten.empty()) {
+    ADD_FAILURE() << "unerwartete Frage: " << text;
+    return Antwort::Abbrechen;
+  }
+  Antwort a = Antworten.front();
+  Antworten.pop_front();
+  return a;
+}
+
+std::optional<std::string> TBedienerSkript::Eingabe(const std::string& titel, const std::string& prompt,
+                                                    const std::string&) {
+  EingabePrompts.push_back(titel + ": " + prompt);
+  if (Eingaben.empty()) {
+    ADD_FAILURE() << "unerwartete Eingabe: " << prompt;
+    return std::nullopt;
+  }
+  auto e = Eingaben.front();
+  Eingaben.pop_front();
+  return e;
+}
