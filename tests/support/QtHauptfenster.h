@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "app/TFComp.h"
+#include "support/BedienerSkript.h"
+#include "support/TempOrdner.h"
+
+// A main window over a fresh program folder, with the catalogues in place,
+// scripted operator answers and a print service that records titles.
+struct TDruckProtokoll : TDruckdienst {
+  std::vector<std::string> Titel;
+  void Drucken(const std::string& titel) override { Titel.push_back(titel); }
+};
+
+struct THauptfensterUmgebung {
+  TTempOrdner Ordner;
+  TBedienerSkript Bediener;
+  TDruckProtokoll Druck;
+  std::unique_ptr<TFComp> Fenster;
+
+  explicit THauptfensterUmgebung(bool kataloge = true) {
+    if (kataloge) Ordner.KatalogeKopieren();
+  }
+  // Creates and shows the main window and lets the queued navigation run.
+  TFComp& Starten() {
+    Fenster = std::make_unique<TFComp>(Ordner.Pfad(), Bediener, &Druck);
+    Fenster->resize(1400, 900);
+    Fenster->show();
+    Abarbeiten();
+    return *Fenster;
+  }
+  // Ends the program as closing the window would, then starts it afresh.
+  TFComp& Neustart() {
+    Fenster->close();
+    Fenster.reset();
+    return Starten();
+  }
+  static void Abarbeiten() {
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+  }
+  TZustand& Z() { return Fenster->Zustand(); }
+};
