@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 #include "app/QtBediener.h"
@@ -18,6 +19,8 @@ int TireloStarten(QApplication& app) {
 
   TQtBediener bediener;
   TFComp hauptfenster(QApplication::applicationDirPath().toStdString(), bediener);
+  // Without a window manager "maximised" means nothing, so fill the screen first.
+  hauptfenster.setGeometry(QApplication::primaryScreen()->availableGeometry());
   hauptfenster.showMaximized();
   return app.exec();
 }
