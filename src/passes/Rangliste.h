@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class TZustand;
+
+// The ranking of a pool pass across all its pools.
+
+// Ranks every starter of the pass by the figures of his pool entry, appends
+// each place to the entry and stores the pool file of the stage.
+void BildeAufAbsteiger(TZustand& z);
+
+// Rows of the current pools with the places the entries carry (0 when none),
+// in place order.
+void AufAbAusTableaus(TZustand& z);
+
+// Position of the first row of the first tie among the first AnzAuf + 1 rows,
+// or -1. AufAbListe must be in place order.
+int FindeKonflikte(const TZustand& z);
+
+struct TLosGruppe {
+  int Position = 0;  // first row of the tie in AufAbListe
+  int Platz = 0;     // the place the tied rows share
+  int Anzahl = 0;    // rows in the tie
+};
+// The first tie that a lot draw must settle, if any.
+std::optional<TLosGruppe> LosGruppe(const TZustand& z);
+// Of the `offen` rows still tied, the one at offset j gets the worst place
+// still open; the list is sorted by place again, so the rest stay together.
+void LosPlatzVergeben(TZustand& z, const TLosGruppe& gruppe, int offen, int j);
+
+// With the protest deadline expired and no tie left, the ranking becomes
+// final: Stand 4 and every ranked participant's place and stage are stored.
+// Returns true when it finalised.
+bool RanglisteFinalisieren(TZustand& z);
+
+// Writes the places of the rows [von, bis) back into their pool entries and
+// stores the pool file.
+void PlaetzeInTableaus(TZustand& z, int von, int bis);
+
+// The place stored in a pool entry ("…/Platz"), 0 when there is none.
+int GespeichertePlatz(const std::string& eintrag);
+std::string MitPlatz(const std::string& eintrag, int platz);
