@@ -53,15 +53,25 @@ TEST(Absturz, KilledWritesLeaveTheLastOrThePreviousVersionWhole) {
   int letzteVersion = 0;
   int letztePoolVersion = 0;
   for (int lauf = 0; lauf < 200; ++lauf) {
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
     pid_t kind = fork();
     ASSERT_GE(kind, 0);
     if (kind == 0) {
+      close(rohr[0]);
       for (int v = letzteVersion + 1;; ++v) {
         VersionSetzen(z, v);
         z.TeilnehmerSpeichern();
         z.TableausSpeichern(1);
+        if (v == letzteVersion + 1) (void)!write(rohr[1], "x", 1);
       }
     }
+    // Kill at a random moment after the first complete version, so every run
+    // both makes progress and hits a write in the middle.
+    close(rohr[1]);
+    char zeichen;
+    ASSERT_EQ(read(rohr[0], &zeichen, 1), 1);
+    close(rohr[0]);
     usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(zufall));
     kill(kind, SIGKILL);
     waitpid(kind, nullptr, 0);
