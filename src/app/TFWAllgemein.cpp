@@ -69,7 +69,15 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
       "QGroupBox { color: white; font-weight: bold; border: 1px solid rgb(86,172,46); margin-top: 12px; padding: 6px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
       "QRadioButton, QCheckBox, QLabel { color: white; }"
-      "QRadioButton:disabled, QCheckBox:disabled { color: rgb(170,170,170); }");
+      "QRadioButton:disabled, QCheckBox:disabled { color: rgb(170,170,170); }"
+      // White captions would also whiten the marks; give the indicators their own look.
+      "QRadioButton::indicator { width: 12px; height: 12px; border-radius: 7px; border: 1px solid white;"
+      "  background: white; }"
+      "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,"
+      "  stop:0 black, stop:0.5 black, stop:0.6 white, stop:1 white); }"
+      "QCheckBox::indicator { width: 12px; height: 12px; border: 1px solid white; background: white; }"
+      "QCheckBox::indicator:checked { background: black; border: 3px solid white; width: 8px; height: 8px; }"
+      "QCheckBox::indicator:disabled { background: rgb(170,170,170); }");
   auto* spalte = new QVBoxLayout(panel);
 
   auto* waffeBox = new QGroupBox("Waffe:", panel);
