@@ -18,6 +18,7 @@
 #include "app/TFInplaceEdit.h"
 #include "app/TFPlatzhalter.h"
 #include "app/TFWAllgemein.h"
+#include "passes/TFAufAb.h"
 
 TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst)
     : zustand_(programmPfad, bediener), druckdienst_(druckdienst) {
@@ -147,7 +148,7 @@ void TFComp::ButtonsAnlegen() {
 }
 
 void TFComp::SichtenAnlegen() {
-  SichtAufAb = new TFPlatzhalter("Auf-/Absteiger", zustand_, *this, Arbeitsbereich);
+  SichtAufAb = new TFAufAb(zustand_, *this, *druckdienst_, Arbeitsbereich);
   SichtRunden = new TFPlatzhalter("Tableaus", zustand_, *this, Arbeitsbereich);
   SichtDA = new TFPlatzhalter("Direktausscheid", zustand_, *this, Arbeitsbereich);
   SichtFinale = new TFPlatzhalter("Finale", zustand_, *this, Arbeitsbereich);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QHeaderView>
+#include <QString>
+#include <vector>
+
+// The header of an owner-drawn list: fixed sections whose widths give the
+// column table the list draws its cells by.
+struct TSpalte {
+  int X = 0;
+  int Breite = 0;
+};
+
+struct TKopfSektion {
+  QString Titel;
+  int Breite;
+  Qt::Alignment Ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+QHeaderView* SpaltenKopfAnlegen(QWidget* eltern, const std::vector<TKopfSektion>& sektionen);
+// x offset = sum of the widths before; the first column is `ersteKuerzer` narrower.
+std::vector<TSpalte> Spaltentabelle(const QHeaderView* kopf, int ersteKuerzer);
+int KopfBreite(const QHeaderView* kopf);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "app/QtSpaltenKopf.h"
+#include "app/TFSicht.h"
+
+class QHeaderView;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TDruckdienst;
+
+// Ranking and promotion of a pool pass ("Auf-/Absteiger"); in the stage after
+// the pool passes the seeding list of the direct elimination.
+class TFAufAb : public TFSicht {
+  Q_OBJECT
+ public:
+  TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, QWidget* eltern);
+
+  void Aufruf() override;
+  void ZeigeAufAbsteiger();
+  void Ausgeben();
+  const std::vector<TSpalte>& Spalten() const { return spalten_; }
+  bool Konflikt() const { return konflikt_; }
+
+  QLabel* LabTitel = nullptr;
+  QLabel* LabAnzT = nullptr;
+  QLabel* LabRAuf = nullptr;
+  QLabel* LabAuf = nullptr;
+  QLabel* LabPlatz = nullptr;
+  QPushButton* LabTaste = nullptr;
+  QPushButton* ButtKonfl = nullptr;
+  QLabel* LabKeineKonfl = nullptr;
+  QLabel* LabNichtKomplett = nullptr;
+  QPushButton* ButtSetzen = nullptr;
+  QPushButton* ButtDruck = nullptr;
+  QPushButton* ButtTableus = nullptr;
+  QHeaderView* Header1 = nullptr;
+  QListWidget* ListBoxTeiln = nullptr;
+
+ private:
+  void ButtKonflClick();
+  int LosLaufen(int position, int anzahl);
+  void ButtTableusClick();
+
+  TDruckdienst& druck_;
+  std::vector<TSpalte> spalten_;
+  bool konflikt_ = false;
+};
