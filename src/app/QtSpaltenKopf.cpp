@@ -19,6 +19,7 @@ QHeaderView* SpaltenKopfAnlegen(QWidget* eltern, const std::vector<TKopfSektion>
     kopf->resizeSection(int(i), sektionen[i].Breite);
   }
   kopf->setFixedWidth(KopfBreite(kopf));
+  kopf->setFixedHeight(kopf->sizeHint().height());
   return kopf;
 }
 
