@@ -179,6 +179,9 @@ void TFComp::Verlassen() {
   beendet_ = true;
   if (aktiv_) aktiv_->Deaktiviert();
   for (TFSicht* s : AlleSichten()) s->Schliessen();
+  // Deadline counters live in memory only: a running deadline ends with the program.
+  for (int c = 1; c <= 9; ++c)
+    if (zustand_.TurnPara.Frist[size_t(c)] != 0) zustand_.FristAlsAbgelaufenSpeichern(c);
 }
 
 void TFComp::OpenTurnier(const std::string& name) {
@@ -201,6 +204,9 @@ void TFComp::OpenWettbewerb(int n) {
   if (fristMarke_[size_t(n)]) {
     // Its deadline ran out while it was not open: the results are final now.
     zustand_.Phase = 0;
+    zustand_.StatusSetzen(3);
+  } else if (zustand_.Stand == 2 && zustand_.TurnPara.Frist[size_t(n)] == 0) {
+    // A deadline whose counter was lost (the program ended or crashed) has run out.
     zustand_.StatusSetzen(3);
   }
   LabWK->setText(AusAnsi(zustand_.WettListe.Lesen("Name3")));

@@ -72,6 +72,9 @@ class TZustand {
   void NationenLaden();
   void VereineLaden();
   bool KatalogSpeichern(const std::string& dateiBasis);
+  // A protest deadline of competition n that has no counter any more counts as
+  // expired: Stand 2 becomes 3, in memory for the open competition, else in its file.
+  void FristAlsAbgelaufenSpeichern(int n);
   // Removes the competition's files, never its folder.
   void WettbewerbsdatenLoeschen();
   void TableausLaden(int stufe);

@@ -278,3 +278,20 @@ void TZustand::WettbewerbsdatenLoeschen() {
   }
   fs::remove(ordner / "DA.txt", ec);
 }
+
+void TZustand::FristAlsAbgelaufenSpeichern(int n) {
+  if (n == WettNr) {
+    StatusLesen();
+    if (Stand == 2) StatusSetzen(3);
+    return;
+  }
+  fs::path datei = TurnierPfad() / ("Wettbewerb" + std::to_string(n)) / "Wettbewerb.txt";
+  TDateiInhalt inhalt = TextDateiLesen(datei);
+  if (!inhalt.Vorhanden || inhalt.Fehler) return;
+  TKeyValueListe liste;
+  liste.Zeilen = std::move(inhalt.Zeilen);
+  int32_t status = ZahlOder(liste.Lesen("Status"), 0);
+  if (status < 0 || (status % 100) / 4 != 2) return;
+  liste.Schreiben("Status", std::to_string(status + 4));
+  Ablage.Schreiben(datei, liste.Zeilen);
+}

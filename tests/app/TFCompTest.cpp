@@ -207,3 +207,15 @@ TEST(Hauptfenster, TabsShowTheirViews) {
   u.Abarbeiten();
   EXPECT_EQ(f.Arbeitsbereich->currentWidget()->objectName(), "Tableaus");
 }
+
+TEST(Hauptfenster, ADeadlineStillRunningAtTheEndCountsAsExpired) {
+  THauptfensterUmgebung u;
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=108\r\nARunden=1\r\n");
+  u.Ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Status=108\r\nARunden=1\r\n");
+  TFComp& f = u.Starten();
+  // Competition 1 has no counter behind its running deadline (the program had ended).
+  EXPECT_EQ(u.Z().WettPara.Status, 112);
+  u.Z().TurnPara.Frist[2] = 500;
+  f.close();
+  EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt").find("Status=112"), std::string::npos);
+}

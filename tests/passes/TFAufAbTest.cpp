@@ -37,8 +37,8 @@ struct Rangsicht : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Rangsicht, ProvisionalWhileTheDeadlineRuns) {
-  Vorbereiten(109);
+TEST_F(Rangsicht, ProvisionalBeforeTheDeadlineHasExpired) {
+  Vorbereiten(105);
   TFComp& f = u.Starten();
   ASSERT_EQ(f.AktiveSicht(), f.SichtAufAb);
   TFAufAb& s = Sicht();
@@ -50,7 +50,7 @@ TEST_F(Rangsicht, ProvisionalWhileTheDeadlineRuns) {
   EXPECT_EQ(s.ListBoxTeiln->item(0)->text(), "1");
   for (QWidget* w : std::initializer_list<QWidget*>{s.ButtKonfl, s.LabKeineKonfl, s.ButtSetzen, s.ButtDruck, s.LabNichtKomplett})
     EXPECT_FALSE(w->isVisibleTo(&s)) << w->objectName().toStdString();
-  EXPECT_EQ(u.Z().WettPara.Status, 109);
+  EXPECT_EQ(u.Z().WettPara.Status, 105);
 }
 
 TEST_F(Rangsicht, LotDrawSettlesTheTieThenTheRankingBecomesFinal) {

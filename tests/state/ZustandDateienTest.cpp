@@ -190,3 +190,16 @@ TEST_F(ZustandDateien, PoolFileNumberRule) {
   EXPECT_TRUE(z.TableauListe.empty());
   EXPECT_EQ(z.DurchPara.AnzStarter, 77);
 }
+
+TEST_F(ZustandDateien, ARunningDeadlineWithoutCounterIsStoredAsExpired) {
+  ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Status=209\r\nARunden=2\r\n");
+  ordner.Schreiben("Turnier/Wettbewerb3/Wettbewerb.txt", "Status=204\r\nARunden=2\r\n");
+  ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=108\r\nARunden=2\r\n");
+  Oeffnen(1);
+  z.WettNr = 1;
+  for (int n : {1, 2, 3}) z.FristAlsAbgelaufenSpeichern(n);
+  EXPECT_EQ(z.WettPara.Status, 112);
+  EXPECT_NE(ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Status=112"), std::string::npos);
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"), "Status=213\r\nARunden=2\r\n");
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb3/Wettbewerb.txt"), "Status=204\r\nARunden=2\r\n");
+}
