@@ -193,9 +193,14 @@ void TFMemo::keyPressEvent(QKeyEvent* ereignis) {
   const QString text = ereignis->text();
   if (text.size() == 1) {
     const char zeichen = text[0].toLatin1();
-    if (zeichen >= '0' && zeichen <= '5') return TasteClick(zeichen);
-    if (zeichen == '+' || zeichen == 'V' || zeichen == 'v') return BuchstabeWaehlen('V');
-    if (zeichen == '-' || zeichen == 'D' || zeichen == 'd') return BuchstabeWaehlen('D');
+    if (zeichen >= '0' && zeichen <= '5') {
+      TasteClick(zeichen);
+      return;
+    }
+    if (zeichen == '+' || zeichen == 'V' || zeichen == 'v' || zeichen == '-' || zeichen == 'D' || zeichen == 'd') {
+      BuchstabeWaehlen(zeichen == '+' || zeichen == 'V' || zeichen == 'v' ? 'V' : 'D');
+      return;
+    }
   }
   // Enter (OK while enabled) and Escape (cancel) as every dialog has them.
   QDialog::keyPressEvent(ereignis);

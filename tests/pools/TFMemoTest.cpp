@@ -39,6 +39,10 @@ struct Memo : ::testing::Test {
     for (char c : tasten) QTest::keyClick(memo.get(), c);
   }
   TZelle Akt() const { return {memo->Eingabe().AktZeile(), memo->Eingabe().AktSpalte()}; }
+  // Closes a modal run that the keys did not end, so a fault fails instead of hanging.
+  void NichtHaengen() {
+    if (memo->isVisible()) memo->done(-1);
+  }
   static QPoint Mitte(int i, int j) { return {NamenBreite + SpaltenBreite * j + 13, ZeilenHoehe * i + 13}; }
   // A corner of the cell box, outside the current-cell marker and the text.
   QColor Ecke(int i, int j) const {
@@ -64,6 +68,14 @@ TEST_F(Memo, OpensSizedToTheSheetWithTheKeypadBelow) {
   EXPECT_EQ(QApplication::focusWidget(), memo.get());
   QTest::mouseClick(memo->ButtV, Qt::LeftButton);
   EXPECT_EQ(QApplication::focusWidget(), memo.get());  // keys keep reaching the sheet
+
+  // The dialog lives on and opens for the next pool at that pool's size.
+  memo->hide();
+  Laden(3);
+  memo->show();
+  EXPECT_EQ(memo->height(), BlattHoehe(3) + memo->Tastenfeld->height());
+  EXPECT_EQ(memo->width(), std::max(BlattBreite(3), memo->Tastenfeld->sizeHint().width()));
+  EXPECT_FALSE(memo->ButtV->isChecked());
 }
 
 TEST_F(Memo, LetterKeysChooseTheLetterButton) {
@@ -194,6 +206,7 @@ TEST_F(Memo, ModalRunEndsWithEscapeOrOk) {
     QTest::keyClick(dialog, '5');
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
+  QTimer::singleShot(0, [this] { NichtHaengen(); });
   EXPECT_EQ(memo->exec(), QDialog::Rejected);
   EXPECT_EQ(blatt.Zelle(1, 2), "V5");  // the caller reloads the pool to drop edits
 
@@ -206,6 +219,7 @@ TEST_F(Memo, ModalRunEndsWithEscapeOrOk) {
     QTest::keyClick(dialog, '2');
     QTest::mouseClick(memo->ButtOk, Qt::LeftButton);
   });
+  QTimer::singleShot(0, [this] { NichtHaengen(); });
   EXPECT_EQ(memo->exec(), QDialog::Accepted);
   EXPECT_EQ(blatt.Zelle(2, 1), "D2");
 }
