@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pools/PoolEintrag.h"
 #include "state/Texte.h"
 #include "state/Zustand.h"
 
@@ -18,23 +19,22 @@ void PlatzEintragen(TZustand& z, const TAufAb& zeile) {
 }
 
 TAufAb ZeileLesen(const std::string& eintrag, int pool, int zeile) {
+  TPoolEintrag e = PoolEintragLesen(eintrag);
   TAufAb r;
-  r.ID = Feld(eintrag, '=', 1);
+  r.ID = e.ID;
   r.PoolNr = pool;
   r.ZeileNr = zeile;
-  std::string wert = Feld(eintrag, '=', 2);
-  r.G = ZahlOder(TeilFeld(wert, 2), 0);
-  r.V = ZahlOder(TeilFeld(wert, 3), 0);
-  r.TG = ZahlOder(TeilFeld(wert, 4), 0);
-  r.TE = ZahlOder(TeilFeld(wert, 5), 0);
-  r.Diff = ZahlOder(TeilFeld(wert, 6), 0);
-  r.Index = ZahlOder(Feld(TeilFeld(wert, 7), '/', 1), 0);
+  r.G = e.G;
+  r.V = e.V;
+  r.TG = e.TG;
+  r.TE = e.TE;
+  r.Diff = e.Diff;
+  r.Index = e.Index;
+  r.Platz = e.Platz;
   return r;
 }
 
 }  // namespace
-
-int GespeichertePlatz(const std::string& eintrag) { return ZahlOder(Feld(eintrag, '/', 2), 0); }
 
 std::string MitPlatz(const std::string& eintrag, int platz) {
   return eintrag.substr(0, eintrag.find('/')) + "/" + std::to_string(platz);
@@ -60,15 +60,10 @@ void BildeAufAbsteiger(TZustand& z) {
 
 void AufAbAusTableaus(TZustand& z) {
   z.AufAbListe.clear();
+  // Only the stored places matter here; the figures are drawn from the entries.
   for (size_t p = 0; p < z.TableauListe.size(); ++p)
-    for (size_t l = 0; l < z.TableauListe[p].size(); ++l) {
-      TAufAb r;
-      r.ID = Feld(z.TableauListe[p][l], '=', 1);
-      r.PoolNr = int(p);
-      r.ZeileNr = int(l);
-      r.Platz = GespeichertePlatz(z.TableauListe[p][l]);
-      z.AufAbListe.push_back(std::move(r));
-    }
+    for (size_t l = 0; l < z.TableauListe[p].size(); ++l)
+      z.AufAbListe.push_back(ZeileLesen(z.TableauListe[p][l], int(p), int(l)));
   NachPlatzSortieren(z);
 }
 

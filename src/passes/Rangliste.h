@@ -39,6 +39,5 @@ bool RanglisteFinalisieren(TZustand& z);
 // stores the pool file.
 void PlaetzeInTableaus(TZustand& z, int von, int bis);
 
-// The place stored in a pool entry ("…/Platz"), 0 when there is none.
-int GespeichertePlatz(const std::string& eintrag);
+// The entry with its place: everything before the first "/" and "/Platz".
 std::string MitPlatz(const std::string& eintrag, int platz);

@@ -11,6 +11,8 @@ TPoolEintrag PoolEintragLesen(std::string_view eintrag) {
   std::string zahlen = Feld(wert, '/', 1);
   e.Zellen = TeilFeld(zahlen, 1);
   e.Ausgewertet = !TeilFeld(zahlen, 2).empty();
+  // The ranking places fresh entries too (they count with zeros).
+  e.Platz = ZahlOder(Feld(wert, '/', 2), 0);
   if (!e.Ausgewertet) return e;
   e.G = ZahlOder(TeilFeld(zahlen, 2), 0);
   e.V = ZahlOder(TeilFeld(zahlen, 3), 0);
@@ -18,7 +20,6 @@ TPoolEintrag PoolEintragLesen(std::string_view eintrag) {
   e.TE = ZahlOder(TeilFeld(zahlen, 5), 0);
   e.Diff = ZahlOder(TeilFeld(zahlen, 6), 0);
   e.Index = ZahlOder(TeilFeld(zahlen, 7), 0);
-  e.Platz = ZahlOder(Feld(wert, '/', 2), 0);
   return e;
 }
 

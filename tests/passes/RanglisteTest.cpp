@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "passes/Rangliste.h"
+#include "pools/PoolEintrag.h"
 #include "state/Texte.h"
 #include "state/Zustand.h"
 #include "support/BedienerSkript.h"
@@ -173,7 +174,7 @@ TEST_F(Rangliste, RealRoundRanksAsTheOfficialRanking) {
     TTableau pool;
     for (const auto& id : pools[name]) {
       const Werte& w = werte[id];
-      int index = (w.v * 2000 + w.g) / (2 * w.g);  // no exact halves with six bouts
+      int index = SiegIndex(w.v, w.g);
       pool.push_back(id + "=|" + std::to_string(w.g) + "|" + std::to_string(w.v) + "|" + std::to_string(w.tg) + "|" +
                      std::to_string(w.te) + "|" + std::to_string(w.tg - w.te) + "|" + std::to_string(index) + "|");
     }
