@@ -76,6 +76,13 @@ void TBlatt::StarterEntfernen(int p) {
   --n_;
 }
 
+void TBlatt::Vertauschen(int p, int q) {
+  if (p < 1 || p > n_ || q < 1 || q > n_ || p == q) return;
+  std::swap(zellen_[size_t(p)], zellen_[size_t(q)]);
+  for (auto& zeile : zellen_) std::swap(zeile[size_t(p)], zeile[size_t(q)]);
+  std::swap(schluessel_[size_t(p - 1)], schluessel_[size_t(q - 1)]);
+}
+
 std::optional<std::pair<int, int>> TBlatt::ZelleBei(int x, int y) const {
   int spalte = (x - NamenBreite) / SpaltenBreite;
   int zeile = y / ZeilenHoehe;

@@ -32,6 +32,8 @@ class TBlatt {
   std::string Auswertung(int i) const;
   // Removes fencer p's row and column; the others close up.
   void StarterEntfernen(int p);
+  // Fencers p and q change seats, each taking his results along.
+  void Vertauschen(int p, int q);
 
   int n() const { return n_; }
   const std::string& Schluessel(int i) const { return schluessel_[size_t(i - 1)]; }
