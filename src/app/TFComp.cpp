@@ -19,6 +19,7 @@
 #include "app/TFPlatzhalter.h"
 #include "app/TFWAllgemein.h"
 #include "passes/TFAufAb.h"
+#include "pools/TFRunden.h"
 
 TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst)
     : zustand_(programmPfad, bediener), druckdienst_(druckdienst) {
@@ -149,7 +150,7 @@ void TFComp::ButtonsAnlegen() {
 
 void TFComp::SichtenAnlegen() {
   SichtAufAb = new TFAufAb(zustand_, *this, *druckdienst_, Arbeitsbereich);
-  SichtRunden = new TFPlatzhalter("Tableaus", zustand_, *this, Arbeitsbereich);
+  SichtRunden = new TFRunden(zustand_, *this, *druckdienst_, Arbeitsbereich);
   SichtDA = new TFPlatzhalter("Direktausscheid", zustand_, *this, Arbeitsbereich);
   SichtFinale = new TFPlatzhalter("Finale", zustand_, *this, Arbeitsbereich);
   SichtTeilnehmer = new TFPlatzhalter("Teilnehmerangaben", zustand_, *this, Arbeitsbereich);
