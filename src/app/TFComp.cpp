@@ -18,6 +18,8 @@
 #include "app/TFInplaceEdit.h"
 #include "app/TFPlatzhalter.h"
 #include "app/TFWAllgemein.h"
+#include "participants/TFTeiln.h"
+#include "passes/TFSetzen.h"
 
 TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst)
     : zustand_(programmPfad, bediener), druckdienst_(druckdienst) {
@@ -147,11 +149,12 @@ void TFComp::ButtonsAnlegen() {
 }
 
 void TFComp::SichtenAnlegen() {
+  SetzDialog = new TFSetzen(zustand_, this);
   SichtAufAb = new TFPlatzhalter("Auf-/Absteiger", zustand_, *this, Arbeitsbereich);
   SichtRunden = new TFPlatzhalter("Tableaus", zustand_, *this, Arbeitsbereich);
   SichtDA = new TFPlatzhalter("Direktausscheid", zustand_, *this, Arbeitsbereich);
   SichtFinale = new TFPlatzhalter("Finale", zustand_, *this, Arbeitsbereich);
-  SichtTeilnehmer = new TFPlatzhalter("Teilnehmerangaben", zustand_, *this, Arbeitsbereich);
+  SichtTeilnehmer = new TFTeiln(zustand_, *this, *druckdienst_, *SetzDialog, Arbeitsbereich);
   SichtAllgemein = new TFWAllgemein(zustand_, *this, *druckdienst_, Arbeitsbereich);
   for (TFSicht* s : AlleSichten()) Arbeitsbereich->addWidget(s);
 }
