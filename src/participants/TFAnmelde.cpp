@@ -74,6 +74,9 @@ TFAnmelde::TFAnmelde(TZustand& zustand, QWidget* eltern)
     e->setObjectName(name);
     e->setMaxLength(grenze);
     AnsiEingabeSichern(e, Z.Bediener);
+    // Typing counts even when a refused character later puts the text back,
+    // which clears the edit's own modified state.
+    connect(e, &QLineEdit::textEdited, this, [this] { geaendert_ = true; });
     return e;
   };
   auto zeile = [&](int r, const char* text, QWidget* feld, int spalten = 3) {
@@ -158,14 +161,7 @@ void TFAnmelde::Oeffnen() {
   EditText(ComboNat, f.Nation);
   EditText(ComboVer, f.Verein);
   geaendert_ = false;
-  for (QLineEdit* e : {EditName, EditVor, EditRL, EditSNR, EditEMail}) e->setModified(false);
   EditName->setFocus(Qt::OtherFocusReason);
-}
-
-bool TFAnmelde::Geaendert() const {
-  bool geaendert = geaendert_;
-  for (QLineEdit* e : {EditName, EditVor, EditRL, EditSNR, EditEMail}) geaendert = geaendert || e->isModified();
-  return geaendert;
 }
 
 TAnmeldeFelder TFAnmelde::FelderLesen() const {
@@ -176,7 +172,7 @@ TAnmeldeFelder TFAnmelde::FelderLesen() const {
 
 void TFAnmelde::ButtOKClick() {
   TAnmeldeFelder felder = FelderLesen();
-  TAnmeldeErgebnis ergebnis = AnmeldungOK(Z, felder, Geaendert());
+  TAnmeldeErgebnis ergebnis = AnmeldungOK(Z, felder, geaendert_);
   if (ergebnis.Art == TAnmeldeErgebnis::Unveraendert) {
     reject();
     return;

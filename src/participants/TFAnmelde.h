@@ -36,8 +36,7 @@ class TFAnmelde : public QDialog {
   void Oeffnen();
   void ButtOKClick();
   TAnmeldeFelder FelderLesen() const;
-  bool Geaendert() const;
 
   TZustand& Z;
-  bool geaendert_ = false;
+  bool geaendert_ = false;  // any typing or choice since the dialog opened
 };
