@@ -1,6 +1,7 @@
 #include "participants/TFTeiln.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -65,7 +66,13 @@ TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   listenSpalte->addWidget(LabTitel);
 
   auto* kopfModell = new QStandardItemModel(0, int(KopfSpalten.size()), this);
-  Header1 = new QHeaderView(Qt::Horizontal, panListe_);
+  // The header row runs over the scroll bar too; there it shows a plain face.
+  kopfZeile_ = new QWidget(panListe_);
+  kopfZeile_->setObjectName("PanKopf");
+  FlaecheFaerben(kopfZeile_, kopfZeile_->palette().color(QPalette::Button), Qt::black);
+  auto* kopfLayout = new QHBoxLayout(kopfZeile_);
+  kopfLayout->setContentsMargins(0, 0, 0, 0);
+  Header1 = new QHeaderView(Qt::Horizontal, kopfZeile_);
   Header1->setObjectName("Header1");
   Header1->setModel(kopfModell);
   for (int i = 0; i < int(KopfSpalten.size()); ++i) {
@@ -80,7 +87,9 @@ TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   Header1->setStretchLastSection(false);
   Header1->setContextMenuPolicy(Qt::NoContextMenu);
   Header1->viewport()->installEventFilter(this);
-  listenSpalte->addWidget(Header1);
+  kopfLayout->addWidget(Header1);
+  kopfLayout->addStretch(1);
+  listenSpalte->addWidget(kopfZeile_);
 
   ListBoxTeiln = new QListWidget(panListe_);
   ListBoxTeiln->setObjectName("ListBoxTeiln");
@@ -166,11 +175,13 @@ void TFTeiln::CreateLB() {
   std::array<int, 6> breiten{};
   for (size_t i = 0; i < breiten.size(); ++i) breiten[i] = Header1->sectionSize(int(i));
   zeile_->SpaltenSetzen(TQtTeilnZeile::Tabelle(breiten));
-  int breite = 0;
-  for (int b : breiten) breite += b;
+  int kopfBreite = 0;
+  for (int b : breiten) kopfBreite += b;
+  // A scroll area asks for room for scroll bars the header never shows: fix its size.
+  Header1->setFixedSize(kopfBreite, std::max(Header1->sizeHint().height(), 22));
   // The list is as wide as its header plus the scroll bar; the layout centres it.
-  breite += ListBoxTeiln->verticalScrollBar()->sizeHint().width();
-  Header1->setFixedWidth(breite);
+  int breite = kopfBreite + ListBoxTeiln->verticalScrollBar()->sizeHint().width();
+  kopfZeile_->setFixedSize(breite, Header1->height());
   ListBoxTeiln->setFixedWidth(breite);
   panListe_->setFixedWidth(breite);
 }

@@ -66,6 +66,7 @@ class TFTeiln : public TFSicht {
   TFSetzen& setzDialog_;
   TQtTeilnZeile* zeile_ = nullptr;
   QWidget* panListe_ = nullptr;
+  QWidget* kopfZeile_ = nullptr;
   std::string titel_;
   bool ungespeichert_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "passes/SetzOptionen.h"
 #include "state/Zustand.h"
@@ -22,8 +23,6 @@ TFSetzen::TFSetzen(TZustand& zustand, QWidget* eltern) : QDialog(eltern), Z(zust
   ComboBox1->setObjectName("ComboBox1");
   // The columns of the option texts line up only in a fixed-pitch font.
   ComboBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  ComboBox1->setMinimumContentsLength(53);
   spalte->addWidget(ComboBox1);
   auto* knoepfe = new QHBoxLayout();
   knoepfe->addStretch(1);
@@ -53,6 +52,12 @@ void TFSetzen::OptionenBauen() {
   ComboBox1->clear();
   for (const TSetzOption& o : optionen) ComboBox1->addItem(QString::fromStdString(o.Text));
   ComboBox1->setCurrentIndex(SetzVorauswahl(optionen));
+  // Wide enough for the longest text with the arrow beside it.
+  int breite = 0;
+  for (int i = 0; i < ComboBox1->count(); ++i)
+    breite = std::max(breite, ComboBox1->fontMetrics().horizontalAdvance(ComboBox1->itemText(i)));
+  ComboBox1->setMinimumWidth(breite + 48);
+  adjustSize();
   ComboBox1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -174,6 +174,15 @@ TEST_F(Teilnehmerliste, EnterEditsTheSelectedParticipant) {
   EXPECT_EQ(u.Z().SucheTeiln("3")->Vorname, "Jan-Ole");
   EXPECT_EQ(u.Z().SucheTeiln("3")->Anwesend, 1);
   EXPECT_NE(Datei("Teilnehmer.txt").find("3,0,Meier,Jan-Ole,1,,2,"), std::string::npos);
+
+  // Insert starts a new registration with an empty form.
+  skript.Dann([](QDialog& d) {
+    EXPECT_TRUE(static_cast<TFAnmelde&>(d).EditName->text().isEmpty());
+    QTest::keyClick(static_cast<TFAnmelde&>(d).EditName, Qt::Key_Escape);
+  });
+  QTest::keyClick(t.ListBoxTeiln, Qt::Key_Insert);
+  EXPECT_EQ(skript.Gezeigt(), 2);
+  EXPECT_EQ(Items().size(), 4);
 }
 
 TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
@@ -211,6 +220,8 @@ TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
   TModalSkript setzen(*u.Fenster->SetzDialog);
   setzen.Dann([](QDialog& d) {
     auto& s = static_cast<TFSetzen&>(d);
+    EXPECT_EQ(s.windowTitle(), "Rundendurchgang setzen");
+    EXPECT_TRUE(QFontInfo(s.ComboBox1->font()).fixedPitch());
     ASSERT_EQ(s.ComboBox1->count(), 3);
     EXPECT_EQ(s.ComboBox1->currentIndex(), 2);  // one pool of six
     EXPECT_EQ(s.ComboBox1->itemText(1), " 2 Runden:  2 x 3              =    6 Gefechte gesamt");
