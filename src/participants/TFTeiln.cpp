@@ -161,6 +161,9 @@ void TFTeiln::Aufruf() {
   ButtSNR->setVisible(anmeldung);
   ButtSetzen1->setVisible(anmeldung);
   MenuLoe->setEnabled(anmeldung);
+  // Opened again while still shown (its tab clicked once more): marks not
+  // yet stored belong to this competition and must not be forgotten.
+  Deaktiviert();
   ShowTeilnehmerliste();
   ungespeichert_ = false;
 }

@@ -156,6 +156,15 @@ TEST_F(Teilnehmerliste, PresenceMarksAndDeletionsAreStoredWhenTheViewIsLeft) {
   EXPECT_FALSE(t.Ungespeichert());
 }
 
+TEST_F(Teilnehmerliste, MarksSurviveOpeningTheListAgain) {
+  TFTeiln& t = Starten("", Vier);
+  QTest::mouseClick(t.ListBoxTeiln->viewport(), Qt::LeftButton, {}, Rechteck(1).topLeft() + QPoint(7, 9));
+  ListeOeffnen();
+  QTest::mouseClick(u.Fenster->WettButtons[2], Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_NE(Datei("Teilnehmer.txt").find("2,0,Abel,Kai,4,,7,\" \",1,"), std::string::npos);
+}
+
 TEST_F(Teilnehmerliste, EnterEditsTheSelectedParticipant) {
   TFTeiln& t = Starten("", Vier);
   TModalSkript skript(*t.Anmelde);
