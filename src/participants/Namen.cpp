@@ -13,12 +13,6 @@ char GrossZeichen(char c) {
   }
 }
 
-std::string GrossText(std::string_view text) {
-  std::string gross(text);
-  for (char& c : gross) c = GrossZeichen(c);
-  return gross;
-}
-
 bool GleichOhneGrossschreibung(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)

@@ -7,7 +7,6 @@
 // a-z, the accented letters (ä -> Ä, é -> É, ÿ -> Ÿ) and š, œ, ž. ß and µ
 // have no single capital and stay.
 char GrossZeichen(char c);
-std::string GrossText(std::string_view text);
 bool GleichOhneGrossschreibung(std::string_view a, std::string_view b);
 
 // Names and club texts: the first character and every character after a

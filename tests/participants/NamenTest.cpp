@@ -22,7 +22,8 @@ TEST(Namen, CapitalisesWordStartsAndLowersNothing) {
 }
 
 TEST(Namen, CaseFoldCoversWindows1252Letters) {
-  EXPECT_EQ(GrossText("\x9A\x9C\x9E\xFF\xF7\xB5z"), "\x8A\x8C\x8E\x9F\xF7\xB5Z");
+  EXPECT_TRUE(GleichOhneGrossschreibung("\x9A\x9C\x9E\xFFz\xB5", "\x8A\x8C\x8E\x9FZ\xB5"));  // šœžÿzµ
+  EXPECT_FALSE(GleichOhneGrossschreibung("\xF7", "\xD7"));  // ÷ is no letter, × neither
   EXPECT_TRUE(GleichOhneGrossschreibung("tsv m\xFCnchen", "TSV M\xDCNCHEN"));
   EXPECT_FALSE(GleichOhneGrossschreibung("TSV", "TSV "));
 }
