@@ -18,7 +18,9 @@
 #include "app/TFInplaceEdit.h"
 #include "app/TFPlatzhalter.h"
 #include "app/TFWAllgemein.h"
+#include "participants/TFTeiln.h"
 #include "passes/TFAufAb.h"
+#include "passes/TFSetzen.h"
 #include "pools/TFRunden.h"
 
 TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst)
@@ -149,11 +151,12 @@ void TFComp::ButtonsAnlegen() {
 }
 
 void TFComp::SichtenAnlegen() {
+  SetzDialog = new TFSetzen(zustand_, this);
   SichtAufAb = new TFAufAb(zustand_, *this, *druckdienst_, Arbeitsbereich);
   SichtRunden = new TFRunden(zustand_, *this, *druckdienst_, Arbeitsbereich);
   SichtDA = new TFPlatzhalter("Direktausscheid", zustand_, *this, Arbeitsbereich);
   SichtFinale = new TFPlatzhalter("Finale", zustand_, *this, Arbeitsbereich);
-  SichtTeilnehmer = new TFPlatzhalter("Teilnehmerangaben", zustand_, *this, Arbeitsbereich);
+  SichtTeilnehmer = new TFTeiln(zustand_, *this, *druckdienst_, *SetzDialog, Arbeitsbereich);
   SichtAllgemein = new TFWAllgemein(zustand_, *this, *druckdienst_, Arbeitsbereich);
   for (TFSicht* s : AlleSichten()) Arbeitsbereich->addWidget(s);
 }

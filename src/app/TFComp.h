@@ -15,6 +15,7 @@ class QStackedWidget;
 class QTabBar;
 class QTimer;
 class TFInplaceEdit;
+class TFSetzen;
 class TFSicht;
 class TFWAllgemein;
 class TBediener;
@@ -54,6 +55,8 @@ class TFComp : public QWidget, public TNavigation {
   QTimer* Timer1 = nullptr;
   QStackedWidget* Arbeitsbereich = nullptr;
 
+  // The seeding dialog serves the participant list and the ranking view.
+  TFSetzen* SetzDialog = nullptr;
   TFWAllgemein* SichtAllgemein = nullptr;
   TFSicht* SichtTeilnehmer = nullptr;
   TFSicht* SichtRunden = nullptr;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class TKeyValueListe;
+class TZustand;
+
+// What the participant entry dialog shows and edits, as Windows-1252 texts.
+struct TAnmeldeFelder {
+  std::string Name;
+  std::string Vorname;
+  std::string Nation;  // display texts of the catalogue entries
+  std::string Verein;
+  std::string RL;
+  std::string SNR;
+  std::string EMail;
+};
+
+struct TAnmeldeErgebnis {
+  enum TArt { Ok, Unveraendert, NationAbgelehnt, VereinAbgelehnt, RLZuGross };
+  TArt Art = Unveraendert;
+  // Display texts added to the catalogues on the way, for the boxes.
+  std::string NeueNation;
+  std::string NeuerVerein;
+};
+
+// The fields for the participant in TeilnPuffer.
+TAnmeldeFelder AnmeldeFelder(const TZustand& z);
+
+// OK of the entry dialog: normalises the nation and club texts in felder
+// (so a refused OK leaves them normalised), makes both catalogue entries,
+// bounds the ranking place and writes TeilnPuffer. An untouched form
+// changes nothing.
+TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert);
+
+// Makes sure text is an entry of the catalogue, offering to add it, and
+// returns its key (empty for an empty text); nothing when the operator
+// refuses or the catalogue file cannot be written. neuerText receives the
+// display text of an added entry.
+std::optional<std::string> Check_ID(TZustand& z, const std::string& text, const std::string& name,
+                                    const std::string& dateiBasis, TKeyValueListe& katalog,
+                                    std::string& neuerText);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TKeyValueListe;
+
+// The nation and club catalogues: key = short decimal code used in the
+// participant file, value = text whose part before the first "," is shown.
+
+// Display texts of all entries in catalogue order.
+std::vector<std::string> KatalogTexte(const TKeyValueListe& katalog);
+// Key of the first entry showing exactly this text; failing that, of the
+// first one showing it in other letter case. Empty for an empty text or
+// when no entry shows it.
+std::string KatalogSchluessel(const TKeyValueListe& katalog, std::string_view text);
+// The smallest positive number whose decimal text is not yet a key.
+std::string NeuerKatalogSchluessel(const TKeyValueListe& katalog);
