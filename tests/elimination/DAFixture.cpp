@@ -92,21 +92,28 @@ void TDAFixture::Spielen(int k, TDASicht sicht) {
 }
 
 void TDAFixture::DASpielen(const std::function<bool(const TDAGefecht&)>& fechter1Gewinnt) {
-  for (bool weiter = true; weiter;) {
-    weiter = false;
+  // Each round completes at least one tableau, so a bracket that stops filling cannot hang the test.
+  for (int runde = 0; runde < TDABaum::MaxTableaus; ++runde) {
+    bool weiter = false;
     for (int k = 1; k < baum.VariantenZeilen(); ++k)
       if (baum.Tableau(k).Bereit && !baum.Tableau(k).Komplett) {
         Spielen(k, TDASicht::DA, fechter1Gewinnt);
+        if (HasFatalFailure()) return;
         weiter = true;
       }
+    if (!weiter) return;
   }
+  ADD_FAILURE() << "the DA view's tableaux never became complete";
 }
 
 void TDAFixture::FinaleSpielen(const std::function<bool(const TDAGefecht&)>& fechter1Gewinnt) {
   ASSERT_TRUE(baum.DASpeichern());
   FinalSichtOeffnen();
   for (int k = baum.VariantenZeilen(); k <= baum.Anzahl(); ++k)
-    if (baum.Tableau(k).Bereit) Spielen(k, TDASicht::Finale, fechter1Gewinnt);
+    if (baum.Tableau(k).Bereit) {
+      Spielen(k, TDASicht::Finale, fechter1Gewinnt);
+      if (HasFatalFailure()) return;
+    }
 }
 
 std::vector<std::string> TDAFixture::Paar(int n) const {

@@ -32,12 +32,13 @@ TEST_F(DAFuellen, TableauxBecomeReadyWhenAllTheirSourcesAreComplete) {
   // D pairs the losers of consecutive bouts of A, B their winners.
   EXPECT_EQ(Paar(17), (std::vector<std::string>{baum.GefechtFechter(1, false), baum.GefechtFechter(2, false)}));
   EXPECT_EQ(Paar(32), (std::vector<std::string>{baum.GefechtFechter(15, true), baum.GefechtFechter(16, true)}));
-  Spielen('D');
+  // E waits for both: the losers of B and the winners of D.
+  Spielen('B');
   EXPECT_FALSE(Bereit('E'));
   EXPECT_TRUE(Frei('E'));
-  Spielen('B');
-  EXPECT_TRUE(Bereit('E'));
   EXPECT_TRUE(Bereit('C'));
+  Spielen('D');
+  EXPECT_TRUE(Bereit('E'));
   EXPECT_FALSE(Bereit('F'));
   EXPECT_FALSE(Bereit('G'));
   // The same flags come back when the views open again.
