@@ -1,0 +1,148 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "elimination/DABaum.h"
+#include "elimination/DAGefecht.h"
+#include "state/Bediener.h"
+#include "state/Zustand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TStillerBediener : public TBediener {
+ public:
+  void Meldung(const std::string&) override {}
+  Antwort Frage(const std::string&, Art, Knoepfe) override { return Antwort::Ok; }
+  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  void Piep() override {}
+};
+
+constexpr int Fechter = 999;
+
+fs::path NeuerOrdner(const fs::path& basis) {
+  std::random_device zufall;
+  fs::path pfad;
+  do pfad = basis / ("tirelo-bench-" + std::to_string(zufall()));
+  while (!fs::create_directory(pfad));
+  return pfad;
+}
+
+// A competition whose last pool pass ranked 999 fencers in pools of seven;
+// with two passes the file of the pass before holds as many.
+struct TBenchWettbewerb {
+  TStillerBediener bediener;
+  fs::path ordner;
+  TZustand z;
+  TDABaum baum{z};
+  std::vector<TTableau> pools;
+  std::vector<TAufAb> entrants;
+
+  TBenchWettbewerb(const fs::path& basis, int daArt, int aRunden) : ordner(NeuerOrdner(basis)), z(ordner, bediener) {
+    z.TurnierOeffnen("Turnier");
+    z.WettbewerbOeffnen(1);
+    z.WettListe.Schreiben("ARunden", std::to_string(aRunden));
+    z.WettListe.Schreiben("DirektA", std::to_string(daArt / 2));
+    z.WettListe.Schreiben("HLauf", daArt % 2 ? "1" : "");
+    z.WettPara.Status = aRunden * 100 + 17;
+    z.WettbewerbSpeichern();
+    z.WettbewerbOeffnen(1);
+
+    std::vector<TAufAb> zeilen;
+    for (int i = 1; i <= Fechter; ++i) {
+      auto t = std::make_unique<TTeiln>();
+      t->ID = std::to_string(i);
+      t->Name = "Name" + t->ID;
+      t->Vorname = "Vorname";
+      TAufAb zeile;
+      zeile.ID = t->ID;
+      zeile.G = 6;
+      zeile.V = i % 7;
+      zeile.TG = 30 - i % 13;
+      zeile.TE = 20 + i % 5;
+      zeile.Diff = zeile.TG - zeile.TE;
+      zeile.Index = zeile.V * 1000 / 6;
+      if (pools.empty() || pools.back().size() == 7) pools.emplace_back();
+      pools.back().push_back(t->ID + "=  V5D2V5D1V3D4V5|6|" + std::to_string(zeile.V) + "|" + std::to_string(zeile.TG) +
+                             "|" + std::to_string(zeile.TE) + "|" + std::to_string(zeile.Diff) + "|" +
+                             std::to_string(zeile.Index) + "|/" + std::to_string(i));
+      z.TeilnListe.push_back(std::move(t));
+      zeilen.push_back(zeile);
+    }
+    z.TeilnehmerSpeichern();
+    if (aRunden > 1) {
+      z.TableauListe = pools;
+      z.TableausSpeichern(aRunden - 1);
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const TAufAb& a, const TAufAb& b) { return VglWertung(a, b) < 0; });
+    zeilen.resize(size_t(z.WettPara.DAGroesse));
+    entrants = zeilen;
+  }
+  ~TBenchWettbewerb() {
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+  }
+
+  void Erstellen() {
+    z.AufAbListe = entrants;
+    z.TableauListe = pools;
+    if (!baum.DAErstellen()) throw std::runtime_error("DAErstellen");
+  }
+};
+
+fs::path Basis(int64_t imSpeicher) {
+  return imSpeicher && fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
+}  // namespace
+
+// The promotion after the last pass: seeding list, first tableau of 32, "DA.txt"
+// and the participant file. Arguments: number of pool passes, tmpfs (1) or disk (0).
+static void BM_DAErstellen32(benchmark::State& state) {
+  TBenchWettbewerb w(Basis(state.range(1)), 5, int(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.z.AufAbListe = w.entrants;
+    w.z.TableauListe = w.pools;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(w.baum.DAErstellen());
+  }
+}
+BENCHMARK(BM_DAErstellen32)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// A changed result in the first bout of A, with the bracket of 32 with
+// repechage played up to "H": D and B are refilled, E to H cleared, and the
+// participant file of 999 fencers is written. Argument: tmpfs (1) or disk (0).
+static void BM_ErgebnisDurchDenBaum(benchmark::State& state) {
+  TBenchWettbewerb w(Basis(state.range(0)), 5, 1);
+  w.Erstellen();
+  w.baum.DALaden();
+  TZustand& z = w.z;
+  auto ergebnis = [&](int n, bool obenGewinnt) {
+    TDAGefecht g = DAGefechtLesen(z.DAListe.Lesen(std::to_string(n)));
+    z.DAListe.Schreiben(std::to_string(n), DAWertErgebnis(g.Fechter1, g.Fechter2, obenGewinnt ? "V15" : "D07",
+                                                          obenGewinnt ? "D07" : "V15"));
+  };
+  for (int k = 1; k < w.baum.VariantenZeilen(); ++k) {
+    const TDATableau& t = w.baum.Tableau(k);
+    for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) ergebnis(n, true);
+    w.baum.ErgebnisUebernehmen(k, TDASicht::DA);
+  }
+  const auto gespielt = z.DAListe.Zeilen;
+  for (auto _ : state) {
+    state.PauseTiming();
+    z.DAListe.Zeilen = gespielt;
+    for (int k = 1; k <= w.baum.Anzahl(); ++k) w.baum.TableauKomplett(k);
+    for (int k = 1; k <= w.baum.Anzahl(); ++k) w.baum.TableauBereit(k);
+    ergebnis(1, false);
+    state.ResumeTiming();
+    w.baum.ErgebnisUebernehmen(1, TDASicht::DA);
+  }
+  if (z.DAListe.Lesen("53") != "|") state.SkipWithError("H wurde nicht geleert");
+}
+BENCHMARK(BM_ErgebnisDurchDenBaum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+// One row of a bracket variant, in the order the rows are copied into the
+// tableau array.
+struct TDAZeile {
+  char Buchstabe;
+  bool Paarweise;
+  uint8_t QuelleA;
+  uint8_t AnzahlA;
+  bool SiegerA;
+  uint8_t QuelleB;
+  uint8_t AnzahlB;
+  bool SiegerB;
+  uint8_t AbPlatz;
+};
+
+// Columns: letter, pairwise, source A, count A, winners of A (else losers),
+// source B, count B, winners of B, first place of the losers.
+// 16 fencers without repechage.
+inline constexpr std::array<TDAZeile, 2> DAVariante2{{
+    {'B', false, 0, 16, true, 0, 0, true, 9},
+    {'H', true, 1, 8, true, 0, 0, true, 5},
+}};
+
+// 16 fencers with repechage.
+inline constexpr std::array<TDAZeile, 5> DAVariante3{{
+    {'B', false, 0, 16, true, 0, 0, true, 0},
+    {'F', true, 1, 8, false, 0, 0, true, 13},
+    {'C', true, 1, 8, true, 0, 0, true, 0},
+    {'G', false, 3, 4, false, 2, 4, true, 9},
+    {'H', false, 3, 4, true, 4, 4, true, 5},
+}};
+
+// 32 fencers without repechage.
+inline constexpr std::array<TDAZeile, 3> DAVariante4{{
+    {'A', false, 0, 32, true, 0, 0, true, 17},
+    {'B', true, 1, 16, true, 0, 0, true, 9},
+    {'H', true, 2, 8, true, 0, 0, true, 5},
+}};
+
+// 32 fencers with repechage.
+inline constexpr std::array<TDAZeile, 8> DAVariante5{{
+    {'A', false, 0, 32, true, 0, 0, true, 0},
+    {'D', true, 1, 16, false, 0, 0, true, 25},
+    {'B', true, 1, 16, true, 0, 0, true, 0},
+    {'E', false, 3, 8, false, 2, 8, true, 17},
+    {'C', true, 3, 8, true, 0, 0, true, 0},
+    {'F', true, 4, 8, true, 0, 0, true, 13},
+    {'G', false, 5, 4, false, 6, 4, true, 9},
+    {'H', false, 5, 4, true, 7, 4, true, 5},
+}};
+
+// The rows of DAArt 2..5; empty for any other value.
+std::span<const TDAZeile> DAVariante(int32_t daArt);
+
+// Bout e (from 1) of a seeded tableau of N pairs seed T[e] with seed N + 1 - T[e].
+inline constexpr std::array<uint8_t, 16> SetzTabelle32{1, 17, 9, 25, 5, 21, 13, 29, 3, 19, 11, 27, 7, 23, 15, 31};
+inline constexpr std::array<uint8_t, 8> SetzTabelle16{1, 9, 5, 13, 3, 11, 7, 15};
+inline constexpr std::array<uint8_t, 4> SetzTabelle8{1, 5, 3, 7};
+
+// The seed table of a tableau of n fencers (32, 16 or 8); empty for any other size.
+std::span<const uint8_t> SetzTabelle(int32_t n);

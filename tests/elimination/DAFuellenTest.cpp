@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "DAFixture.h"
+
+namespace {
+
+struct DAFuellen : TDAFixture {
+  bool Bereit(char buchstabe) { return baum.Tableau(baum.Position(buchstabe)).Bereit; }
+  bool Frei(char buchstabe) {
+    const TDATableau& t = baum.Tableau(baum.Position(buchstabe));
+    for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n)
+      if (Wert(n) != "|") return false;
+    return true;
+  }
+  void Spielen(char buchstabe) { TDAFixture::Spielen(baum.Position(buchstabe)); }
+};
+
+}  // namespace
+
+TEST_F(DAFuellen, TableauxBecomeReadyWhenAllTheirSourcesAreComplete) {
+  Anlegen(5, 32);
+  EXPECT_TRUE(Bereit('A'));
+  for (char b : {'D', 'B', 'E', 'C', 'F', 'G', 'H'}) {
+    EXPECT_FALSE(Bereit(b)) << b;
+    EXPECT_TRUE(Frei(b)) << b;
+  }
+  Spielen('A');
+  EXPECT_TRUE(Bereit('D'));
+  EXPECT_TRUE(Bereit('B'));
+  EXPECT_TRUE(baum.Tableau(1).Verwendet);
+  EXPECT_FALSE(Bereit('E'));
+  // D pairs the losers of consecutive bouts of A, B their winners.
+  EXPECT_EQ(Paar(17), (std::vector<std::string>{baum.GefechtFechter(1, false), baum.GefechtFechter(2, false)}));
+  EXPECT_EQ(Paar(32), (std::vector<std::string>{baum.GefechtFechter(15, true), baum.GefechtFechter(16, true)}));
+  // E waits for both: the losers of B and the winners of D.
+  Spielen('B');
+  EXPECT_FALSE(Bereit('E'));
+  EXPECT_TRUE(Frei('E'));
+  EXPECT_TRUE(Bereit('C'));
+  Spielen('D');
+  EXPECT_TRUE(Bereit('E'));
+  EXPECT_FALSE(Bereit('F'));
+  EXPECT_FALSE(Bereit('G'));
+  // The same flags come back when the views open again.
+  ASSERT_TRUE(baum.DASpeichern());
+  DASichtOeffnen();
+  for (char b : {'A', 'D', 'B', 'E', 'C'}) EXPECT_TRUE(Bereit(b)) << b;
+  for (char b : {'F', 'G', 'H'}) EXPECT_FALSE(Bereit(b)) << b;
+  EXPECT_TRUE(baum.Tableau(baum.Position('B')).Verwendet);
+  EXPECT_FALSE(baum.Tableau(baum.Position('E')).Verwendet);
+}
+
+TEST_F(DAFuellen, QuarterFinalPairsConsecutiveWinnersAndThirdPlaceWaitsForItsSetting) {
+  Anlegen(2, 16);
+  TDAFixture::Spielen(1, TDASicht::DA, [](const TDAGefecht& g) { return g.Fechter1 < g.Fechter2; });
+  for (int e = 0; e < 4; ++e)
+    EXPECT_EQ(Paar(9 + e), (std::vector<std::string>{baum.GefechtFechter(1 + 2 * e, true),
+                                                     baum.GefechtFechter(2 + 2 * e, true)}));
+  EXPECT_EQ(Paar(9), (std::vector<std::string>{"101", "108"}));
+  ASSERT_TRUE(baum.DASpeichern());
+  FinalSichtOeffnen();
+  TDAFixture::Spielen(2, TDASicht::Finale);
+  TDAFixture::Spielen(3, TDASicht::Finale);
+  EXPECT_FALSE(baum.Tableau(4).Bereit);
+  EXPECT_EQ(Wert(15), "|");
+  EXPECT_TRUE(baum.Tableau(5).Bereit);
+}
+
+TEST_F(DAFuellen, AChangedResultRefillsTheDirectDependentsAndClearsTheRest) {
+  Anlegen(5, 32);
+  DASpielen([](const TDAGefecht&) { return true; });
+  ASSERT_TRUE(baum.Tableau(8).Bereit);
+  ASSERT_NE(Wert(53), "|");
+  const std::string a = Wert(1), d = Wert(17), b30 = Wert(30);
+  const std::string neuerSieger = Gefecht(25).Fechter2;
+
+  Ergebnis(25, false);
+  baum.ErgebnisUebernehmen(baum.Position('B'), TDASicht::DA);
+  EXPECT_EQ(Wert(1), a);
+  EXPECT_EQ(Wert(17), d);
+  EXPECT_EQ(Wert(30), b30);
+  // C and E are filled again without results, with the changed winner in C.
+  EXPECT_EQ(Gefecht(41).Fechter1, neuerSieger);
+  for (int n = 33; n <= 44; ++n) {
+    EXPECT_EQ(Gefecht(n).Ergebnis1, "") << n;
+    EXPECT_TRUE(IstFechter(Gefecht(n).Fechter1) && IstFechter(Gefecht(n).Fechter2)) << n;
+  }
+  EXPECT_EQ(Teiln(neuerSieger).EndPlatz, 0);
+  for (char b : {'F', 'G', 'H'}) {
+    EXPECT_FALSE(Bereit(b)) << b;
+    EXPECT_TRUE(Frei(b)) << b;
+  }
+  EXPECT_TRUE(Bereit('C'));
+  EXPECT_TRUE(Bereit('E'));
+  EXPECT_TRUE(baum.Tableau(baum.Position('B')).Verwendet);
+}
+
+TEST_F(DAFuellen, AChangedQuarterFinalRefillsTheSemiFinalsAndClearsTheFinals) {
+  Anlegen(2, 16, true);
+  Spielen('B');
+  ASSERT_TRUE(baum.DASpeichern());
+  FinalSichtOeffnen();
+  for (int k = 2; k <= 5; ++k) TDAFixture::Spielen(k, TDASicht::Finale);
+  EXPECT_EQ(Teiln(Gefecht(16).Fechter1).EndPlatz, 1);
+  Ergebnis(9, false);
+  baum.ErgebnisUebernehmen(2, TDASicht::Finale);
+  EXPECT_EQ(Gefecht(13).Fechter1, Gefecht(9).Fechter2);
+  EXPECT_EQ(Gefecht(13).Ergebnis1, "");
+  EXPECT_EQ(Wert(15), "|");
+  EXPECT_EQ(Wert(16), "|");
+  EXPECT_TRUE(baum.Tableau(3).Bereit);
+  EXPECT_FALSE(baum.Tableau(4).Bereit);
+  EXPECT_FALSE(baum.Tableau(5).Bereit);
+}
+
+TEST_F(DAFuellen, EntrantsOfASeededTableauComeBySourceAndRankWithByesLast) {
+  Anlegen(5, 20);
+  Spielen('A');
+  Spielen('D');
+  Spielen('B');
+  baum.EinsteigerBilden(baum.Position('E'));
+  ASSERT_EQ(z.SetzListe.size(), 16u);
+  int byes = 0;
+  for (size_t i = 0; i < 16; ++i) {
+    const TSetzEintrag& e = z.SetzListe[i];
+    if (i > 0) {
+      EXPECT_LE(z.SetzListe[i - 1].Schluessel, e.Schluessel);
+    }
+    if (e.ID == "0") {
+      ++byes;
+      EXPECT_EQ(e.Schluessel, i < 8 ? 99 : 199);
+    } else {
+      EXPECT_EQ(e.Schluessel, std::stoi(e.ID) - 100 + (i < 8 ? 0 : 100)) << e.ID;
+    }
+  }
+  EXPECT_GT(byes, 0);
+  // The first eight are the losers of B, the rest the winners of D.
+  for (int n = 25; n <= 32; ++n) {
+    std::string verlierer = baum.GefechtFechter(n, false);
+    EXPECT_TRUE(std::any_of(z.SetzListe.begin(), z.SetzListe.begin() + 8,
+                            [&](const TSetzEintrag& e) { return e.ID == verlierer; }));
+  }
+}
+
+namespace {
+
+// A bracket of 32 with repechage, played up to the point where E is filled.
+// Bouts of A may be rewritten freely then: E is seeded from B and D only.
+struct DAWiederholung : DAFuellen {
+  int e = 0;
+  std::vector<std::string> einsteiger;
+  void SetUp() override {
+    Anlegen(5, 32);
+    Spielen('A');
+    Spielen('D');
+    Spielen('B');
+    e = baum.Position('E');
+    baum.EinsteigerBilden(e);
+    for (const auto& s : z.SetzListe) einsteiger.push_back(s.ID);
+    ASSERT_EQ(einsteiger.size(), 16u);
+    bediener.Meldungen.clear();
+  }
+  // Seed s (from 1) of tableau E.
+  const std::string& S(int s) const { return einsteiger[size_t(s - 1)]; }
+};
+
+}  // namespace
+
+TEST_F(DAWiederholung, ARepeatInTheFirstBoutIsExchangedWithItsMirror) {
+  baum.TableauFuellen(e);
+  ASSERT_TRUE(bediener.Meldungen.empty()) << bediener.Meldungen[0];
+  EXPECT_EQ(Wert(33), S(1) + "|" + S(16) + "|");
+  EXPECT_EQ(Wert(40), S(15) + "|" + S(2) + "|");
+
+  // Seeds 1 and 16 of E met before (any earlier bout counts).
+  z.DAListe.Schreiben("3", S(16) + "|" + S(1) + "|V10|D04|");
+  baum.TableauFuellen(e);
+  EXPECT_EQ(bediener.Meldungen, (std::vector<std::string>{"In Tableau E, Nr.33 : Wiederholungsgefecht vermieden"}));
+  EXPECT_EQ(Wert(33), S(1) + "|" + S(15));
+  EXPECT_EQ(Wert(40), S(16) + "|" + S(2));
+  EXPECT_FALSE(baum.Wiederholung(33, e));
+}
+
+TEST_F(DAWiederholung, AnUnavoidableRepeatStaysAndIsReported) {
+  z.DAListe.Schreiben("3", S(16) + "|" + S(1) + "|V10|D04|");
+  z.DAListe.Schreiben("4", S(16) + "|" + S(2) + "|V10|D04|");
+  baum.TableauFuellen(e);
+  EXPECT_EQ(bediener.Meldungen,
+            (std::vector<std::string>{"In Tableau E, Nr.33 : Wiederholungsgefecht NICHT VERMEIDBAR"}));
+  EXPECT_EQ(Wert(33), S(1) + "|" + S(16));
+  EXPECT_EQ(Wert(40), S(15) + "|" + S(2));
+  EXPECT_TRUE(baum.Wiederholung(33, e));
+}
+
+TEST_F(DAWiederholung, ExchangingTwiceRestoresBothBouts) {
+  baum.TableauFuellen(e);
+  ASSERT_TRUE(bediener.Meldungen.empty()) << bediener.Meldungen[0];
+  for (int n = 33; n <= 36; ++n) {
+    const int m = 73 - n;
+    // The upper line of the odd position and the lower line of the even one stay.
+    const int ungerade = (n - 32) % 2 == 1 ? n : m;
+    const int gerade = ungerade == n ? m : n;
+    auto vorU = Paar(ungerade), vorG = Paar(gerade);
+    baum.GefechtTauschen(n, e);
+    EXPECT_EQ(Paar(ungerade), (std::vector<std::string>{vorU[0], vorG[0]})) << n;
+    EXPECT_EQ(Paar(gerade), (std::vector<std::string>{vorU[1], vorG[1]})) << n;
+    baum.GefechtTauschen(m, e);
+    EXPECT_EQ(Paar(ungerade), vorU) << n;
+    EXPECT_EQ(Paar(gerade), vorG) << n;
+  }
+  // Bouts 2 and 7 of a tableau of 16 exchange seeds 9 and 10.
+  baum.GefechtTauschen(34, e);
+  EXPECT_EQ(Paar(34), (std::vector<std::string>{S(10), S(8)}));
+  EXPECT_EQ(Paar(39), (std::vector<std::string>{S(7), S(9)}));
+}
+
+TEST_F(DAFuellen, TheQuarterFinalIsSeededWithoutTheRepeatCheck) {
+  Anlegen(3, 16);
+  DASpielen([](const TDAGefecht&) { return true; });
+  const int h = baum.Position('H');
+  ASSERT_EQ(h, 5);
+  const auto vorher = Paar(21);
+  TDAGefecht g = Gefecht(21);
+  // Pretend the two met in F: H keeps the pairing and says nothing.
+  z.DAListe.Schreiben("9", g.Fechter2 + "|" + g.Fechter1 + "|V10|D04|");
+  bediener.Meldungen.clear();
+  EXPECT_EQ(baum.TableauFuellen(h), 'H');
+  EXPECT_TRUE(baum.Wiederholung(21, h));
+  EXPECT_EQ(Paar(21), vorher);
+  EXPECT_TRUE(bediener.Meldungen.empty());
+}
+
+TEST_F(DAFuellen, ByesNeverMakeARepeat) {
+  Anlegen(5, 3);
+  DASpielen([](const TDAGefecht&) { return true; });
+  EXPECT_TRUE(baum.Tableau(7).Komplett);
+  FinaleSpielen([](const TDAGefecht&) { return true; });
+  EXPECT_TRUE(baum.Tableau(11).Komplett);
+  EXPECT_TRUE(bediener.Meldungen.empty()) << bediener.Meldungen[0];
+}
