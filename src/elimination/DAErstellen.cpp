@@ -6,6 +6,7 @@
 #include "elimination/DABaum.h"
 #include "elimination/DASetzliste.h"
 #include "elimination/DAVarianten.h"
+#include "pools/PoolEintrag.h"
 #include "state/KeyValueListe.h"
 #include "state/Texte.h"
 

@@ -7,10 +7,6 @@
 #include "state/Records.h"
 #include "state/Zustand.h"
 
-// Victories per thousand bouts, rounded to the nearest integer with exact
-// halves to the even neighbour; 0 without bouts.
-int32_t SiegIndex(int32_t v, int32_t g);
-
 // "ID=|G|V|TG|TE|Diff|Index|/Platz": a pool entry without result cells.
 std::string SetzlistenEintrag(const TAufAb& zeile, int32_t platz);
 
