@@ -18,6 +18,7 @@
 #include "app/TFInplaceEdit.h"
 #include "app/TFPlatzhalter.h"
 #include "app/TFWAllgemein.h"
+#include "elimination/DABaum.h"
 #include "participants/TFTeiln.h"
 #include "passes/TFAufAb.h"
 #include "passes/TFSetzen.h"
@@ -152,7 +153,8 @@ void TFComp::ButtonsAnlegen() {
 
 void TFComp::SichtenAnlegen() {
   SetzDialog = new TFSetzen(zustand_, this);
-  SichtAufAb = new TFAufAb(zustand_, *this, *druckdienst_, Arbeitsbereich);
+  DABaum = std::make_unique<TDABaum>(zustand_);
+  SichtAufAb = new TFAufAb(zustand_, *this, *druckdienst_, *SetzDialog, *DABaum, Arbeitsbereich);
   SichtRunden = new TFRunden(zustand_, *this, *druckdienst_, Arbeitsbereich);
   SichtDA = new TFPlatzhalter("Direktausscheid", zustand_, *this, Arbeitsbereich);
   SichtFinale = new TFPlatzhalter("Finale", zustand_, *this, Arbeitsbereich);

@@ -19,6 +19,7 @@ class TFSetzen;
 class TFSicht;
 class TFWAllgemein;
 class TBediener;
+class TDABaum;
 
 // The frame of the program: tournament header, the nine competition buttons,
 // the tab row and the work area with exactly one view. It owns the state and
@@ -63,6 +64,8 @@ class TFComp : public QWidget, public TNavigation {
   TFSicht* SichtAufAb = nullptr;
   TFSicht* SichtDA = nullptr;
   TFSicht* SichtFinale = nullptr;
+  // The bracket of the open competition, shared by the ranking, DA and final views.
+  std::unique_ptr<TDABaum> DABaum;
 
   bool FristMarke(int n) const { return fristMarke_[size_t(n)]; }
 

@@ -12,7 +12,9 @@
 
 #include "app/QtFarben.h"
 #include "app/QtText.h"
+#include "passes/Aufsteigen.h"
 #include "passes/QtAufAbZeile.h"
+#include "passes/TFSetzen.h"
 #include "passes/Rangliste.h"
 #include "state/Ansi.h"
 #include "state/Bediener.h"
@@ -37,8 +39,9 @@ QPushButton* Knopf(const QString& text, const char* name, QWidget* eltern) {
 
 }  // namespace
 
-TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, QWidget* eltern)
-    : TFSicht(zustand, navigation, eltern), druck_(druck) {
+TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog,
+                 TDABaum& baum, QWidget* eltern)
+    : TFSicht(zustand, navigation, eltern), druck_(druck), setzDialog_(setzDialog), baum_(baum) {
   setObjectName("Auf-/Absteiger");
   setWindowTitle("Auf-/Absteiger");
   FlaecheFaerben(this, Farben::Navy);
@@ -127,6 +130,7 @@ TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
 
   connect(ButtKonfl, &QPushButton::clicked, this, &TFAufAb::ButtKonflClick);
   connect(ButtTableus, &QPushButton::clicked, this, &TFAufAb::ButtTableusClick);
+  connect(ButtSetzen, &QPushButton::clicked, this, &TFAufAb::ButtSetzenClick);
   connect(ButtDruck, &QPushButton::clicked, this, [this] { druck_.Drucken("Auf-/Absteiger"); });
   connect(LabTaste, &QPushButton::clicked, LabTaste, &QWidget::hide);
   // The list never keeps a selected row.
@@ -220,6 +224,14 @@ int TFAufAb::LosLaufen(int position, int anzahl) {
   takt.start();
   schleife.exec();
   return j;
+}
+
+void TFAufAb::ButtSetzenClick() {
+  auto setzen = [this](int b) {
+    setzDialog_.AusAufsteigern(b);
+    return setzDialog_.exec() == QDialog::Accepted;
+  };
+  if (Aufsteigen(Z, baum_, setzen) == TAufstieg::Aufgestiegen) Nav.Anfordern(NavAktuell);
 }
 
 void TFAufAb::ButtTableusClick() {

@@ -9,14 +9,17 @@ class QHeaderView;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class TDABaum;
 class TDruckdienst;
+class TFSetzen;
 
 // Ranking and promotion of a pool pass ("Auf-/Absteiger"); in the stage after
 // the pool passes the seeding list of the direct elimination.
 class TFAufAb : public TFSicht {
   Q_OBJECT
  public:
-  TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, QWidget* eltern);
+  TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog, TDABaum& baum,
+          QWidget* eltern);
 
   void Aufruf() override;
   void ZeigeAufAbsteiger();
@@ -43,8 +46,11 @@ class TFAufAb : public TFSicht {
   void ButtKonflClick();
   int LosLaufen(int position, int anzahl);
   void ButtTableusClick();
+  void ButtSetzenClick();
 
   TDruckdienst& druck_;
+  TFSetzen& setzDialog_;
+  TDABaum& baum_;
   std::vector<TSpalte> spalten_;
   bool konflikt_ = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include "passes/TFAufAb.h"
+#include "passes/TFSetzen.h"
 #include "support/QtHauptfenster.h"
 
 namespace {
@@ -124,4 +126,50 @@ TEST_F(Rangsicht, NoConflictOutsideThePromotionZone) {
   EXPECT_FALSE(s.Konflikt());
   EXPECT_EQ(u.Z().WettPara.Status, 117);
   EXPECT_TRUE(s.LabKeineKonfl->isVisibleTo(&s));
+}
+
+TEST_F(Rangsicht, PromotionSeedsTheNextPassThroughTheSeedingDialog) {
+  Vorbereiten(117);
+  TFComp& f = u.Starten();
+  TFAufAb& s = Sicht();
+  ASSERT_TRUE(s.ButtSetzen->isVisibleTo(&s));
+  QTimer::singleShot(0, [&f] {
+    ASSERT_EQ(QApplication::activeModalWidget(), f.SetzDialog);
+    QTest::mouseClick(f.SetzDialog->Button1, Qt::LeftButton);  // "Abbrechen"
+  });
+  QTest::mouseClick(s.ButtSetzen, Qt::LeftButton);
+  EXPECT_EQ(u.Z().WettPara.Status, 117);
+  QTimer::singleShot(0, [&f] { QTest::mouseClick(f.SetzDialog->ButtSetzen, Qt::LeftButton); });
+  QTest::mouseClick(s.ButtSetzen, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(u.Z().WettPara.Status, 200);
+  EXPECT_EQ(f.AktiveSicht(), f.SichtRunden);
+  EXPECT_EQ(u.Z().DurchPara.Titel, "2.Durchgang");
+  size_t starter = 0;
+  for (const auto& pool : u.Z().TableauListe) starter += pool.size();
+  EXPECT_EQ(starter, 5u);
+  EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Runden2.txt"));
+}
+
+TEST_F(Rangsicht, PromotionAfterTheLastPassBuildsTheDirectElimination) {
+  Vorbereiten(117);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=117\r\nARunden=1\r\nDurchg1=8|8\r\nDirektA=1\r\n");
+  TFComp& f = u.Starten();
+  QTest::mouseClick(Sicht().ButtSetzen, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(u.Z().WettPara.Status, 200);
+  EXPECT_EQ(f.AktiveSicht(), f.SichtDA);
+  EXPECT_EQ(u.Z().DurchPara.AnzStarter, 8);
+  std::string setzliste = u.Ordner.Lesen("Turnier/Wettbewerb1/Runden2.txt");
+  // The seeding list rests on the pool figures (no victories in this fixture, so by difference).
+  EXPECT_EQ(setzliste.rfind("1=|3|0|15|6|9|0|/1,2=|3|0|13|8|5|0|/2,", 0), 0u) << setzliste;
+  EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/DA.txt").find("1=1|0|"), std::string::npos);
+}
+
+TEST_F(Rangsicht, TooFewToPromote) {
+  Vorbereiten(117, "8|1");
+  u.Starten();
+  QTest::mouseClick(Sicht().ButtSetzen, Qt::LeftButton);
+  EXPECT_EQ(u.Bediener.Meldungen.back(), "Minimal 2 Teilnehmer müssten es schon sein.");
+  EXPECT_EQ(u.Z().WettPara.Status, 117);
 }
