@@ -1,0 +1,65 @@
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "elimination/DABaum.h"
+#include "state/Bediener.h"
+#include "state/Zustand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TStillerBediener : TBediener {
+  void Meldung(const std::string&) override {}
+  Antwort Frage(const std::string&, Art, Knoepfe) override { return Antwort::Ok; }
+  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  void Piep() override {}
+};
+
+}  // namespace
+
+// Arbitrary bytes as "DA.txt" of a competition with a bracket of 32 and
+// repechage: loading, checking every tableau and taking over results of every
+// tableau never fails.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+  static const fs::path ordner = fs::temp_directory_path() / ("tirelo-fuzz-da-" + std::to_string(getpid()));
+  static TStillerBediener bediener;
+  static bool vorbereitet = [] {
+    fs::create_directories(ordner / "Turnier/Wettbewerb1");
+    std::ofstream(ordner / "Turnier/Wettbewerb1/Wettbewerb.txt") << "Status=200\r\nARunden=1\r\nDirektA=2\r\nHLauf=1\r\nPlatz3=1\r\n";
+    std::ofstream teilnehmer(ordner / "Turnier/Wettbewerb1/Teilnehmer.txt");
+    std::ofstream setzliste(ordner / "Turnier/Wettbewerb1/Runden2.txt");
+    for (int i = 1; i <= 40; ++i) {
+      teilnehmer << i << ",0,N,V,,,0,\" \",1,\" \",0\r\n";
+      setzliste << (i > 1 ? "," : "") << i << "=|5|2|10|10|0|400|/" << i;
+    }
+    setzliste << "\r\n";
+    return true;
+  }();
+  (void)vorbereitet;
+  TZustand z(ordner, bediener);
+  z.TurnierOeffnen("Turnier");
+  z.WettbewerbOeffnen(1);
+  z.TeilnehmerLaden();
+  std::ofstream(z.WettbewerbPfad() / "DA.txt", std::ios::binary)
+      .write(reinterpret_cast<const char*>(daten), std::streamsize(groesse));
+  TDABaum baum(z);
+  if (!baum.DALaden()) return 0;
+  baum.FinalTableausAnlegen();
+  for (int k = 1; k <= baum.Anzahl(); ++k) {
+    if (!baum.TableauBereit(k)) baum.TableauLeeren(k);
+  }
+  for (int k = 1; k <= baum.Anzahl(); ++k)
+    baum.ErgebnisUebernehmen(k, k > baum.VariantenZeilen() ? TDASicht::Finale : TDASicht::DA);
+  for (const auto& e : fs::directory_iterator(z.WettbewerbPfad()))
+    if (e.path().filename().string().find(".beschaedigt-") != std::string::npos) fs::remove(e.path());
+  return 0;
+}
