@@ -23,6 +23,7 @@
 #include "passes/TFAufAb.h"
 #include "passes/TFSetzen.h"
 #include "pools/TFRunden.h"
+#include "pools/TableauPruefung.h"
 
 TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst)
     : zustand_(programmPfad, bediener), druckdienst_(druckdienst) {
@@ -290,6 +291,7 @@ void TFComp::NavAktuellAusfuehren() {
   }
   zustand_.DurchgangBestimmen();
   zustand_.TableausLaden(zustand_.Stufe);
+  if (auto fehler = TableauFehler(zustand_)) zustand_.BeschaedigtMelden(zustand_.RundenDatei(zustand_.Stufe), *fehler);
   TFSicht* sicht;
   if (zustand_.Phase == 1)
     sicht = SichtAufAb;

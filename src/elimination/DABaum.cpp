@@ -60,13 +60,7 @@ bool TDABaum::DALaden() {
     // Nothing of a half-read file is used, and what an earlier load left in
     // memory belongs to no file any more.
     z_.DAListe.Leeren();
-    std::error_code fehler = inhalt.Fehler;
-    if (fehler)
-      z_.Ablage.AlsBeschaedigtMerken(datei);
-    else
-      fehler = std::make_error_code(std::errc::no_such_file_or_directory);
-    z_.Bediener.Meldung("Die Datei „" + AnsiNachUtf8(datei.string()) + "“ kann nicht gelesen werden:\n" +
-                        FehlerText(fehler));
+    z_.LeseFehlerMelden(datei, inhalt.Fehler ? inhalt.Fehler : std::make_error_code(std::errc::no_such_file_or_directory));
     return false;
   }
   z_.DAListe.Zeilen = std::move(inhalt.Zeilen);

@@ -9,7 +9,11 @@
 
 namespace fs = std::filesystem;
 
-void TDateiablage::AlsBeschaedigtMerken(const fs::path& pfad) { beschaedigt_.insert(pfad.lexically_normal()); }
+bool TDateiablage::AlsBeschaedigtMerken(const fs::path& pfad) {
+  // Once the damaged file is kept, what stands there now is the program's own.
+  if (gesichert_.count(pfad.lexically_normal())) return false;
+  return beschaedigt_.insert(pfad.lexically_normal()).second;
+}
 
 bool TDateiablage::IstBeschaedigt(const fs::path& pfad) const {
   return beschaedigt_.count(pfad.lexically_normal()) > 0;
@@ -35,13 +39,13 @@ bool TDateiablage::KopieBewahren(const fs::path& pfad) {
   }
   fs::copy_file(pfad, kopie, ec);
   if (ec) {
-    bediener_.Meldung("Die beschädigte Datei „" + AnsiNachUtf8(pfad.string()) +
+    bediener_.Meldung("Die beschädigte Datei „" + pfad.string() +
                       "“ konnte nicht gesichert werden und wird nicht überschrieben:\n" + FehlerText(ec));
     return false;
   }
-  bediener_.Meldung("Die Datei „" + AnsiNachUtf8(pfad.filename().string()) +
+  bediener_.Meldung("Die Datei „" + pfad.filename().string() +
                     "“ war beschädigt. Vor dem Überschreiben wurde sie gesichert als:\n" +
-                    AnsiNachUtf8(kopie.string()));
+                    kopie.string());
   return true;
 }
 
@@ -50,6 +54,7 @@ std::error_code TDateiablage::SchreibenStill(const fs::path& pfad, const std::ve
   if (beschaedigt_.count(normal)) {
     if (!KopieBewahren(pfad)) return std::make_error_code(std::errc::operation_canceled);
     beschaedigt_.erase(normal);
+    gesichert_.insert(normal);
   }
   return TextDateiSchreiben(pfad, zeilen);
 }
@@ -57,7 +62,7 @@ std::error_code TDateiablage::SchreibenStill(const fs::path& pfad, const std::ve
 bool TDateiablage::Schreiben(const fs::path& pfad, const std::vector<std::string>& zeilen) {
   std::error_code ec = SchreibenStill(pfad, zeilen);
   if (ec && ec != std::errc::operation_canceled)
-    bediener_.Meldung("Die Datei „" + AnsiNachUtf8(pfad.string()) + "“ kann nicht geschrieben werden:\n" +
+    bediener_.Meldung("Die Datei „" + pfad.string() + "“ kann nicht geschrieben werden:\n" +
                       FehlerText(ec));
   return !ec;
 }

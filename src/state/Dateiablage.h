@@ -15,7 +15,9 @@ class TDateiablage {
  public:
   explicit TDateiablage(TBediener& bediener) : bediener_(bediener) {}
 
-  void AlsBeschaedigtMerken(const std::filesystem::path& pfad);
+  // Returns true when the file was not yet known as damaged, so that each
+  // damage is reported once.
+  bool AlsBeschaedigtMerken(const std::filesystem::path& pfad);
   bool IstBeschaedigt(const std::filesystem::path& pfad) const;
   // Writes the lines; on failure shows the platform's error text and returns false.
   bool Schreiben(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen);
@@ -28,4 +30,5 @@ class TDateiablage {
 
   TBediener& bediener_;
   std::set<std::filesystem::path> beschaedigt_;
+  std::set<std::filesystem::path> gesichert_;
 };

@@ -75,6 +75,10 @@ class TZustand {
   // A protest deadline of competition n that has no counter any more counts as
   // expired: Stand 2 becomes 3, in memory for the open competition, else in its file.
   void FristAlsAbgelaufenSpeichern(int n);
+  // Reports a file that exists but cannot be read and keeps it before it is next written.
+  void LeseFehlerMelden(const std::filesystem::path& datei, const std::error_code& fehler);
+  // Reports a damaged file once and keeps it before it is next written.
+  void BeschaedigtMelden(const std::filesystem::path& datei, const std::string& wo);
   // Removes the competition's files, never its folder.
   void WettbewerbsdatenLoeschen();
   void TableausLaden(int stufe);
@@ -89,7 +93,6 @@ class TZustand {
   void WettParaAbleiten(int n);
   void StatusPruefen(int n);
   bool OrdnerAnlegen(const std::filesystem::path& ordner);
-  std::vector<int> gemeldeteStatusFehler_;
 };
 
 int VglSchluessel(const TSetzEintrag& a, const TSetzEintrag& b);

@@ -14,6 +14,17 @@ namespace {
 constexpr int MaxRunden = 9;
 constexpr int MaxDirektA = 2;
 
+// Every line this program writes into a key=value file holds "="; one without
+// it means the file was damaged. It is reported once and kept before it is
+// next written.
+void KeyValuePruefen(TZustand& z, const std::vector<std::string>& zeilen, const fs::path& datei) {
+  for (size_t i = 0; i < zeilen.size(); ++i)
+    if (!zeilen[i].empty() && zeilen[i].find('=') == std::string::npos) {
+      z.BeschaedigtMelden(datei, "Zeile " + std::to_string(i + 1) + " ist unlesbar");
+      return;
+    }
+}
+
 std::string Ordnertext(const fs::path& ordner) {
   std::string text = ordner.string();
   if (text.empty() || text.back() != '/') text += '/';
@@ -34,7 +45,7 @@ bool TZustand::OrdnerAnlegen(const fs::path& ordner) {
   if (fs::is_directory(ordner, ec)) return true;
   fs::create_directories(ordner, ec);
   if (ec) {
-    Bediener.Meldung("Der Ordner „" + AnsiNachUtf8(ordner.string()) + "“ kann nicht angelegt werden:\n" +
+    Bediener.Meldung("Der Ordner „" + ordner.string() + "“ kann nicht angelegt werden:\n" +
                      FehlerText(ec));
     return false;
   }
@@ -50,10 +61,9 @@ void TZustand::TurnierOeffnen(const std::string& name) {
   fs::path datei = TurnierPfad() / "Turnier.txt";
   TDateiInhalt inhalt = TextDateiLesen(datei);
   if (inhalt.Fehler) {
-    Bediener.Meldung("Die Datei „" + AnsiNachUtf8(datei.string()) + "“ kann nicht gelesen werden:\n" +
-                     FehlerText(inhalt.Fehler));
-    Ablage.AlsBeschaedigtMerken(datei);
+    LeseFehlerMelden(datei, inhalt.Fehler);
   } else if (inhalt.Vorhanden) {
+    KeyValuePruefen(*this, inhalt.Zeilen, datei);
     TurnierListe.Zeilen = std::move(inhalt.Zeilen);
   } else {
     TurnierListe.Zeilen = {"Name1=Turnierbezeichnung", "Name2=Zusatz", "Ort=Ort, Datum"};
@@ -79,10 +89,9 @@ void TZustand::WettbewerbOeffnen(int n) {
   fs::path datei = WettbewerbPfad() / "Wettbewerb.txt";
   TDateiInhalt inhalt = TextDateiLesen(datei);
   if (inhalt.Fehler) {
-    Bediener.Meldung("Die Datei „" + AnsiNachUtf8(datei.string()) + "“ kann nicht gelesen werden:\n" +
-                     FehlerText(inhalt.Fehler));
-    Ablage.AlsBeschaedigtMerken(datei);
+    LeseFehlerMelden(datei, inhalt.Fehler);
   } else {
+    KeyValuePruefen(*this, inhalt.Zeilen, datei);
     WettListe.Zeilen = std::move(inhalt.Zeilen);
   }
   WettParaAbleiten(n);
@@ -121,10 +130,7 @@ void TZustand::StatusPruefen(int n) {
                   (WettPara.ARunden > 0 && stufe == WettPara.ARunden + 1));
   if (gueltig) return;
   WettPara.Status = 0;
-  Ablage.AlsBeschaedigtMerken(WettbewerbPfad() / "Wettbewerb.txt");
-  for (int gemeldet : gemeldeteStatusFehler_)
-    if (gemeldet == n) return;
-  gemeldeteStatusFehler_.push_back(n);
+  if (!Ablage.AlsBeschaedigtMerken(WettbewerbPfad() / "Wettbewerb.txt")) return;
   Bediener.Meldung("Wettbewerb " + std::to_string(n) + ": Der gespeicherte Status " + std::to_string(s) +
                    " passt nicht zu den Einstellungen.\nDer Wettbewerb wird in der Anmeldung geöffnet; "
                    "Teilnehmer und Runden bleiben erhalten.");
@@ -220,6 +226,7 @@ void TZustand::KatalogLaden(TKeyValueListe& katalog, const std::string& dateiNam
     Bediener.Meldung(dateiName + " konnte nicht gelesen werden");
     return;
   }
+  KeyValuePruefen(*this, inhalt.Zeilen, datei);
   katalog.Zeilen = std::move(inhalt.Zeilen);
 }
 
@@ -246,9 +253,7 @@ void TZustand::TableausLaden(int stufe) {
   TDateiInhalt inhalt = TextDateiLesen(datei);
   if (!inhalt.Vorhanden) return;
   if (inhalt.Fehler) {
-    Bediener.Meldung("Die Datei „" + AnsiNachUtf8(datei.string()) + "“ kann nicht gelesen werden:\n" +
-                     FehlerText(inhalt.Fehler));
-    Ablage.AlsBeschaedigtMerken(datei);
+    LeseFehlerMelden(datei, inhalt.Fehler);
     return;
   }
   int32_t starter = 0;
@@ -294,4 +299,15 @@ void TZustand::FristAlsAbgelaufenSpeichern(int n) {
   if (status < 0 || (status % 100) / 4 != 2) return;
   liste.Schreiben("Status", std::to_string(status + 4));
   Ablage.Schreiben(datei, liste.Zeilen);
+}
+
+void TZustand::LeseFehlerMelden(const fs::path& datei, const std::error_code& fehler) {
+  Bediener.Meldung("Die Datei „" + datei.string() + "“ kann nicht gelesen werden:\n" + FehlerText(fehler));
+  Ablage.AlsBeschaedigtMerken(datei);
+}
+
+void TZustand::BeschaedigtMelden(const fs::path& datei, const std::string& wo) {
+  if (Ablage.AlsBeschaedigtMerken(datei))
+    Bediener.Meldung("Die Datei „" + datei.string() + "“ ist beschädigt (" + wo +
+                     ").\nSie wird vor dem nächsten Speichern gesichert.");
 }
