@@ -2,6 +2,7 @@
 
 #include "state/Ansi.h"
 #include "state/Bediener.h"
+#include "state/KeyValueListe.h"
 #include "state/KommaZeile.h"
 #include "state/Texte.h"
 #include "state/TextDatei.h"
@@ -20,6 +21,29 @@ constexpr int MaxDirektA = 2;
 void KeyValuePruefen(TZustand& z, const std::vector<std::string>& zeilen, const fs::path& datei) {
   for (size_t i = 0; i < zeilen.size(); ++i)
     if (!zeilen[i].empty() && zeilen[i].find('=') == std::string::npos) {
+      z.BeschaedigtMelden(datei, "Zeile " + std::to_string(i + 1) + " ist unlesbar");
+      return;
+    }
+}
+
+// The competition file holds only the keys the settings write, numbers where
+// numbers belong. Anything else was not written by this program.
+bool WettbewerbsZeileGueltig(const std::string& zeile) {
+  std::string key = GrossAscii(TKeyValueListe::KeyVon(zeile));
+  std::string wert(TKeyValueListe::WertVon(zeile));
+  for (const char* text : {"NAME3", "TAB", "HLAUF", "PLATZ3"})
+    if (key == text) return true;
+  for (const char* zahl : {"STATUS", "WAFFE", "TIDR", "ARUNDEN", "DIREKTA", "TIDA"})
+    if (key == zahl) return ZahlLesen(wert).has_value();
+  if (key.size() == 7 && key.rfind("DURCHG", 0) == 0 && key[6] >= '1' && key[6] <= '9')
+    return ZahlLesen(TeilFeld(wert, 1)).has_value() && ZahlLesen(TeilFeld(wert, 2)).has_value() &&
+           TeilFeld(wert, 3).empty();
+  return false;
+}
+
+void WettbewerbPruefen(TZustand& z, const std::vector<std::string>& zeilen, const fs::path& datei) {
+  for (size_t i = 0; i < zeilen.size(); ++i)
+    if (!zeilen[i].empty() && !WettbewerbsZeileGueltig(zeilen[i])) {
       z.BeschaedigtMelden(datei, "Zeile " + std::to_string(i + 1) + " ist unlesbar");
       return;
     }
@@ -91,7 +115,7 @@ void TZustand::WettbewerbOeffnen(int n) {
   if (inhalt.Fehler) {
     LeseFehlerMelden(datei, inhalt.Fehler);
   } else {
-    KeyValuePruefen(*this, inhalt.Zeilen, datei);
+    WettbewerbPruefen(*this, inhalt.Zeilen, datei);
     WettListe.Zeilen = std::move(inhalt.Zeilen);
   }
   WettParaAbleiten(n);
