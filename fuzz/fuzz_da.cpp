@@ -8,23 +8,10 @@
 #include <string>
 
 #include "elimination/DABaum.h"
-#include "state/Bediener.h"
+#include "support/StillerBediener.h"
 #include "state/Zustand.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-struct TStillerBediener : TBediener {
-  void Meldung(const std::string&) override {}
-  Antwort Frage(const std::string&, Art, Knoepfe) override { return Antwort::Ok; }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void Piep() override {}
-};
-
-}  // namespace
 
 // Arbitrary bytes as "DA.txt" of a competition with a bracket of 32 and
 // repechage: loading, checking every tableau and taking over results of every

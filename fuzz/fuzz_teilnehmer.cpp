@@ -8,21 +8,12 @@
 #include <string>
 #include <tuple>
 
-#include "state/Bediener.h"
+#include "support/StillerBediener.h"
 #include "state/Zustand.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TStillerBediener : TBediener {
-  void Meldung(const std::string&) override {}
-  Antwort Frage(const std::string&, Art, Knoepfe) override { return Antwort::Nein; }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void Piep() override {}
-};
 
 auto Felder(const TTeiln& t) {
   char endRunde = t.EndRunde == 0 ? ' ' : t.EndRunde;  // both mean "none"

@@ -28,7 +28,10 @@ std::string PoolWert(const TPoolEintrag& e) {
   std::string wert = e.Zellen;
   for (int32_t zahl : {e.G, e.V, e.TG, e.TE, e.Diff, e.Index}) wert += Trenner + std::to_string(zahl);
   wert += Trenner;
-  if (e.Platz > 0) wert += "/" + std::to_string(e.Platz);
+  if (e.Platz > 0) {
+    wert += '/';
+    wert += std::to_string(e.Platz);
+  }
   return wert;
 }
 

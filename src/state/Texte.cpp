@@ -19,7 +19,10 @@ std::string TeilFeld(std::string_view text, int n) { return Feld(text, '|', n); 
 std::string ProzentText(int32_t total, int32_t part) {
   if (total == 0) return {};
   int64_t prozent = (int64_t(part) * 1000 / total + 5) / 10;
-  return "(" + std::to_string(prozent) + "%)";
+  std::string text = "(";
+  text += std::to_string(prozent);
+  text += "%)";
+  return text;
 }
 
 std::optional<int32_t> ZahlLesen(std::string_view text) {
