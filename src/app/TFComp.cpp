@@ -16,9 +16,10 @@
 #include "app/QtFarben.h"
 #include "app/QtText.h"
 #include "app/TFInplaceEdit.h"
-#include "app/TFPlatzhalter.h"
 #include "app/TFWAllgemein.h"
 #include "elimination/DABaum.h"
+#include "elimination/TFDA.h"
+#include "elimination/TFFin.h"
 #include "participants/TFTeiln.h"
 #include "passes/TFAufAb.h"
 #include "passes/TFSetzen.h"
@@ -157,8 +158,8 @@ void TFComp::SichtenAnlegen() {
   DABaum = std::make_unique<TDABaum>(zustand_);
   SichtAufAb = new TFAufAb(zustand_, *this, *druckdienst_, *SetzDialog, *DABaum, Arbeitsbereich);
   SichtRunden = new TFRunden(zustand_, *this, *druckdienst_, Arbeitsbereich);
-  SichtDA = new TFPlatzhalter("Direktausscheid", zustand_, *this, Arbeitsbereich);
-  SichtFinale = new TFPlatzhalter("Finale", zustand_, *this, Arbeitsbereich);
+  SichtDA = new TFDA(zustand_, *this, *druckdienst_, *DABaum, Arbeitsbereich);
+  SichtFinale = new TFFin(zustand_, *this, *druckdienst_, *DABaum, Arbeitsbereich);
   SichtTeilnehmer = new TFTeiln(zustand_, *this, *druckdienst_, *SetzDialog, Arbeitsbereich);
   SichtAllgemein = new TFWAllgemein(zustand_, *this, *druckdienst_, Arbeitsbereich);
   for (TFSicht* s : AlleSichten()) Arbeitsbereich->addWidget(s);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class TFGefechtSpalte;
+class TZustand;
+
+// Draws the rows of one list of a bout column: bout numbers, fencers with
+// start number and name, or results.
+class TQtGefechtZeichner : public QStyledItemDelegate {
+ public:
+  enum class Art { Nummer, Fechter, Ergebnis };
+
+  TQtGefechtZeichner(TZustand& zustand, const TFGefechtSpalte& spalte, Art art, QObject* eltern);
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  // The fonts of the lists.
+  static QFont NummerSchrift();
+  static QFont FechterSchrift(bool fett);
+  static QFont ErgebnisSchrift(bool fett);
+
+ private:
+  void Nummer(QPainter& p, const QRect& r, const QString& text) const;
+  void Fechter(QPainter& p, const QRect& r, int zeile) const;
+  void Ergebnis(QPainter& p, const QRect& r, int zeile, const QString& text, bool gewaehlt) const;
+
+  TZustand& z_;
+  const TFGefechtSpalte& spalte_;
+  const Art art_;
+};

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "QtDAUmgebung.h"
+
+namespace {
+
+// Whole direct eliminations through the real buttons: every ready tableau
+// simulated column by column, "FINALE", then the final panels to the end.
+struct DALauf : TDAUmgebung, ::testing::TestWithParam<std::pair<int, int>> {
+  void DASpielen() {
+    TFDA& da = DA();
+    // Each round completes at least one tableau, so a bracket that stops filling cannot hang.
+    for (int runde = 0; runde < 8 && !da.Knopf('H')->isVisibleTo(&da); ++runde)
+      for (char b = 'A'; b <= 'G'; ++b) {
+        const int k = u.Fenster->DABaum->Position(b);
+        if (k == 0 || !da.Knopf(b)->isVisibleTo(&da) || u.Fenster->DABaum->Tableau(k).Komplett) continue;
+        TableauSimulieren(b);
+        ASSERT_FALSE(HasFatalFailure());
+      }
+    ASSERT_TRUE(da.Knopf('H')->isVisibleTo(&da));
+    for (int k = 1; k < u.Fenster->DABaum->VariantenZeilen(); ++k)
+      EXPECT_TRUE(u.Fenster->DABaum->Tableau(k).Komplett) << k;
+  }
+  void FinaleSpielen() {
+    TFFin& fin = Fin();
+    for (int a = 1; a <= 4; ++a) {
+      ASSERT_TRUE(fin.Panel(a)->isVisibleTo(&fin)) << a;
+      Simulieren(fin, fin.Panel(a));
+      ASSERT_FALSE(HasFatalFailure());
+    }
+  }
+};
+
+}  // namespace
+
+TEST_P(DALauf, EveryFencerEndsWithAPlaceOfHisOwn) {
+  const auto [daArt, anzahl] = GetParam();
+  Vorbereiten(daArt, anzahl, "TiDA=10\r\nPlatz3=1\r\n");
+  TFDA& da = Aufsteigen();
+  DASpielen();
+  ASSERT_FALSE(HasFatalFailure());
+  QTest::mouseClick(da.Knopf('H'), Qt::LeftButton);
+  u.Abarbeiten();
+  ASSERT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtFinale);
+  FinaleSpielen();
+  ASSERT_FALSE(HasFatalFailure());
+
+  std::map<int, int> plaetze;
+  for (const auto& t : Z().TeilnListe) {
+    EXPECT_GE(t->EndPlatz, 1) << t->ID;
+    EXPECT_NE(std::string("ABCDEFGHIJK").find(t->EndRunde), std::string::npos) << t->ID;
+    ++plaetze[t->EndPlatz];
+  }
+  ASSERT_EQ(plaetze.size(), size_t(anzahl));
+  EXPECT_EQ(plaetze.begin()->first, 1);
+  EXPECT_EQ(plaetze.rbegin()->first, anzahl);
+
+  // Everything is on disk: after a restart the final view shows the decided final.
+  u.Neustart();
+  ASSERT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtFinale);
+  EXPECT_TRUE(u.Fenster->DABaum->Tableau(u.Fenster->DABaum->Anzahl()).Komplett);
+  int erste = 0;
+  for (const auto& t : Z().TeilnListe) erste += t->EndPlatz == 1;
+  EXPECT_EQ(erste, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Varianten, DALauf, ::testing::Values(std::pair(5, 32), std::pair(2, 16)));

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "QtDAUmgebung.h"
+
+namespace {
+
+struct FinalSicht : TDAUmgebung, ::testing::Test {
+  // A DA of 16 without repechage played up to the final view.
+  TFFin& ZumFinale(const std::string& weitere = "TiDA=10\r\n") {
+    Vorbereiten(2, 16, weitere);
+    TFDA& da = Aufsteigen();
+    TableauSimulieren('B');
+    QTest::mouseClick(da.Knopf('H'), Qt::LeftButton);
+    u.Abarbeiten();
+    EXPECT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtFinale);
+    return Fin();
+  }
+  bool Sichtbar(int panel) { return Fin().Panel(panel)->isVisibleTo(&Fin()); }
+  std::vector<bool> Panels() { return {Sichtbar(1), Sichtbar(2), Sichtbar(3), Sichtbar(4)}; }
+  std::pair<int, char> Platz(const std::string& id) {
+    const TTeiln* t = Z().SucheTeiln(id);
+    return t ? std::pair{int(t->EndPlatz), t->EndRunde} : std::pair{-1, '?'};
+  }
+  // Changes the winner of bout n through the keypad of the panel.
+  void Umdrehen(TFGefechtSpalte* panel, int zeile) {
+    const TDAGefecht g = Gefecht(panel->GefechtNummer(zeile / 2));
+    const bool ersterGewann = g.Ergebnis1[0] == 'V';
+    Tippen(Fin(), ersterGewann ? 'D' : 'V', ersterGewann ? 2 : 10);
+    Tippen(Fin(), ersterGewann ? 'V' : 'D', ersterGewann ? 10 : 2);
+    QTest::mouseClick(Fin().PanEing->ButtOk, Qt::LeftButton);
+  }
+};
+
+}  // namespace
+
+TEST_F(FinalSicht, SixteenWithoutThirdPlaceBoutFromQuarterFinalsToTheFinal) {
+  TFFin& fin = ZumFinale();
+  EXPECT_EQ(fin.LabTreffer->text(), "Gefechte auf 10 Treffer");
+  EXPECT_EQ(Z().DurchPara.AnzStarter, 8);
+  EXPECT_EQ(Panels(), (std::vector<bool>{true, false, false, false}));
+  TFGefechtSpalte* viertel = fin.Panel(1);
+  EXPECT_EQ(viertel->Lab->text(), "Viertelfinale");
+  EXPECT_EQ(Texte(viertel->ListG), (QStringList{"9", "10", "11", "12"}));
+  for (int e = 0; e < 4; ++e) {
+    EXPECT_EQ(viertel->Fechter(2 * e), Gefecht(2 * e + 1).Sieger());
+    EXPECT_EQ(viertel->Fechter(2 * e + 1), Gefecht(2 * e + 2).Sieger());
+  }
+  const int abstand = (fin.PanButt->x() - 2 * TFGefechtSpalte::Breite) / 3;
+  EXPECT_EQ(viertel->geometry(), QRect(abstand, 60, 250, 16 + 224));
+
+  // A single click only moves the highlight; a double click starts the entry.
+  Klick(viertel->ListE, 2);
+  EXPECT_EQ(viertel->GewaehltesErgebnis(), 2);
+  EXPECT_FALSE(fin.Eingabe().Laeuft());
+  EXPECT_FALSE(fin.PanEing->isVisibleTo(&fin));
+  DoppelKlick(viertel->ListE, 2);
+  ASSERT_TRUE(fin.Eingabe().Laeuft());
+  EXPECT_EQ(fin.PanEing->pos(), QPoint(abstand, 60 + 16 + 224));
+  QTest::mouseClick(fin.PanEing->ButtEsc, Qt::LeftButton);
+
+  Simulieren(fin, viertel);
+  EXPECT_EQ(Panels(), (std::vector<bool>{true, true, false, false}));
+  EXPECT_EQ(fin.Panel(2)->geometry(), QRect(250 + 2 * abstand, 45, 250, 16 + 112));
+  EXPECT_EQ(Texte(fin.Panel(2)->ListG), (QStringList{"13", "14"}));
+  std::set<int> fuenfBisAcht;
+  for (int n = 9; n <= 12; ++n) {
+    auto [platz, runde] = Platz(Gefecht(n).Verlierer());
+    fuenfBisAcht.insert(platz);
+    EXPECT_EQ(runde, 'H');
+  }
+  EXPECT_EQ(fuenfBisAcht, (std::set<int>{5, 6, 7, 8}));
+
+  Simulieren(fin, fin.Panel(2));
+  EXPECT_EQ(Panels(), (std::vector<bool>{true, true, false, true}));
+  EXPECT_EQ(DateiZeile(15), "|");
+  for (int n : {13, 14}) EXPECT_EQ(Platz(Gefecht(n).Verlierer()), std::pair(3, 'I'));
+  EXPECT_EQ(Texte(fin.Panel(4)->ListG), QStringList{"16"});
+
+  Simulieren(fin, fin.Panel(4));
+  EXPECT_EQ(Platz(Gefecht(16).Sieger()), std::pair(1, 'K'));
+  EXPECT_EQ(Platz(Gefecht(16).Verlierer()), std::pair(2, 'K'));
+  EXPECT_NE(DateiZeile(16).find("|V"), std::string::npos);
+
+  QTest::mouseClick(fin.Button2, Qt::LeftButton);
+  EXPECT_EQ(u.Druck.Titel, std::vector<std::string>{"x"});
+}
+
+TEST_F(FinalSicht, WithThirdPlaceBoutTheSemiFinalLosersFenceForIt) {
+  TFFin& fin = ZumFinale("TiDA=10\r\nPlatz3=1\r\n");
+  Simulieren(fin, fin.Panel(1));
+  Simulieren(fin, fin.Panel(2));
+  EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(fin.Panel(3)->Lab->text(), "Platz 3");
+  EXPECT_EQ(fin.Panel(3)->y(), 176);
+  EXPECT_EQ(fin.Panel(4)->y(), 252);
+  EXPECT_EQ(fin.Panel(3)->Fechter(0), Gefecht(13).Verlierer());
+  EXPECT_EQ(fin.Panel(3)->Fechter(1), Gefecht(14).Verlierer());
+  for (int n : {13, 14}) EXPECT_EQ(Platz(Gefecht(n).Verlierer()).first, 0);
+  Simulieren(fin, fin.Panel(3));
+  EXPECT_EQ(Platz(Gefecht(15).Sieger()), std::pair(3, 'J'));
+  EXPECT_EQ(Platz(Gefecht(15).Verlierer()), std::pair(4, 'J'));
+}
+
+TEST_F(FinalSicht, AChangedQuarterFinalAsksThenRefillsTheSemiFinalsAndClearsTheRest) {
+  TFFin& fin = ZumFinale("TiDA=10\r\nPlatz3=1\r\n");
+  Simulieren(fin, fin.Panel(1));
+  Simulieren(fin, fin.Panel(2));
+  Simulieren(fin, fin.Panel(4));
+  TFGefechtSpalte* viertel = fin.Panel(1);
+  u.Bediener.Antworten = {TBediener::Antwort::Abbruch};
+  DoppelKlick(viertel->ListE, 0);
+  EXPECT_EQ(u.Bediener.Fragen.back(), "Eingabe setzt abhängige Tableaus neu!");
+  EXPECT_FALSE(fin.Eingabe().Laeuft());
+  EXPECT_EQ(viertel->GewaehltesErgebnis(), -1);
+
+  u.Bediener.Antworten = {TBediener::Antwort::Ok};
+  DoppelKlick(viertel->ListE, 0);
+  ASSERT_TRUE(fin.Eingabe().Laeuft());
+  Umdrehen(viertel, 0);
+  EXPECT_EQ(Gefecht(13).Fechter1, Gefecht(9).Sieger());
+  EXPECT_EQ(Gefecht(13).Ergebnis1, "");
+  EXPECT_EQ(DateiZeile(15), "|");
+  EXPECT_EQ(DateiZeile(16), "|");
+  EXPECT_EQ(Panels(), (std::vector<bool>{true, true, false, false}));
+}
+
+TEST_F(FinalSicht, TouchesBeyondTheBoutBeepAndBlockTheMove) {
+  TFFin& fin = ZumFinale("TiDA=15\r\n");
+  DoppelKlick(fin.Panel(1)->ListE, 0);
+  Tippen(fin, 'V', 12);
+  Tippen(fin, 'D', 3);
+  QTest::mouseClick(fin.PanEing->ButtOk, Qt::LeftButton);
+  ASSERT_EQ(Gefecht(9).Ergebnis1, "V12");
+  // The bouts now go to ten touches.
+  Z().WettListe.Schreiben("TiDA", "10");
+  Z().DurchgangBestimmen();
+  fin.Aufruf();
+  EXPECT_FALSE(fin.PanEing->TrefferKnoepfe[11]->isEnabledTo(fin.PanEing));
+  DoppelKlick(fin.Panel(1)->ListE, 0);
+  ASSERT_TRUE(fin.Eingabe().Laeuft());
+  EXPECT_EQ(u.Bediener.Pieps, 0);
+  Klick(fin.Panel(1)->ListE, 2);
+  EXPECT_EQ(u.Bediener.Pieps, 1);
+  EXPECT_EQ(fin.Panel(1)->GewaehltesErgebnis(), 0);
+  EXPECT_EQ(fin.Eingabe().Aktuell(), 0);
+}
+
+TEST_F(FinalSicht, BackToTheTableausCancelsTheEntryAndKeepsWhatWasConfirmed) {
+  TFFin& fin = ZumFinale();
+  DoppelKlick(fin.Panel(1)->ListE, 0);
+  Tippen(fin, 'V', 10);
+  Tippen(fin, 'D', 7);
+  QTest::mouseClick(fin.PanEing->ButtOk, Qt::LeftButton);
+  DoppelKlick(fin.Panel(1)->ListE, 2);
+  Tippen(fin, 'V', 10);
+  QTest::mouseClick(fin.ButtDA, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(Z().WettPara.Status, 200);
+  ASSERT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtDA);
+  EXPECT_FALSE(fin.Eingabe().Laeuft());
+  EXPECT_NE(DateiZeile(9).find("|V10|D07|"), std::string::npos);
+  EXPECT_EQ(DateiZeile(10).find("V10"), std::string::npos);
+  // "H" is ready, so the DA view offers the final again.
+  EXPECT_TRUE(DA().Knopf('H')->isVisibleTo(&DA()));
+}
