@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "elimination/DAPruefung.h"
 #include "elimination/DAVarianten.h"
 #include "state/Ansi.h"
 #include "state/Bediener.h"
@@ -64,6 +65,7 @@ bool TDABaum::DALaden() {
     return false;
   }
   z_.DAListe.Zeilen = std::move(inhalt.Zeilen);
+  if (auto fehler = DAFehler(z_)) z_.BeschaedigtMelden(datei, *fehler);
   if (DAVariante(z_.WettPara.DAArt).empty()) return false;
   TableausAufbauen();
   datei_ = datei;

@@ -94,8 +94,7 @@ void NichtsVerloren(const TTempOrdner& o, const fs::path& relativ, const std::st
   EXPECT_TRUE(gesichert) << relativ << " überschrieben ohne Sicherung";
 }
 
-void Pruefen(const fs::path& relativ, const std::function<std::string(const std::string&)>& eigenerSchaden = {},
-             bool zufallGemeldet = true) {
+void Pruefen(const fs::path& relativ, const std::function<std::string(const std::string&)>& eigenerSchaden = {}) {
   auto faelle = std::vector<TSchaden>(std::begin(Schaeden), std::end(Schaeden));
   if (eigenerSchaden) faelle.push_back({"unsinnige Werte", eigenerSchaden});
   for (const auto& schaden : faelle) {
@@ -107,7 +106,7 @@ void Pruefen(const fs::path& relativ, const std::function<std::string(const std:
     Durchgehen(u);
     NichtsVerloren(u.Ordner, relativ, beschaedigt);
     // Random bytes damage every kind of file in a way the program must notice and say.
-    if (zufallGemeldet && std::string(schaden.name) == "zufall") {
+    if (std::string(schaden.name) == "zufall") {
       EXPECT_FALSE(u.Bediener.Meldungen.empty());
     }
   }
@@ -145,5 +144,5 @@ TEST(BeschaedigteDateien, Runden) {
 TEST(BeschaedigteDateien, DA) {
   Pruefen("Turnier/Wettbewerb2/DA.txt", [](const std::string& s) {
     return s + "1000000=1|2|V05|D01|\r\n3=777|6|V15|D02|\r\n";
-  }, false);
+  });
 }

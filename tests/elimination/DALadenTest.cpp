@@ -103,7 +103,9 @@ TEST_F(DALaden, MalformedBoutsCountAsUndecided) {
     EXPECT_TRUE(baum.Tableau(1).Komplett) << wert;
     EXPECT_TRUE(baum.TableauBereit(2)) << wert;
   }
-  EXPECT_TRUE(bediener.Meldungen.empty());
+  // The damage is said once; the file is kept before it is next written.
+  ASSERT_EQ(bediener.Meldungen.size(), 1u);
+  EXPECT_NE(bediener.Meldungen[0].find("DA.txt“ ist beschädigt"), std::string::npos) << bediener.Meldungen[0];
 }
 
 TEST_F(DALaden, AFencerMissingFromTheParticipantsTravelsOnWithoutAPlace) {
@@ -121,5 +123,6 @@ TEST_F(DALaden, AFencerMissingFromTheParticipantsTravelsOnWithoutAPlace) {
   }
   EXPECT_EQ(Teiln("109").EndPlatz, 9);
   EXPECT_TRUE(baum.Tableau(2).Bereit);
-  EXPECT_TRUE(bediener.Meldungen.empty());
+  ASSERT_EQ(bediener.Meldungen.size(), 1u);
+  EXPECT_NE(bediener.Meldungen[0].find("„8=999|109|V05|D03|“"), std::string::npos) << bediener.Meldungen[0];
 }
