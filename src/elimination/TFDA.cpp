@@ -164,13 +164,6 @@ void TFDA::ButtRetourClick() {
                          TBediener::Knoepfe::OkAbbruch))
     return;
   BaumVerwerfen();
-  --Z.Stufe;
-  if (Z.Stufe >= 1) {
-    Z.Phase = 1;
-    Z.StatusSetzen(3);
-  } else {
-    Z.WettPara.Status = 0;
-    Z.WettbewerbSpeichern();
-  }
+  Z.StufeZurueck();
   Nav.Anfordern(NavAktuell);
 }

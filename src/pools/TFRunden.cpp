@@ -351,14 +351,7 @@ void TFRunden::Verwerfen() {
     return;
   geaendert_ = false;
   Z.TurnPara.Frist[size_t(Z.WettNr)] = 0;
-  --Z.Stufe;
-  if (Z.Stufe > 0) {
-    Z.Phase = 1;
-    Z.StatusSetzen(3);
-  } else {
-    Z.WettPara.Status = 0;
-    Z.WettbewerbSpeichern();
-  }
+  Z.StufeZurueck();
   Nav.Anfordern(NavAktuell);
 }
 

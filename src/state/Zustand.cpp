@@ -34,6 +34,17 @@ void TZustand::DurchgangBestimmen() {
   }
 }
 
+void TZustand::StufeZurueck() {
+  --Stufe;
+  if (Stufe >= 1) {
+    Phase = 1;
+    StatusSetzen(3);
+  } else {
+    WettPara.Status = 0;
+    WettbewerbSpeichern();
+  }
+}
+
 TTeiln* TZustand::SucheTeiln(const std::string& id) {
   AktTeiln = nullptr;
   for (auto& t : TeilnListe)

@@ -51,6 +51,9 @@ class TZustand {
   // Stores the status at once; -1 keeps Stand. Returns false when the file could not be written.
   bool StatusSetzen(int32_t stand);
   void DurchgangBestimmen();
+  // Discarding a stage: back to the ranking of the pass before with its
+  // deadline expired, or to registration when that was the first pass. Stored.
+  void StufeZurueck();
 
   // Lookups
   TTeiln* SucheTeiln(const std::string& id);
