@@ -32,6 +32,8 @@ std::string Tabellenzeile(const std::vector<TSpalte>& spalten, const std::vector
     if (spalten[i].Rechts) html += " align=\"right\"";
     html += " style=\"";
     html += stil;
+    // Heads and figures stay on one line; names and clubs may wrap, the row stays whole.
+    if (art == TZeilenArt::Kopf || spalten[i].Rechts) html += " white-space:nowrap;";
     html += "\">";
     if (i < zellen.size()) html += zellen[i];
     html += "</td>";

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::vector<TSpalte> TeilnehmerSpalten = {{6, true}, {7, true}, {32}, {10}, {29}, {6, true}, {10}};
+const std::vector<TSpalte> TeilnehmerSpalten = {{6, true}, {7, true}, {31}, {9}, {29}, {6, true}, {12, true}};
 const std::vector<TSpalte> ErgebnisSpalten = {{7, true}, {7, true}, {31}, {10}, {27}, {18}};
 
 }  // namespace

@@ -21,12 +21,15 @@ struct TErgebnisSpalte {
 // Blank on the score sheet, for the referee to fill in.
 const std::vector<TErgebnisSpalte> BlattSpalten = {{"V", 5}, {"T.g", 5}, {"T.e", 5}, {"Diff", 5}, {"Pl.", 5}};
 const std::vector<TErgebnisSpalte> DurchgangSpalten = {{"V", 4},    {"T.g", 5},   {"T.e", 5},
-                                                       {"Diff", 5}, {"Index", 7}, {"Platz", 6}};
+                                                       {"Diff", 5}, {"Index", 8}, {"Platz", 6}};
 
-std::string Zelle(int prozent, std::string_view inhalt, std::string_view extra = {}) {
-  return "<td width=\"" + std::to_string(prozent) + "%\" align=\"center\"" + std::string(extra) + ">" +
-         std::string(inhalt) + "</td>";
+// A centred cell of the matrix; stil is further CSS.
+std::string Zelle(int prozent, std::string_view inhalt, std::string_view stil = {}) {
+  return "<td width=\"" + std::to_string(prozent) + "%\" align=\"center\" style=\"white-space:nowrap;" +
+         std::string(stil) + "\">" + std::string(inhalt) + "</td>";
 }
+
+const char* const Diagonale = " background-color:#808080;";
 
 // Cell j of a fencer's row as stored: two characters, blanks for nothing.
 std::string ZellenInhalt(const std::string& zellen, int j) {
@@ -42,15 +45,16 @@ std::string Matrix(const TTeilnVerzeichnis& verzeichnis, const TTableau& pool, i
                    bool mitErgebnissen) {
   const auto& rechts = mitErgebnissen ? DurchgangSpalten : BlattSpalten;
   int n = int(pool.size());
-  int rest = 100 - 4 - 5 - 28;
+  int rest = 100 - 4 - 6 - 27;
   for (const auto& s : rechts) rest -= s.Prozent;
   int zellenBreite = n > 0 ? rest / n : 0;
-  int namenBreite = 28 + rest - zellenBreite * n;
-  const char* zellenStil = mitErgebnissen ? "" : " style=\"font-size:15pt\"";
+  int namenBreite = 27 + rest - zellenBreite * n;
+  // Room for the referee's pen.
+  const char* zellenStil = mitErgebnissen ? "" : " font-size:19pt;";
 
   std::string html = "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
                      "style=\"border-collapse:collapse; border-color:#000000\"><tr bgcolor=\"#e0e0e0\">";
-  html += Zelle(4, "<b>Nr</b>") + Zelle(5, "<b>SNR</b>");
+  html += Zelle(4, "<b>Nr</b>") + Zelle(6, "<b>SNR</b>");
   html += "<td width=\"" + std::to_string(namenBreite) + "%\"><b>Runde " + std::to_string(runde) + "</b></td>";
   for (int j = 1; j <= n; ++j) html += Zelle(zellenBreite, "<b>" + std::to_string(j) + "</b>");
   for (const auto& s : rechts) html += Zelle(s.Prozent, std::string("<b>") + s.Titel + "</b>");
@@ -58,12 +62,12 @@ std::string Matrix(const TTeilnVerzeichnis& verzeichnis, const TTableau& pool, i
   for (int i = 1; i <= n; ++i) {
     TPoolEintrag e = PoolEintragLesen(pool[size_t(i - 1)]);
     const TTeiln* t = verzeichnis.Suche(e.ID);
-    html += "<tr>" + Zelle(4, "<b>" + std::to_string(i) + "</b>") + Zelle(5, t ? ZahlOderLeer(t->SNR) : "");
+    html += "<tr>" + Zelle(4, "<b>" + std::to_string(i) + "</b>") + Zelle(6, t ? ZahlOderLeer(t->SNR) : "");
     html += "<td width=\"" + std::to_string(namenBreite) + "%\"><b>" + verzeichnis.NameGross(t) +
             "</b><br><span style=\"font-size:7pt; color:#505050\">" + verzeichnis.Herkunft(t) + "</span></td>";
     for (int j = 1; j <= n; ++j) {
       if (i == j) {
-        html += Zelle(zellenBreite, "&nbsp;", " bgcolor=\"#808080\"");
+        html += Zelle(zellenBreite, "&nbsp;", Diagonale);
         continue;
       }
       std::string inhalt = mitErgebnissen ? ZellenInhalt(e.Zellen, j) : std::string();
@@ -74,7 +78,7 @@ std::string Matrix(const TTeilnVerzeichnis& verzeichnis, const TTableau& pool, i
       bool mitZahlen = e.Ausgewertet;
       auto zahl = [&](int32_t wert) { return mitZahlen ? std::to_string(wert) : std::string(); };
       html += Zelle(4, zahl(e.V)) + Zelle(5, zahl(e.TG)) + Zelle(5, zahl(e.TE)) + Zelle(5, zahl(e.Diff)) +
-              Zelle(7, mitZahlen ? IndexText(e.Index) : "") + Zelle(6, "<b>" + ZahlOderLeer(e.Platz) + "</b>");
+              Zelle(8, mitZahlen ? IndexText(e.Index) : "") + Zelle(6, "<b>" + ZahlOderLeer(e.Platz) + "</b>");
     } else {
       for (const auto& s : rechts) html += Zelle(s.Prozent, "&nbsp;", zellenStil);
     }
@@ -100,10 +104,10 @@ std::string Folge(int n) {
 
 std::string Unterschrift() {
   return "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr>"
-         "<td width=\"14%\" valign=\"bottom\">Schiedsrichter:</td>"
-         "<td width=\"36%\" style=\"border-bottom:1px solid black\">&nbsp;<br>&nbsp;</td>"
-         "<td width=\"4%\"></td><td width=\"12%\" valign=\"bottom\">Unterschrift:</td>"
-         "<td width=\"34%\" style=\"border-bottom:1px solid black\">&nbsp;<br>&nbsp;</td></tr></table>";
+         "<td width=\"17%\" valign=\"bottom\" style=\"white-space:nowrap\">Schiedsrichter:</td>"
+         "<td width=\"33%\" style=\"border-bottom:1px solid black\">&nbsp;<br>&nbsp;</td>"
+         "<td width=\"3%\"></td><td width=\"15%\" valign=\"bottom\" style=\"white-space:nowrap\">Unterschrift:</td>"
+         "<td width=\"32%\" style=\"border-bottom:1px solid black\">&nbsp;<br>&nbsp;</td></tr></table>";
 }
 
 }  // namespace
@@ -132,10 +136,9 @@ TDruckDokument DurchgangsDokument(const TZustand& z) {
     return d;
   }
   TTeilnVerzeichnis verzeichnis(z);
-  TDruckAbschnitt pools;
+  // A section each, so that the pools keep their distance on the page.
   for (size_t k = 0; k < z.TableauListe.size(); ++k)
-    pools.Bloecke.push_back(Matrix(verzeichnis, z.TableauListe[k], int(k + 1), true));
-  d.Abschnitte.push_back(std::move(pools));
+    d.Abschnitte.push_back({{}, {Matrix(verzeichnis, z.TableauListe[k], int(k + 1), true)}});
   TDruckAbschnitt rangliste = RanglistenAbschnitt(z, verzeichnis, true);
   rangliste.Kopf = Absatz("<b>Rangliste " + HtmlAnsi(z.DurchPara.Titel) + "</b>", "font-size:11pt") + rangliste.Kopf;
   d.Abschnitte.push_back(std::move(rangliste));

@@ -11,8 +11,8 @@
 
 namespace {
 
-const std::vector<TSpalte> RanglistenSpalten = {{7, true}, {7, true}, {28},      {24},      {5, true},
-                                                {5, true}, {6, true}, {6, true}, {6, true}, {6, true}};
+const std::vector<TSpalte> RanglistenSpalten = {{6, true}, {6, true}, {27},      {25},      {5, true},
+                                                {5, true}, {6, true}, {6, true}, {6, true}, {8, true}};
 
 std::vector<TPoolEintrag> NachPlatz(const TZustand& z) {
   std::vector<TPoolEintrag> zeilen;

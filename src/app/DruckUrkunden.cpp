@@ -19,18 +19,18 @@ std::string Urkunde(const TZustand& z, const TDruckDokument& rahmen, const TTeil
   std::string herkunft = verzeichnis.Verein(t);
   std::string nation = verzeichnis.Nation(t);
   if (!nation.empty()) herkunft += herkunft.empty() ? nation : " (" + nation + ")";
-  std::string html = Mitte("URKUNDE", "font-size:36pt; font-weight:bold; letter-spacing:6px; margin-top:40px");
-  html += Mitte(HtmlAnsi(z.TurnPara.Name1), "font-size:16pt; font-weight:bold; margin-top:30px");
+  std::string html = Mitte("URKUNDE", "font-size:36pt; font-weight:bold; letter-spacing:6px; margin-top:70px");
+  html += Mitte(HtmlAnsi(z.TurnPara.Name1), "font-size:16pt; font-weight:bold; margin-top:40px");
   html += Mitte(HtmlAnsi(z.TurnPara.Name2), "font-size:12pt");
-  html += Mitte("Im Wettbewerb", "font-size:12pt; margin-top:50px");
+  html += Mitte("Im Wettbewerb", "font-size:12pt; margin-top:80px");
   html += Mitte(HtmlText(rahmen.Wettbewerb), "font-size:18pt; font-weight:bold");
   if (!rahmen.Waffe.empty()) html += Mitte(HtmlText(rahmen.Waffe), "font-size:14pt");
-  html += Mitte("belegte", "font-size:12pt; margin-top:40px");
+  html += Mitte("belegte", "font-size:12pt; margin-top:60px");
   html += Mitte(name, "font-size:24pt; font-weight:bold; margin-top:10px");
   if (!herkunft.empty()) html += Mitte(herkunft, "font-size:14pt");
-  html += Mitte("den", "font-size:12pt; margin-top:30px");
+  html += Mitte("den", "font-size:12pt; margin-top:50px");
   html += Mitte(std::to_string(t.EndPlatz) + ". Platz", "font-size:40pt; font-weight:bold; margin-top:10px");
-  html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:90px\"><tr>"
+  html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:160px\"><tr>"
           "<td width=\"45%\" valign=\"bottom\" style=\"font-size:12pt\">" +
           HtmlAnsi(z.TurnPara.Ort) +
           "</td><td width=\"10%\"></td>"

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextDocument>
 #include <memory>
 #include <vector>
@@ -176,4 +177,10 @@ int DokumentSetzen(const TDruckDokument& dokument, QPagedPaintDevice& geraet, co
     maler.restore();
   }
   return maler.end() ? plan.Seiten : 0;
+}
+
+void DruckerEinrichten(QPrinter& drucker) {
+  drucker.setPageSize(QPageSize(QPageSize::A4));
+  drucker.setPageOrientation(QPageLayout::Portrait);
+  drucker.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
 }

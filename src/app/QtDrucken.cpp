@@ -39,9 +39,7 @@ void TQtDrucken::Drucken(const std::string& titel, const TDruckAuftrag& auftrag)
     z.Bediener.Meldung("Es ist kein Drucker eingerichtet. Das Dokument lässt sich in der Vorschau ansehen und "
                        "als PDF-Datei speichern.");
   QPrinter drucker(QPrinter::HighResolution);
-  drucker.setPageSize(QPageSize(QPageSize::A4));
-  drucker.setPageOrientation(QPageLayout::Portrait);
-  drucker.setPageMargins(QMarginsF(15, 12, 15, 12), QPageLayout::Millimeter);
+  DruckerEinrichten(drucker);
   drucker.setDocName(AusUtf8(dokument.Titel));
   QPrintPreviewDialog vorschau(&drucker, &fenster_);
   vorschau.setWindowTitle("Druckvorschau – " + AusUtf8(dokument.Titel));

@@ -116,7 +116,7 @@ TEST_F(DruckDokument, ScoreSheetHasTheFencersAnEmptyMatrixAndTheBoutOrder) {
   std::string text = d.Text();
   InFolge(text, {"Runde 1 von 2", "7 Fechter", "Gefechte auf 5 Treffer", ">101<", "MÜLLER, Hans",
                  "GER FC Tauberbischofsheim", ">107<", "GRUBER, Sepp", "AUT Fechtclub Wien"});
-  EXPECT_EQ(Anzahl(text, "bgcolor=\"#808080\""), 7u) << "one shaded cell on the diagonal per fencer";
+  EXPECT_EQ(Anzahl(text, "background-color:#808080"), 7u) << "one shaded cell on the diagonal per fencer";
   EXPECT_EQ(text.find("V5"), std::string::npos);
   InFolge(text, {"Gefechtsfolge", "(21 Gefechte)", "1 – 4", "2 – 5", "3 – 6", "7 – 1", "4 – 7", "Unterschrift"});
   EXPECT_EQ(text.find("WEBER"), std::string::npos) << "only the pool asked for";
@@ -128,15 +128,14 @@ TEST_F(DruckDokument, ScoreSheetHasTheFencersAnEmptyMatrixAndTheBoutOrder) {
 TEST_F(DruckDokument, PassResultsShowEveryPoolFilledAndThenTheRanking) {
   b.DurchgangFechten();
   TDruckDokument d = DurchgangsDokument(b.Z);
-  ASSERT_EQ(d.Abschnitte.size(), 2u);
-  ASSERT_EQ(d.Abschnitte[0].Bloecke.size(), 2u);
-  const std::string& pool2 = d.Abschnitte[0].Bloecke[1];
+  ASSERT_EQ(d.Abschnitte.size(), 3u);
+  const std::string& pool2 = d.Abschnitte[1].Bloecke[0];
   // Weber (ID 8) sits first in pool 2: four wins, 20 given, 7 received, +13, place 2 of the pass.
   InFolge(pool2, {"Runde 2", "WEBER, Otto", "<b>V5</b>", "<b>V5</b>", "<b>V5</b>", "<b>V5</b>", ">4<", ">20<",
                   ">7<", ">13<", ">1,000<", "<b>2</b>", "PETIT, Marc", "D2", "D2", "D2", "D2", "<b>11</b>"});
-  EXPECT_EQ(Anzahl(pool2, "bgcolor=\"#808080\""), 5u);
-  EXPECT_NE(d.Abschnitte[1].Kopf.find("Rangliste 1.Durchgang"), std::string::npos);
-  EXPECT_EQ(d.Abschnitte[1].Bloecke.size(), 12u);
+  EXPECT_EQ(Anzahl(pool2, "background-color:#808080"), 5u);
+  EXPECT_NE(d.Abschnitte[2].Kopf.find("Rangliste 1.Durchgang"), std::string::npos);
+  EXPECT_EQ(d.Abschnitte[2].Bloecke.size(), 12u);
 
   b.Z.TableauListe.clear();
   EXPECT_FALSE(DurchgangsDokument(b.Z).Hinweis.empty());
