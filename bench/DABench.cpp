@@ -6,22 +6,12 @@
 
 #include "elimination/DABaum.h"
 #include "elimination/DAGefecht.h"
-#include "state/Bediener.h"
+#include "StillerBediener.h"
 #include "state/Zustand.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class TStillerBediener : public TBediener {
- public:
-  void Meldung(const std::string&) override {}
-  Antwort Frage(const std::string&, Art, Knoepfe) override { return Antwort::Ok; }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void Piep() override {}
-};
 
 constexpr int Fechter = 999;
 

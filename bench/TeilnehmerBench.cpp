@@ -7,19 +7,10 @@
 #include "participants/Vergleiche.h"
 #include "passes/SetzOptionen.h"
 #include "passes/Setzen.h"
-#include "state/Bediener.h"
+#include "StillerBediener.h"
 #include "state/Zustand.h"
 
 namespace {
-
-struct TStillerBediener : TBediener {
-  void Meldung(const std::string&) override {}
-  Antwort Frage(const std::string&, Art, Knoepfe) override { return Antwort::Ja; }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void Piep() override {}
-};
 
 // 999 participants from 130 nations and 300 clubs; a third without ranking place.
 struct TGrossesFeld {

@@ -26,7 +26,9 @@ std::string Tabellenzeile(const std::vector<TSpalte>& spalten, const std::vector
   const char* stil = art == TZeilenArt::Kopf          ? "font-weight:bold; border-bottom:1px solid black;"
                      : art == TZeilenArt::Hervorgehoben ? "background-color:#dde6f7; border-bottom:1px solid #c0c0c0;"
                                                          : "border-bottom:1px solid #c0c0c0;";
-  std::string html = "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse:collapse\"><tr>";
+  std::string html;
+  html.reserve(120 + 110 * spalten.size());
+  html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse:collapse\"><tr>";
   for (size_t i = 0; i < spalten.size(); ++i) {
     html += "<td width=\"" + std::to_string(spalten[i].Prozent) + "%\"";
     if (spalten[i].Rechts) html += " align=\"right\"";

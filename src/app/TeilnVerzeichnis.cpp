@@ -43,13 +43,21 @@ std::string TTeilnVerzeichnis::NameGross(const TTeiln* t) const {
   return t ? HtmlAnsi(MitVorname(Gross(t->Name), t->Vorname)) : "unbekannt";
 }
 
-std::string TTeilnVerzeichnis::Herkunft(const TTeiln* t) const {
-  if (!t) return "unbekannt";
-  std::string nation = z_.NationText(t->Nation);
-  std::string verein = z_.VereinText(t->Verein);
-  return HtmlAnsi(nation.empty() || verein.empty() ? nation + verein : nation + " " + verein);
+const std::string& TTeilnVerzeichnis::Katalogtext(std::unordered_map<std::string, std::string>& schon,
+                                                  const std::string& key, bool nation) const {
+  auto it = schon.find(key);
+  if (it == schon.end())
+    it = schon.emplace(key, HtmlAnsi(nation ? z_.NationText(key) : z_.VereinText(key))).first;
+  return it->second;
 }
 
-std::string TTeilnVerzeichnis::Nation(const TTeiln& t) const { return HtmlAnsi(z_.NationText(t.Nation)); }
+std::string TTeilnVerzeichnis::Herkunft(const TTeiln* t) const {
+  if (!t) return "unbekannt";
+  const std::string& nation = Nation(*t);
+  const std::string& verein = Verein(*t);
+  return nation.empty() || verein.empty() ? nation + verein : nation + " " + verein;
+}
 
-std::string TTeilnVerzeichnis::Verein(const TTeiln& t) const { return HtmlAnsi(z_.VereinText(t.Verein)); }
+const std::string& TTeilnVerzeichnis::Nation(const TTeiln& t) const { return Katalogtext(nationen_, t.Nation, true); }
+
+const std::string& TTeilnVerzeichnis::Verein(const TTeiln& t) const { return Katalogtext(vereine_, t.Verein, false); }
