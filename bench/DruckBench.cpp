@@ -33,8 +33,10 @@ struct TDruckWettbewerb {
     z.WettPara.Status = 117;
     z.WettbewerbSpeichern();
     z.WettbewerbOeffnen(1);
-    for (int i = 1; i <= 130; ++i) z.NationKatalog.Zeilen.push_back(std::to_string(i) + "=N" + std::to_string(i) + ",Land");
-    for (int i = 1; i <= 300; ++i) z.VereinKatalog.Zeilen.push_back(std::to_string(i) + "=Fechtverein " + std::to_string(i));
+    for (int i = 1; i <= 130; ++i)
+      z.NationKatalog.Zeilen.push_back(std::to_string(i) + "=N" + std::to_string(i) + ",Land");
+    for (int i = 1; i <= 300; ++i)
+      z.VereinKatalog.Zeilen.push_back(std::to_string(i) + "=Fechtverein " + std::to_string(i));
     for (int i = 1; i <= 999; ++i) {
       auto t = std::make_unique<TTeiln>();
       t->ID = std::to_string(i);

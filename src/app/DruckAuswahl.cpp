@@ -18,15 +18,24 @@ TDokument DokumentZumTitel(std::string_view titel) {
 TDruckDokument DokumentErstellen(const TZustand& z, const TDABaum* baum, const std::string& titel,
                                  const TDruckAuftrag& auftrag) {
   switch (auftrag.Dokument) {
-    case TDokument::Teilnehmerliste: return TeilnehmerlistenDokument(z, titel);
-    case TDokument::Rangliste: return RanglistenDokument(z);
-    case TDokument::Poolblatt: return PoolblattDokument(z, auftrag.Nummer);
-    case TDokument::Durchgang: return DurchgangsDokument(z);
-    case TDokument::Ergebnisliste: return ErgebnislistenDokument(z);
-    case TDokument::Urkunden: return UrkundenDokument(z);
-    case TDokument::Gefechtszettel: return GefechtszettelDokument(z, baum, auftrag.Nummer);
-    case TDokument::Finale: return FinalDokument(z, baum);
-    case TDokument::NachTitel: break;
+    case TDokument::Teilnehmerliste:
+      return TeilnehmerlistenDokument(z, titel);
+    case TDokument::Rangliste:
+      return RanglistenDokument(z);
+    case TDokument::Poolblatt:
+      return PoolblattDokument(z, auftrag.Nummer);
+    case TDokument::Durchgang:
+      return DurchgangsDokument(z);
+    case TDokument::Ergebnisliste:
+      return ErgebnislistenDokument(z);
+    case TDokument::Urkunden:
+      return UrkundenDokument(z);
+    case TDokument::Gefechtszettel:
+      return GefechtszettelDokument(z, baum, auftrag.Nummer);
+    case TDokument::Finale:
+      return FinalDokument(z, baum);
+    case TDokument::NachTitel:
+      break;
   }
   TDruckDokument d = DruckRahmen(z, titel);
   d.Hinweis = "Für „" + titel + "“ gibt es keine Druckvorlage.";

@@ -24,7 +24,9 @@ std::string FechterName(const TTeilnVerzeichnis& verzeichnis, const std::string&
   return "<b>" + verzeichnis.NameGross(verzeichnis.Suche(id)) + "</b>";
 }
 
-std::string Klein(const std::string& html) { return "<span style=\"font-size:7pt; color:#505050\">" + html + "</span>"; }
+std::string Klein(const std::string& html) {
+  return "<span style=\"font-size:7pt; color:#505050\">" + html + "</span>";
+}
 
 std::string ZettelZeile(const TTeilnVerzeichnis& verzeichnis, const std::string& id) {
   const TTeiln* t = IstFechter(id) ? verzeichnis.Suche(id) : nullptr;
@@ -42,15 +44,15 @@ std::string Zettel(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, char
       "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse\">"
       "<tr bgcolor=\"#e0e0e0\"><td colspan=\"3\"><b>Tableau " +
       std::string(1, buchstabe) + "</b> &nbsp; Gefechte auf " + std::to_string(TrefferDA(z)) +
-      " Treffer</td><td colspan=\"3\" align=\"right\" style=\"font-size:12pt\"><b>Gefecht Nr. " +
-      std::to_string(n) +
+      " Treffer</td><td colspan=\"3\" align=\"right\" style=\"font-size:12pt\"><b>Gefecht Nr. " + std::to_string(n) +
       "</b></td></tr>"
       "<tr><td width=\"8%\" align=\"center\">SNR</td><td width=\"40%\">Fechter</td><td width=\"10%\">Land</td>"
       "<td width=\"22%\">Verein</td><td width=\"10%\" align=\"center\">Treffer</td>"
       "<td width=\"10%\" align=\"center\">V / D</td></tr>";
   html += ZettelZeile(verzeichnis, g.Fechter1) + ZettelZeile(verzeichnis, g.Fechter2);
-  html += "<tr><td colspan=\"6\">&nbsp;<br>Schiedsrichter: ______________________________ &nbsp; &nbsp; "
-          "Unterschrift: ______________________________</td></tr></table>";
+  html +=
+      "<tr><td colspan=\"6\">&nbsp;<br>Schiedsrichter: ______________________________ &nbsp; &nbsp; "
+      "Unterschrift: ______________________________</td></tr></table>";
   return html;
 }
 
@@ -105,7 +107,8 @@ TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* b, int p
       TDAGefecht g = Gefecht(z, n);
       bool besetzt = !g.Fechter1.empty() || !g.Fechter2.empty();
       // Without a tableau named, only the bouts still to be fenced.
-      if (besetzt && (position != 0 || !g.Entschieden())) zettel.Bloecke.push_back(Zettel(z, verzeichnis, t.Buchstabe, n));
+      if (besetzt && (position != 0 || !g.Entschieden()))
+        zettel.Bloecke.push_back(Zettel(z, verzeichnis, t.Buchstabe, n));
     }
   }
   if (zettel.Bloecke.empty()) {
@@ -130,7 +133,8 @@ TDruckDokument FinalDokument(const TZustand& z, const TDABaum* baum) {
   std::string sieger = finale.Entschieden() ? FechterName(verzeichnis, finale.Sieger()) : "&nbsp;";
   std::string baumHtml =
       "<table width=\"100%\" cellspacing=\"6\" cellpadding=\"0\"><tr>"
-      "<td width=\"30%\" align=\"center\"><b>Viertelfinale</b></td><td width=\"26%\" align=\"center\"><b>Halbfinale</b></td>"
+      "<td width=\"30%\" align=\"center\"><b>Viertelfinale</b></td><td width=\"26%\" "
+      "align=\"center\"><b>Halbfinale</b></td>"
       "<td width=\"26%\" align=\"center\"><b>Finale</b></td><td width=\"18%\" align=\"center\"><b>Sieger</b></td></tr>";
   for (int v = 0; v < 4; ++v) {
     baumHtml += "<tr>" + Baumzelle(1, 30, Paarung(z, verzeichnis, e + v));
@@ -141,10 +145,10 @@ TDruckDokument FinalDokument(const TZustand& z, const TDABaum* baum) {
   baumHtml += "</table>";
   d.Abschnitte.push_back({{}, {Absatz("Gefechte auf " + std::to_string(TrefferDA(z)) + " Treffer") + baumHtml}});
   if (z.WettListe.Lesen("Platz3") == "1")
-    d.Abschnitte.push_back({{},
-                            {Absatz("<b>Gefecht um Platz 3</b>") +
-                             "<table width=\"50%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" +
-                             Paarung(z, verzeichnis, e + 6) + "</td></tr></table>"}});
+    d.Abschnitte.push_back(
+        {{},
+         {Absatz("<b>Gefecht um Platz 3</b>") + "<table width=\"50%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" +
+          Paarung(z, verzeichnis, e + 6) + "</td></tr></table>"}});
 
   std::vector<const TTeiln*> plaetze;
   for (const auto& t : z.TeilnListe)
@@ -155,9 +159,9 @@ TDruckDokument FinalDokument(const TZustand& z, const TDABaum* baum) {
   liste.Kopf = Absatz("<b>Plätze 1 bis 8</b>", "font-size:11pt") +
                Tabellenzeile(PlatzSpalten, {"Platz", "SNR", "Name", "Land", "Verein"}, TZeilenArt::Kopf);
   for (const TTeiln* t : plaetze)
-    liste.Bloecke.push_back(Tabellenzeile(PlatzSpalten, {"<b>" + std::to_string(t->EndPlatz) + ".</b>",
-                                                         ZahlOderLeer(t->SNR), "<b>" + verzeichnis.Name(*t) + "</b>",
-                                                         verzeichnis.Nation(*t), verzeichnis.Verein(*t)}));
+    liste.Bloecke.push_back(Tabellenzeile(
+        PlatzSpalten, {"<b>" + std::to_string(t->EndPlatz) + ".</b>", ZahlOderLeer(t->SNR),
+                       "<b>" + verzeichnis.Name(*t) + "</b>", verzeichnis.Nation(*t), verzeichnis.Verein(*t)}));
   if (liste.Bloecke.empty())
     d.Abschnitte.push_back({{}, {Absatz("Die Plätze 1 bis 8 stehen noch nicht fest.")}});
   else

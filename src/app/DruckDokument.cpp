@@ -17,10 +17,14 @@ std::string TDruckDokument::Text() const {
 
 std::string WaffenText(int waffe) {
   switch (waffe) {
-    case 0: return "Degen";
-    case 1: return "Florett";
-    case 2: return "Säbel";
-    default: return {};
+    case 0:
+      return "Degen";
+    case 1:
+      return "Florett";
+    case 2:
+      return "Säbel";
+    default:
+      return {};
   }
 }
 

@@ -7,11 +7,20 @@ std::string HtmlText(std::string_view utf8) {
   html.reserve(utf8.size() + 8);
   for (char c : utf8) {
     switch (c) {
-      case '&': html += "&amp;"; break;
-      case '<': html += "&lt;"; break;
-      case '>': html += "&gt;"; break;
-      case '"': html += "&quot;"; break;
-      default: html += c;
+      case '&':
+        html += "&amp;";
+        break;
+      case '<':
+        html += "&lt;";
+        break;
+      case '>':
+        html += "&gt;";
+        break;
+      case '"':
+        html += "&quot;";
+        break;
+      default:
+        html += c;
     }
   }
   return html;
@@ -21,11 +30,10 @@ std::string HtmlAnsi(std::string_view ansi) { return HtmlText(AnsiNachUtf8(ansi)
 
 std::string ZahlOderLeer(int32_t zahl) { return zahl == 0 ? std::string() : std::to_string(zahl); }
 
-std::string Tabellenzeile(const std::vector<TSpalte>& spalten, const std::vector<std::string>& zellen,
-                          TZeilenArt art) {
-  const char* stil = art == TZeilenArt::Kopf          ? "font-weight:bold; border-bottom:1px solid black;"
+std::string Tabellenzeile(const std::vector<TSpalte>& spalten, const std::vector<std::string>& zellen, TZeilenArt art) {
+  const char* stil = art == TZeilenArt::Kopf            ? "font-weight:bold; border-bottom:1px solid black;"
                      : art == TZeilenArt::Hervorgehoben ? "background-color:#dde6f7; border-bottom:1px solid #c0c0c0;"
-                                                         : "border-bottom:1px solid #c0c0c0;";
+                                                        : "border-bottom:1px solid #c0c0c0;";
   std::string html;
   html.reserve(120 + 110 * spalten.size());
   html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse:collapse\"><tr>";

@@ -17,11 +17,16 @@ const std::vector<TSpalte> ErgebnisSpalten = {{7, true}, {7, true}, {31}, {10}, 
 std::string EndRundenText(char endRunde) {
   if (endRunde >= '1' && endRunde <= '9') return std::string(1, endRunde) + ".Durchgang";
   switch (endRunde) {
-    case 'H': return "Viertelfinale";
-    case 'I': return "Halbfinale";
-    case 'J': return "Gefecht um Platz 3";
-    case 'K': return "Finale";
-    default: break;
+    case 'H':
+      return "Viertelfinale";
+    case 'I':
+      return "Halbfinale";
+    case 'J':
+      return "Gefecht um Platz 3";
+    case 'K':
+      return "Finale";
+    default:
+      break;
   }
   if (endRunde >= 'A' && endRunde <= 'G') return std::string("Tableau ") + endRunde;
   return {};
@@ -31,21 +36,21 @@ TDruckDokument TeilnehmerlistenDokument(const TZustand& z, const std::string& ti
   TDruckDokument d = DruckRahmen(z, titel);
   TTeilnVerzeichnis verzeichnis(z);
   TDruckAbschnitt liste;
-  liste.Kopf = Tabellenzeile(TeilnehmerSpalten, {"Pos", "SNR", "Name", "Land", "Verein", "RL", "anwesend"},
-                             TZeilenArt::Kopf);
+  liste.Kopf =
+      Tabellenzeile(TeilnehmerSpalten, {"Pos", "SNR", "Name", "Land", "Verein", "RL", "anwesend"}, TZeilenArt::Kopf);
   int anwesend = 0;
   for (size_t i = 0; i < z.TeilnListe.size(); ++i) {
     const TTeiln& t = *z.TeilnListe[i];
     anwesend += t.Anwesend ? 1 : 0;
     liste.Bloecke.push_back(Tabellenzeile(
-        TeilnehmerSpalten, {std::to_string(i + 1), ZahlOderLeer(t.SNR), "<b>" + verzeichnis.Name(t) + "</b>",
-                            verzeichnis.Nation(t), verzeichnis.Verein(t), ZahlOderLeer(t.RLPlatz),
-                            t.Anwesend ? "ja" : "–"}));
+        TeilnehmerSpalten,
+        {std::to_string(i + 1), ZahlOderLeer(t.SNR), "<b>" + verzeichnis.Name(t) + "</b>", verzeichnis.Nation(t),
+         verzeichnis.Verein(t), ZahlOderLeer(t.RLPlatz), t.Anwesend ? "ja" : "–"}));
   }
   d.Abschnitte.push_back(std::move(liste));
-  d.Abschnitte.push_back({{},
-                          {Absatz(std::to_string(z.TeilnListe.size()) + " Teilnehmer, davon " +
-                                  std::to_string(anwesend) + " anwesend")}});
+  d.Abschnitte.push_back(
+      {{},
+       {Absatz(std::to_string(z.TeilnListe.size()) + " Teilnehmer, davon " + std::to_string(anwesend) + " anwesend")}});
   return d;
 }
 
@@ -62,15 +67,16 @@ TDruckDokument ErgebnislistenDokument(const TZustand& z) {
                    [](const TTeiln* a, const TTeiln* b) { return a->EndPlatz < b->EndPlatz; });
   TTeilnVerzeichnis verzeichnis(z);
   TDruckAbschnitt liste;
-  liste.Kopf = Tabellenzeile(ErgebnisSpalten, {"Platz", "SNR", "Name", "Land", "Verein", "entschieden in"},
-                             TZeilenArt::Kopf);
+  liste.Kopf =
+      Tabellenzeile(ErgebnisSpalten, {"Platz", "SNR", "Name", "Land", "Verein", "entschieden in"}, TZeilenArt::Kopf);
   for (const TTeiln* t : platziert)
     liste.Bloecke.push_back(Tabellenzeile(
-        ErgebnisSpalten, {"<b>" + std::to_string(t->EndPlatz) + ".</b>", ZahlOderLeer(t->SNR),
-                          "<b>" + verzeichnis.Name(*t) + "</b>", verzeichnis.Nation(*t), verzeichnis.Verein(*t),
-                          HtmlText(EndRundenText(t->EndRunde))}));
+        ErgebnisSpalten,
+        {"<b>" + std::to_string(t->EndPlatz) + ".</b>", ZahlOderLeer(t->SNR), "<b>" + verzeichnis.Name(*t) + "</b>",
+         verzeichnis.Nation(*t), verzeichnis.Verein(*t), HtmlText(EndRundenText(t->EndRunde))}));
   d.Abschnitte.push_back(std::move(liste));
-  d.Abschnitte.push_back({{}, {Absatz(std::to_string(platziert.size()) + " von " +
-                                      std::to_string(z.TeilnListe.size()) + " Teilnehmern platziert")}});
+  d.Abschnitte.push_back({{},
+                          {Absatz(std::to_string(platziert.size()) + " von " + std::to_string(z.TeilnListe.size()) +
+                                  " Teilnehmern platziert")}});
   return d;
 }

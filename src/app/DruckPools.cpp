@@ -41,8 +41,7 @@ std::string ZellenInhalt(const std::string& zellen, int j) {
 
 // The matrix of one pool. Without results the cells stay empty for the
 // referee; with them every row carries its figures and its place in the pass.
-std::string Matrix(const TTeilnVerzeichnis& verzeichnis, const TTableau& pool, int runde,
-                   bool mitErgebnissen) {
+std::string Matrix(const TTeilnVerzeichnis& verzeichnis, const TTableau& pool, int runde, bool mitErgebnissen) {
   const auto& rechts = mitErgebnissen ? DurchgangSpalten : BlattSpalten;
   int n = int(pool.size());
   int rest = 100 - 4 - 6 - 27;
@@ -52,8 +51,9 @@ std::string Matrix(const TTeilnVerzeichnis& verzeichnis, const TTableau& pool, i
   // Room for the referee's pen.
   const char* zellenStil = mitErgebnissen ? "" : " font-size:19pt;";
 
-  std::string html = "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                     "style=\"border-collapse:collapse; border-color:#000000\"><tr bgcolor=\"#e0e0e0\">";
+  std::string html =
+      "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+      "style=\"border-collapse:collapse; border-color:#000000\"><tr bgcolor=\"#e0e0e0\">";
   html += Zelle(4, "<b>Nr</b>") + Zelle(6, "<b>SNR</b>");
   html += "<td width=\"" + std::to_string(namenBreite) + "%\"><b>Runde " + std::to_string(runde) + "</b></td>";
   for (int j = 1; j <= n; ++j) html += Zelle(zellenBreite, "<b>" + std::to_string(j) + "</b>");

@@ -34,19 +34,18 @@ std::string IndexText(int32_t index) {
 
 TDruckAbschnitt RanglistenAbschnitt(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, bool zoneMarkieren) {
   TDruckAbschnitt abschnitt;
-  abschnitt.Kopf = Tabellenzeile(RanglistenSpalten,
-                                 {"Platz", "SNR", "Name", "Verein", "G", "V", "T.g", "T.e", "Diff", "Index"},
-                                 TZeilenArt::Kopf);
+  abschnitt.Kopf = Tabellenzeile(
+      RanglistenSpalten, {"Platz", "SNR", "Name", "Verein", "G", "V", "T.g", "T.e", "Diff", "Index"}, TZeilenArt::Kopf);
   for (const TPoolEintrag& e : NachPlatz(z)) {
     const TTeiln* t = verzeichnis.Suche(e.ID);
     bool aufsteiger = zoneMarkieren && e.Platz > 0 && e.Platz <= z.DurchPara.AnzAuf;
-    abschnitt.Bloecke.push_back(Tabellenzeile(
-        RanglistenSpalten,
-        {"<b>" + ZahlOderLeer(e.Platz) + "</b>", t ? ZahlOderLeer(t->SNR) : std::string(),
-         "<b>" + (t ? verzeichnis.Name(*t) : std::string("unbekannt")) + "</b>", t ? verzeichnis.Verein(*t) : "",
-         std::to_string(e.G), std::to_string(e.V), std::to_string(e.TG), std::to_string(e.TE),
-         std::to_string(e.Diff), IndexText(e.Index)},
-        aufsteiger ? TZeilenArt::Hervorgehoben : TZeilenArt::Normal));
+    abschnitt.Bloecke.push_back(
+        Tabellenzeile(RanglistenSpalten,
+                      {"<b>" + ZahlOderLeer(e.Platz) + "</b>", t ? ZahlOderLeer(t->SNR) : std::string(),
+                       "<b>" + (t ? verzeichnis.Name(*t) : std::string("unbekannt")) + "</b>",
+                       t ? verzeichnis.Verein(*t) : "", std::to_string(e.G), std::to_string(e.V), std::to_string(e.TG),
+                       std::to_string(e.TE), std::to_string(e.Diff), IndexText(e.Index)},
+                      aufsteiger ? TZeilenArt::Hervorgehoben : TZeilenArt::Normal));
   }
   return abschnitt;
 }
@@ -65,8 +64,7 @@ TDruckDokument RanglistenDokument(const TZustand& z) {
   if (poolrunde) {
     int32_t auf = z.DurchPara.AnzAuf;
     kopf += " &nbsp; Aufsteiger: <b>" + std::to_string(auf) + "</b> " + ProzentText(starter, auf);
-    if (auf > 0)
-      kopf += "<br>Hervorgehoben: die Aufsteiger (Platz 1 bis " + std::to_string(auf) + ")";
+    if (auf > 0) kopf += "<br>Hervorgehoben: die Aufsteiger (Platz 1 bis " + std::to_string(auf) + ")";
     if (z.Stand < 4) kopf += "<br><i>Vorläufige Rangliste: der Durchgang ist noch nicht abgeschlossen.</i>";
   }
   d.Abschnitte.push_back({{}, {Absatz(kopf)}});

@@ -30,12 +30,13 @@ std::string Urkunde(const TZustand& z, const TDruckDokument& rahmen, const TTeil
   if (!herkunft.empty()) html += Mitte(herkunft, "font-size:14pt");
   html += Mitte("den", "font-size:12pt; margin-top:50px");
   html += Mitte(std::to_string(t.EndPlatz) + ". Platz", "font-size:40pt; font-weight:bold; margin-top:10px");
-  html += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:160px\"><tr>"
-          "<td width=\"45%\" valign=\"bottom\" style=\"font-size:12pt\">" +
-          HtmlAnsi(z.TurnPara.Ort) +
-          "</td><td width=\"10%\"></td>"
-          "<td width=\"45%\" style=\"border-bottom:1px solid black\">&nbsp;<br>&nbsp;</td></tr>"
-          "<tr><td></td><td></td><td align=\"center\">Turnierleitung</td></tr></table>";
+  html +=
+      "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" style=\"margin-top:160px\"><tr>"
+      "<td width=\"45%\" valign=\"bottom\" style=\"font-size:12pt\">" +
+      HtmlAnsi(z.TurnPara.Ort) +
+      "</td><td width=\"10%\"></td>"
+      "<td width=\"45%\" style=\"border-bottom:1px solid black\">&nbsp;<br>&nbsp;</td></tr>"
+      "<tr><td></td><td></td><td align=\"center\">Turnierleitung</td></tr></table>";
   return html;
 }
 

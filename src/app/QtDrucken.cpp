@@ -36,8 +36,9 @@ void TQtDrucken::Drucken(const std::string& titel, const TDruckAuftrag& auftrag)
     return;
   }
   if (QPrinterInfo::availablePrinters().isEmpty())
-    z.Bediener.Meldung("Es ist kein Drucker eingerichtet. Das Dokument lässt sich in der Vorschau ansehen und "
-                       "als PDF-Datei speichern.");
+    z.Bediener.Meldung(
+        "Es ist kein Drucker eingerichtet. Das Dokument lässt sich in der Vorschau ansehen und "
+        "als PDF-Datei speichern.");
   QPrinter drucker(QPrinter::HighResolution);
   DruckerEinrichten(drucker);
   drucker.setDocName(AusUtf8(dokument.Titel));

@@ -46,8 +46,7 @@ std::string TTeilnVerzeichnis::NameGross(const TTeiln* t) const {
 const std::string& TTeilnVerzeichnis::Katalogtext(std::unordered_map<std::string, std::string>& schon,
                                                   const std::string& key, bool nation) const {
   auto it = schon.find(key);
-  if (it == schon.end())
-    it = schon.emplace(key, HtmlAnsi(nation ? z_.NationText(key) : z_.VereinText(key))).first;
+  if (it == schon.end()) it = schon.emplace(key, HtmlAnsi(nation ? z_.NationText(key) : z_.VereinText(key))).first;
   return it->second;
 }
 

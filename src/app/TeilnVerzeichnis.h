@@ -17,9 +17,9 @@ class TTeilnVerzeichnis {
   const TTeiln* Suche(std::string_view id) const;
 
   // HTML texts; a missing participant reads "unbekannt" as on the screen.
-  std::string Name(const TTeiln& t) const;               // Name, Vorname
-  std::string NameGross(const TTeiln* t) const;          // NAME, Vorname (MÜLLER too)
-  std::string Herkunft(const TTeiln* t) const;           // nation and club
+  std::string Name(const TTeiln& t) const;       // Name, Vorname
+  std::string NameGross(const TTeiln* t) const;  // NAME, Vorname (MÜLLER too)
+  std::string Herkunft(const TTeiln* t) const;   // nation and club
   const std::string& Nation(const TTeiln& t) const;
   const std::string& Verein(const TTeiln& t) const;
 

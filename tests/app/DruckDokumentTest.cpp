@@ -63,8 +63,8 @@ TEST_F(DruckDokument, ParticipantListFollowsTheListOrderWithEveryColumn) {
   const TDruckAbschnitt& liste = d.Abschnitte[0];
   EXPECT_NE(liste.Kopf.find("anwesend"), std::string::npos);
   ASSERT_EQ(liste.Bloecke.size(), 12u);
-  InFolge(d.Text(), {"Bernard, Pierre", "Dubois, Jean", "Gruber, Sepp", "Huber, Franz", "Martin, Luc",
-                     "Müller, Hans", "Petit, Marc", "Schmidt, Jörg &lt;b&gt;", "Steiner, Toni", "von Berg, Karl"});
+  InFolge(d.Text(), {"Bernard, Pierre", "Dubois, Jean", "Gruber, Sepp", "Huber, Franz", "Martin, Luc", "Müller, Hans",
+                     "Petit, Marc", "Schmidt, Jörg &lt;b&gt;", "Steiner, Toni", "von Berg, Karl"});
   // Müller: position 6 after sorting, start number 101, GER, club 1, ranking place 21, present.
   const std::string& mueller = liste.Bloecke[5];
   for (const char* teil : {">6<", ">101<", "Müller, Hans", ">GER<", ">FC Tauberbischofsheim<", ">21<", ">ja<"})
@@ -131,8 +131,8 @@ TEST_F(DruckDokument, PassResultsShowEveryPoolFilledAndThenTheRanking) {
   ASSERT_EQ(d.Abschnitte.size(), 3u);
   const std::string& pool2 = d.Abschnitte[1].Bloecke[0];
   // Weber (ID 8) sits first in pool 2: four wins, 20 given, 7 received, +13, place 2 of the pass.
-  InFolge(pool2, {"Runde 2", "WEBER, Otto", "<b>V5</b>", "<b>V5</b>", "<b>V5</b>", "<b>V5</b>", ">4<", ">20<",
-                  ">7<", ">13<", ">1,000<", "<b>2</b>", "PETIT, Marc", "D2", "D2", "D2", "D2", "<b>11</b>"});
+  InFolge(pool2, {"Runde 2", "WEBER, Otto", "<b>V5</b>", "<b>V5</b>", "<b>V5</b>", "<b>V5</b>", ">4<", ">20<", ">7<",
+                  ">13<", ">1,000<", "<b>2</b>", "PETIT, Marc", "D2", "D2", "D2", "D2", "<b>11</b>"});
   EXPECT_EQ(Anzahl(pool2, "background-color:#808080"), 5u);
   EXPECT_NE(d.Abschnitte[2].Kopf.find("Rangliste 1.Durchgang"), std::string::npos);
   EXPECT_EQ(d.Abschnitte[2].Bloecke.size(), 12u);
@@ -201,10 +201,33 @@ TEST_F(DruckDokument, ResultListOrdersEveryPlacedParticipantWithTheStageOfHisPla
   b.DAFechten();
   TDruckDokument d = ErgebnislistenDokument(b.Z);
   ASSERT_EQ(d.Abschnitte[0].Bloecke.size(), 12u);
-  InFolge(d.Text(), {"1.", "Müller, Hans", "GER", "FC Tauberbischofsheim", "Finale", "2.", "Dubois", "Finale",
-                     "3.", "von Berg", "Gefecht um Platz 3", "4.", "Wagner", "Gefecht um Platz 3", "5.", "Weber",
-                     "Viertelfinale", "8.", "Petit", "Viertelfinale", "9.", "Huber", "Tableau B", "12.", "Gruber",
-                     "Tableau B", "12 von 12 Teilnehmern platziert"});
+  InFolge(d.Text(), {"1.",
+                     "Müller, Hans",
+                     "GER",
+                     "FC Tauberbischofsheim",
+                     "Finale",
+                     "2.",
+                     "Dubois",
+                     "Finale",
+                     "3.",
+                     "von Berg",
+                     "Gefecht um Platz 3",
+                     "4.",
+                     "Wagner",
+                     "Gefecht um Platz 3",
+                     "5.",
+                     "Weber",
+                     "Viertelfinale",
+                     "8.",
+                     "Petit",
+                     "Viertelfinale",
+                     "9.",
+                     "Huber",
+                     "Tableau B",
+                     "12.",
+                     "Gruber",
+                     "Tableau B",
+                     "12 von 12 Teilnehmern platziert"});
   EXPECT_EQ(EndRundenText('3'), "3.Durchgang");
   EXPECT_EQ(EndRundenText('E'), "Tableau E");
   EXPECT_EQ(EndRundenText(' '), "");
@@ -220,18 +243,21 @@ TEST_F(DruckDokument, CertificatesOnePagePerFencerPlacedOneToEight) {
     EXPECT_TRUE(seite.NeueSeite);
     EXPECT_EQ(seite.Bloecke.size(), 1u);
   }
-  InFolge(d.Abschnitte[0].Bloecke[0], {"URKUNDE", "Großer Preis von Tauberbischofsheim", "Herrendegen Einzel",
-                                       "Degen", "Hans Müller", "FC Tauberbischofsheim (GER)", "1. Platz",
-                                       "Tauberbischofsheim, 14.03.2025", "Turnierleitung"});
+  InFolge(d.Abschnitte[0].Bloecke[0],
+          {"URKUNDE", "Großer Preis von Tauberbischofsheim", "Herrendegen Einzel", "Degen", "Hans Müller",
+           "FC Tauberbischofsheim (GER)", "1. Platz", "Tauberbischofsheim, 14.03.2025", "Turnierleitung"});
   InFolge(d.Abschnitte[7].Bloecke[0], {"Marc Petit", "8. Platz"});
 }
 
 TEST_F(DruckDokument, TitlesNameTheirDocumentsAndXIsLeftToTheView) {
-  const std::vector<std::pair<std::string, TDokument>> faelle = {
-      {"Meldeliste", TDokument::Teilnehmerliste},   {"Teilnehmerliste", TDokument::Teilnehmerliste},
-      {"Auf-/Absteiger", TDokument::Rangliste},     {"Durchgangsergebnisse", TDokument::Durchgang},
-      {"Gefechtszettel", TDokument::Gefechtszettel}, {"Ergebnisliste", TDokument::Ergebnisliste},
-      {"x", TDokument::NachTitel},                  {"", TDokument::NachTitel}};
+  const std::vector<std::pair<std::string, TDokument>> faelle = {{"Meldeliste", TDokument::Teilnehmerliste},
+                                                                 {"Teilnehmerliste", TDokument::Teilnehmerliste},
+                                                                 {"Auf-/Absteiger", TDokument::Rangliste},
+                                                                 {"Durchgangsergebnisse", TDokument::Durchgang},
+                                                                 {"Gefechtszettel", TDokument::Gefechtszettel},
+                                                                 {"Ergebnisliste", TDokument::Ergebnisliste},
+                                                                 {"x", TDokument::NachTitel},
+                                                                 {"", TDokument::NachTitel}};
   for (const auto& [titel, dokument] : faelle) EXPECT_EQ(DokumentZumTitel(titel), dokument) << titel;
   EXPECT_FALSE(DokumentErstellen(b.Z, nullptr, "x", {}).Hinweis.empty());
   EXPECT_EQ(DokumentErstellen(b.Z, nullptr, "x", {TDokument::Poolblatt, 2}).Titel, "Tableau Runde 2");
@@ -242,7 +268,8 @@ TEST_F(DruckDokument, BuildingDocumentsLeavesStateAndFilesAsTheyWere) {
   b.DAFechten();
   b.Z.SucheTeiln("5");
   std::string dateien = b.Ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt") +
-                        b.Ordner.Lesen("Turnier/Wettbewerb1/DA.txt") + b.Ordner.Lesen("Turnier/Wettbewerb1/Runden2.txt");
+                        b.Ordner.Lesen("Turnier/Wettbewerb1/DA.txt") +
+                        b.Ordner.Lesen("Turnier/Wettbewerb1/Runden2.txt");
   auto tableaus = b.Z.TableauListe;
   auto da = b.Z.DAListe.Zeilen;
   for (TDokument art : {TDokument::Teilnehmerliste, TDokument::Rangliste, TDokument::Poolblatt, TDokument::Durchgang,

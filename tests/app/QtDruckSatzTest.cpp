@@ -1,5 +1,3 @@
-#include "app/QtDruckSatz.h"
-
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -10,6 +8,7 @@
 
 #include "app/DruckAuswahl.h"
 #include "app/DruckDokument.h"
+#include "app/QtDruckSatz.h"
 #include "support/DruckBeispiel.h"
 #include "support/TempOrdner.h"
 
@@ -34,8 +33,8 @@ std::string OhneLigaturen(std::string text) {
 
 // A document set into a PDF file, and what poppler reads back from it.
 struct TPdf {
-  int Gesetzt = 0;                  // pages the setter reports
-  int Seiten = 0;                   // pages in the file
+  int Gesetzt = 0;                 // pages the setter reports
+  int Seiten = 0;                  // pages in the file
   std::vector<std::string> Texte;  // text of each page, lines as laid out
 };
 
@@ -50,8 +49,8 @@ TPdf Setzen(const TDruckDokument& d, const std::filesystem::path& datei) {
   size_t p = info.find("Pages:");
   if (p != std::string::npos) pdf.Seiten = std::stoi(info.substr(p + 6));
   for (int s = 1; s <= pdf.Seiten; ++s)
-    pdf.Texte.push_back(OhneLigaturen(Ausgabe("pdftotext -layout -f " + std::to_string(s) + " -l " + std::to_string(s) + " '" +
-                                datei.string() + "' -")));
+    pdf.Texte.push_back(OhneLigaturen(Ausgabe("pdftotext -layout -f " + std::to_string(s) + " -l " + std::to_string(s) +
+                                              " '" + datei.string() + "' -")));
   return pdf;
 }
 
@@ -141,7 +140,9 @@ TEST(DruckSatz, ALongParticipantListBreaksBetweenRowsAndRepeatsItsHead) {
       size_t anfang = text.rfind('\n', p) + 1;
       std::string zeile = text.substr(anfang, text.find('\n', p) - anfang);
       EXPECT_NE(zeile.find(std::to_string(naechste)), std::string::npos) << zeile;
-      EXPECT_NE(zeile.find(naechste % 3 == 0 ? "Tauberbischofsheim" : naechste % 3 == 1 ? "Cercle" : "Wien"),
+      EXPECT_NE(zeile.find(naechste % 3 == 0   ? "Tauberbischofsheim"
+                           : naechste % 3 == 1 ? "Cercle"
+                                               : "Wien"),
                 std::string::npos)
           << zeile;
       ab = p;

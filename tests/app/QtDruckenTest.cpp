@@ -46,7 +46,8 @@ struct TDruckProgramm {
   std::string Dateien() const {
     std::string alles;
     for (const auto& eintrag : std::filesystem::directory_iterator(b.Ordner.Pfad() / "Turnier" / "Wettbewerb1"))
-      alles += eintrag.path().filename().string() + b.Ordner.Lesen(std::filesystem::relative(eintrag.path(), b.Ordner.Pfad()));
+      alles += eintrag.path().filename().string() +
+               b.Ordner.Lesen(std::filesystem::relative(eintrag.path(), b.Ordner.Pfad()));
     return alles;
   }
 };

@@ -1,6 +1,6 @@
-#include "app/Seitenplan.h"
-
 #include <gtest/gtest.h>
+
+#include "app/Seitenplan.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "pools/Gefechtsfolge.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "pools/Gefechtsfolge.h"
 
 TEST(Gefechtsfolge, EverySizeIsACompleteRoundRobinWithoutBackToBackBouts) {
   for (int n = 2; n <= 10; ++n) {

@@ -11,10 +11,10 @@
 namespace {
 
 // "Müller" and "Jörg" in Windows-1252; one first name carries markup characters.
-const std::array<const char*, 13> Namen = {"",       "M\xFCller", "Dubois",  "von Berg", "Huber",  "Martin", "Schmidt",
+const std::array<const char*, 13> Namen = {"",       "M\xFCller", "Dubois",  "von Berg", "Huber",   "Martin", "Schmidt",
                                            "Gruber", "Weber",     "Bernard", "Wagner",   "Steiner", "Petit"};
-const std::array<const char*, 13> Vornamen = {"",     "Hans", "Jean",  "Karl", "Franz",  "Luc",  "J\xF6rg <b>",
-                                              "Sepp", "Otto", "Pierre", "Paul", "Toni", "Marc"};
+const std::array<const char*, 13> Vornamen = {"",     "Hans", "Jean",   "Karl", "Franz", "Luc", "J\xF6rg <b>",
+                                              "Sepp", "Otto", "Pierre", "Paul", "Toni",  "Marc"};
 const std::array<const char*, 13> Nationen = {"", "1", "2", "1", "3", "2", "1", "3", "1", "2", "1", "3", "2"};
 
 void Stimmt(bool bedingung, const char* was) {
@@ -29,7 +29,8 @@ TDruckBeispiel::TDruckBeispiel() {
   Ordner.Schreiben("Nationen.txt", "1=GER,Deutschland\r\n2=FRA,Frankreich\r\n3=AUT,\xD6sterreich\r\n");
   Ordner.Schreiben("Vereine.txt", "1=FC Tauberbischofsheim\r\n2=Cercle d'Escrime Melun\r\n3=Fechtclub Wien\r\n");
   Ordner.Schreiben("Turnier/Turnier.txt",
-                   "Name1=Gro\xDF" "er Preis von Tauberbischofsheim\r\nName2=Herren und Damen\r\n"
+                   "Name1=Gro\xDF"
+                   "er Preis von Tauberbischofsheim\r\nName2=Herren und Damen\r\n"
                    "Ort=Tauberbischofsheim, 14.03.2025\r\n");
   Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
                    "Status=100\r\nName3=Herrendegen Einzel\r\nWaffe=0\r\nTidR=5\r\nDurchg1=12|12\r\nARunden=1\r\n"
@@ -80,8 +81,8 @@ void TDruckBeispiel::DAFechten() {
     for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
       TDAGefecht g = DAGefechtLesen(Z.DAListe.Lesen(std::to_string(n)));
       bool eins = IstFechter(g.Fechter1);
-      Z.DAListe.Schreiben(std::to_string(n), DAWertErgebnis(g.Fechter1, g.Fechter2, eins ? "V10" : "D04",
-                                                             eins ? "D04" : "V10"));
+      Z.DAListe.Schreiben(std::to_string(n),
+                          DAWertErgebnis(g.Fechter1, g.Fechter2, eins ? "V10" : "D04", eins ? "D04" : "V10"));
     }
     Baum.ErgebnisUebernehmen(k, sicht);
   };
