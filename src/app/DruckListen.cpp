@@ -34,6 +34,10 @@ std::string EndRundenText(char endRunde) {
 
 TDruckDokument TeilnehmerlistenDokument(const TZustand& z, const std::string& titel) {
   TDruckDokument d = DruckRahmen(z, titel);
+  if (z.TeilnListe.empty()) {
+    d.Hinweis = "Die Liste enthält noch keine Teilnehmer.";
+    return d;
+  }
   TTeilnVerzeichnis verzeichnis(z);
   TDruckAbschnitt liste;
   liste.Kopf =

@@ -74,6 +74,8 @@ TEST_F(DruckDokument, ParticipantListFollowsTheListOrderWithEveryColumn) {
   EXPECT_EQ(liste.Bloecke[3].find(">0<"), std::string::npos);
   EXPECT_EQ(d.Text().find("<b>rg"), std::string::npos) << "markup in a name must be escaped";
   EXPECT_NE(d.Abschnitte[1].Bloecke[0].find("12 Teilnehmer, davon 11 anwesend"), std::string::npos);
+  b.Z.TeilnListe.clear();
+  EXPECT_EQ(TeilnehmerlistenDokument(b.Z, "Meldeliste").Hinweis, "Die Liste enthält noch keine Teilnehmer.");
 }
 
 TEST_F(DruckDokument, RankingMarksThePromotionZoneAndSaysWhileItIsProvisional) {
