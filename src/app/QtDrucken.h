@@ -2,17 +2,19 @@
 
 #include "state/Druckdienst.h"
 
-class TZustand;
-class QWidget;
+class TFComp;
 
-// Shows a print preview of the document for a title; from there the operator
-// prints on any printer or into a PDF file.
+// Shows a print preview of the document a print command asks for; from
+// there the operator prints on any printer or into a PDF file.
 class TQtDrucken : public TDruckdienst {
  public:
-  TQtDrucken(TZustand& zustand, QWidget* fenster) : zustand_(zustand), fenster_(fenster) {}
-  void Drucken(const std::string& titel) override;
+  explicit TQtDrucken(TFComp& fenster) : fenster_(fenster) {}
+  void Drucken(const std::string& titel, const TDruckAuftrag& auftrag) override;
 
  private:
-  TZustand& zustand_;
-  QWidget* fenster_;
+  // A print order that names no document: the title tells, and "x" goes
+  // with the view on show.
+  TDruckAuftrag Vervollstaendigen(const std::string& titel, TDruckAuftrag auftrag) const;
+
+  TFComp& fenster_;
 };

@@ -29,7 +29,7 @@
 TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst)
     : zustand_(programmPfad, bediener), druckdienst_(druckdienst) {
   if (!druckdienst_) {
-    eigenerDruckdienst_ = std::make_unique<TQtDrucken>(zustand_, this);
+    eigenerDruckdienst_ = std::make_unique<TQtDrucken>(*this);
     druckdienst_ = eigenerDruckdienst_.get();
   }
   setWindowTitle("Tirelo");

@@ -64,7 +64,8 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
   Spalte2 = SpalteAnlegen(DASpaltenMasse, 2);
 
   connect(ButtEingang, &QPushButton::clicked, this, &TFDA::ButtEingangClick);
-  connect(Button2, &QPushButton::clicked, this, [this] { druck_.Drucken("Gefechtszettel"); });
+  connect(Button2, &QPushButton::clicked, this,
+          [this] { druck_.Drucken("Gefechtszettel", {TDokument::Gefechtszettel, aktTableau_}); });
   connect(ButtRetour, &QPushButton::clicked, this, &TFDA::ButtRetourClick);
 }
 

@@ -42,7 +42,7 @@ TFFin::TFFin(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TD
   seite->addStretch(1);
   seite->addWidget(ButtDA);
   connect(ButtDA, &QPushButton::clicked, this, &TFFin::ButtDAClick);
-  connect(Button2, &QPushButton::clicked, this, [this] { druck_.Drucken("x"); });
+  connect(Button2, &QPushButton::clicked, this, [this] { druck_.Drucken("x", {TDokument::Finale}); });
 }
 
 void TFFin::Aufruf() {

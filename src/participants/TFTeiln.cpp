@@ -132,7 +132,7 @@ TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   connect(MenuLoe, &QAction::triggered, this, &TFTeiln::MenuLoeClick);
   connect(ListBoxTeiln, &QListWidget::itemChanged, this, &TFTeiln::ListBoxTeilnClickCheck);
   connect(ButtSNR, &QPushButton::clicked, this, &TFTeiln::ButtSNRClick);
-  connect(ButtDruck, &QPushButton::clicked, this, [this] { druck_.Drucken(titel_); });
+  connect(ButtDruck, &QPushButton::clicked, this, [this] { druck_.Drucken(titel_, {TDokument::Teilnehmerliste}); });
   connect(ButtSetzen1, &QPushButton::clicked, this, &TFTeiln::ButtSetzen1Click);
   connect(Header1, &QHeaderView::sectionClicked, this, &TFTeiln::Header1SectionClick);
   CreateLB();

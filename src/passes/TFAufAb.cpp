@@ -131,7 +131,7 @@ TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   connect(ButtKonfl, &QPushButton::clicked, this, &TFAufAb::ButtKonflClick);
   connect(ButtTableus, &QPushButton::clicked, this, &TFAufAb::ButtTableusClick);
   connect(ButtSetzen, &QPushButton::clicked, this, &TFAufAb::ButtSetzenClick);
-  connect(ButtDruck, &QPushButton::clicked, this, [this] { druck_.Drucken("Auf-/Absteiger"); });
+  connect(ButtDruck, &QPushButton::clicked, this, [this] { druck_.Drucken("Auf-/Absteiger", {TDokument::Rangliste}); });
   connect(LabTaste, &QPushButton::clicked, LabTaste, &QWidget::hide);
   // The list never keeps a selected row.
   connect(ListBoxTeiln, &QListWidget::itemClicked, ListBoxTeiln, [this] { ListBoxTeiln->clearSelection(); });

@@ -138,8 +138,8 @@ TFRunden::TFRunden(TZustand& zustand, TNavigation& navigation, TDruckdienst& dru
 
   connect(SpinRNR, &QSpinBox::valueChanged, this, &TFRunden::ZeigeRunde);
   connect(ButtEingeben, &QPushButton::clicked, this, &TFRunden::Eingeben);
-  connect(ButtDruckenT, &QPushButton::clicked, this, [this] { druck_.Drucken("x"); });
-  connect(ButtDruckenD, &QPushButton::clicked, this, [this] { druck_.Drucken("Durchgangsergebnisse"); });
+  connect(ButtDruckenT, &QPushButton::clicked, this, [this] { druck_.Drucken("x", {TDokument::Poolblatt, tableauNr_}); });
+  connect(ButtDruckenD, &QPushButton::clicked, this, [this] { druck_.Drucken("Durchgangsergebnisse", {TDokument::Durchgang}); });
   connect(ButtFrist, &QPushButton::clicked, this, &TFRunden::FristStarten);
   connect(ButtAufAb, &QPushButton::clicked, this, &TFRunden::ZuAufAb);
   connect(ButtRetour, &QPushButton::clicked, this, &TFRunden::Verwerfen);

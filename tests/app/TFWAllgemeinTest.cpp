@@ -142,3 +142,15 @@ TEST(Einstellungen, DeletingTheCompetitionsDataReopensItWithDefaults) {
   EXPECT_TRUE(u.Z().TeilnListe.empty());
   EXPECT_EQ(u.Bediener.Fragen.size(), 2u);
 }
+
+TEST(Einstellungen, ServiceButtonsPrintTheResultListAndTheCertificates) {
+  THauptfensterUmgebung u;
+  TFComp& f = u.Starten();
+  TFWAllgemein& s = *f.SichtAllgemein;
+  QTest::mouseClick(s.ButtErg, Qt::LeftButton);
+  QTest::mouseClick(s.ButtUrk, Qt::LeftButton);
+  EXPECT_EQ(u.Druck.Titel, (std::vector<std::string>{"Ergebnisliste", "x"}));
+  ASSERT_EQ(u.Druck.Auftraege.size(), 2u);
+  EXPECT_EQ(u.Druck.Auftraege[0].Dokument, TDokument::Ergebnisliste);
+  EXPECT_EQ(u.Druck.Auftraege[1].Dokument, TDokument::Urkunden);
+}

@@ -300,6 +300,8 @@ TEST_F(DASicht, WithoutItsFileTheViewStaysEmptyAndUsable) {
   EXPECT_FALSE(da.Image1->pixmap().isNull());
   QTest::mouseClick(da.Button2, Qt::LeftButton);
   EXPECT_EQ(u.Druck.Titel, std::vector<std::string>{"Gefechtszettel"});
+  EXPECT_EQ(u.Druck.Auftraege.back().Dokument, TDokument::Gefechtszettel);
+  EXPECT_EQ(u.Druck.Auftraege.back().Nummer, da.AktTableau());
   u.Bediener.Antworten = {TBediener::Antwort::Ok};
   QTest::mouseClick(da.ButtRetour, Qt::LeftButton);
   u.Abarbeiten();

@@ -85,6 +85,7 @@ TEST_F(FinalSicht, SixteenWithoutThirdPlaceBoutFromQuarterFinalsToTheFinal) {
 
   QTest::mouseClick(fin.Button2, Qt::LeftButton);
   EXPECT_EQ(u.Druck.Titel, std::vector<std::string>{"x"});
+  EXPECT_EQ(u.Druck.Auftraege.back().Dokument, TDokument::Finale);
 }
 
 TEST_F(FinalSicht, WithThirdPlaceBoutTheSemiFinalLosersFenceForIt) {

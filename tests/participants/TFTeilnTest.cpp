@@ -97,6 +97,7 @@ TEST_F(Teilnehmerliste, ShowsTheRegistrationList) {
   EXPECT_TRUE(t.MenuLoe->isEnabled());
   Klicken(t.ButtDruck);
   EXPECT_EQ(u.Druck.Titel, std::vector<std::string>{"Meldeliste"});
+  EXPECT_EQ(u.Druck.Auftraege.at(0).Dokument, TDokument::Teilnehmerliste);
 }
 
 TEST_F(Teilnehmerliste, HeaderSortsStablyAndExplainsItself) {

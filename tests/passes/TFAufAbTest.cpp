@@ -102,6 +102,7 @@ TEST_F(Rangsicht, LotDrawSettlesTheTieThenTheRankingBecomesFinal) {
   for (const char* platz : {"|/4\"", "|/5\"", "|/6\""}) EXPECT_NE(runden.find(platz), std::string::npos) << platz;
   QTest::mouseClick(s.ButtDruck, Qt::LeftButton);
   EXPECT_EQ(u.Druck.Titel, (std::vector<std::string>{"Auf-/Absteiger"}));
+  EXPECT_EQ(u.Druck.Auftraege.at(0).Dokument, TDokument::Rangliste);
   (void)f;
 }
 

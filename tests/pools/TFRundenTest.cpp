@@ -85,6 +85,10 @@ TEST_F(Rundensicht, ShowsThePassAndItsFirstPool) {
   QTest::mouseClick(s.ButtDruckenT, Qt::LeftButton);
   QTest::mouseClick(s.ButtDruckenD, Qt::LeftButton);
   EXPECT_EQ(u.Druck.Titel, (std::vector<std::string>{"x", "Durchgangsergebnisse"}));
+  ASSERT_EQ(u.Druck.Auftraege.size(), 2u);
+  EXPECT_EQ(u.Druck.Auftraege[0].Dokument, TDokument::Poolblatt);
+  EXPECT_EQ(u.Druck.Auftraege[0].Nummer, 2);  // the pool on show
+  EXPECT_EQ(u.Druck.Auftraege[1].Dokument, TDokument::Durchgang);
 }
 
 TEST_F(Rundensicht, EnteringTheLastPoolCompletesThePassAndRanksIt) {

@@ -11,7 +11,11 @@
 // scripted operator answers and a print service that records titles.
 struct TDruckProtokoll : TDruckdienst {
   std::vector<std::string> Titel;
-  void Drucken(const std::string& titel) override { Titel.push_back(titel); }
+  std::vector<TDruckAuftrag> Auftraege;
+  void Drucken(const std::string& titel, const TDruckAuftrag& auftrag) override {
+    Titel.push_back(titel);
+    Auftraege.push_back(auftrag);
+  }
 };
 
 struct THauptfensterUmgebung {
