@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TStillerDruck : TDruckdienst {
-  void Drucken(const std::string&) override {}
+  void Drucken(const std::string&, const TDruckAuftrag&) override {}
 };
 
 // From creating the main window to its first view shown, on the largest tournament.
