@@ -96,7 +96,8 @@ TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   ListBoxTeiln->setFixedWidth(KopfBreite(Header1) + ListBoxTeiln->verticalScrollBar()->sizeHint().width() + 4);
   ListBoxTeiln->setItemDelegate(new TQtAufAbZeile(Z, *this, ListBoxTeiln));
   listeLayout->addWidget(ListBoxTeiln, 1);
-  kopf->setFixedWidth(std::max(ListBoxTeiln->width(), 620));
+  // At least as wide as the list; wider while the running names and "Stopp!" stand beside the title.
+  kopf->setMinimumWidth(std::max(ListBoxTeiln->width(), 620));
 
   auto zentriert = [](QWidget* w) {
     auto* zeile = new QHBoxLayout();

@@ -108,4 +108,31 @@ struct TDAUmgebung {
     Simulieren(da, da.Spalte1);
     if (zwei) Simulieren(da, da.Spalte2);
   }
+  // Simulates ready tableaux column by column until "FINALE" is offered or
+  // `hoechstens` tableaux are done.
+  void DASpielen(int hoechstens = 99) {
+    TFDA& da = DA();
+    int gespielt = 0;
+    // Each round completes at least one tableau, so a bracket that stops filling cannot hang.
+    for (int runde = 0; runde < 8 && !da.Knopf('H')->isVisibleTo(&da); ++runde)
+      for (char b = 'A'; b <= 'G'; ++b) {
+        const int k = u.Fenster->DABaum->Position(b);
+        if (k == 0 || !da.Knopf(b)->isVisibleTo(&da) || u.Fenster->DABaum->Tableau(k).Komplett) continue;
+        if (gespielt++ == hoechstens) return;
+        TableauSimulieren(b);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+      }
+    ASSERT_TRUE(da.Knopf('H')->isVisibleTo(&da));
+    for (int k = 1; k < u.Fenster->DABaum->VariantenZeilen(); ++k)
+      EXPECT_TRUE(u.Fenster->DABaum->Tableau(k).Komplett) << k;
+  }
+  // Simulates the final panels `ab` to `bis`.
+  void FinaleSpielen(int ab = 1, int bis = 4) {
+    TFFin& fin = Fin();
+    for (int a = ab; a <= bis; ++a) {
+      ASSERT_TRUE(fin.Panel(a)->isVisibleTo(&fin)) << a;
+      Simulieren(fin, fin.Panel(a));
+      ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+  }
 };

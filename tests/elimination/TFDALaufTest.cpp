@@ -8,30 +8,7 @@ namespace {
 
 // Whole direct eliminations through the real buttons: every ready tableau
 // simulated column by column, "FINALE", then the final panels to the end.
-struct DALauf : TDAUmgebung, ::testing::TestWithParam<std::pair<int, int>> {
-  void DASpielen() {
-    TFDA& da = DA();
-    // Each round completes at least one tableau, so a bracket that stops filling cannot hang.
-    for (int runde = 0; runde < 8 && !da.Knopf('H')->isVisibleTo(&da); ++runde)
-      for (char b = 'A'; b <= 'G'; ++b) {
-        const int k = u.Fenster->DABaum->Position(b);
-        if (k == 0 || !da.Knopf(b)->isVisibleTo(&da) || u.Fenster->DABaum->Tableau(k).Komplett) continue;
-        TableauSimulieren(b);
-        ASSERT_FALSE(HasFatalFailure());
-      }
-    ASSERT_TRUE(da.Knopf('H')->isVisibleTo(&da));
-    for (int k = 1; k < u.Fenster->DABaum->VariantenZeilen(); ++k)
-      EXPECT_TRUE(u.Fenster->DABaum->Tableau(k).Komplett) << k;
-  }
-  void FinaleSpielen() {
-    TFFin& fin = Fin();
-    for (int a = 1; a <= 4; ++a) {
-      ASSERT_TRUE(fin.Panel(a)->isVisibleTo(&fin)) << a;
-      Simulieren(fin, fin.Panel(a));
-      ASSERT_FALSE(HasFatalFailure());
-    }
-  }
-};
+struct DALauf : TDAUmgebung, ::testing::TestWithParam<std::pair<int, int>> {};
 
 }  // namespace
 

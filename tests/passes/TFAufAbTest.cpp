@@ -69,6 +69,7 @@ TEST_F(Rangsicht, LotDrawSettlesTheTieThenTheRankingBecomesFinal) {
   QObject::connect(&stopp, &QTimer::timeout, [&] {
     if (s.LabTaste->isVisible()) {
       EXPECT_TRUE(s.LabPlatz->isVisible());
+      EXPECT_GE(s.LabTitel->width(), s.LabTitel->sizeHint().width());  // the running names leave the title whole
       QTest::mouseClick(s.LabTaste, Qt::LeftButton);
       ++stopps;
     }
