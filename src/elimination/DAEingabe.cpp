@@ -86,12 +86,16 @@ bool TDAEingabe::ZuVieleTreffer() const {
   return TrefferVon(Text(aktuell_)) > Treffer || TrefferVon(Text(Partner())) > Treffer;
 }
 
-void TDAEingabe::Simuliere(const TZufall& zufall, const std::function<void()>& nachGefecht) {
+void TDAEingabe::Simuliere(const TZufall& zufall, const std::vector<std::string>& fechter,
+                           const std::function<void()>& nachGefecht) {
   if (!Laeuft()) return;
   const unsigned lauf = lauf_;
+  auto istFechter = [&](size_t i) { return i < fechter.size() && IstFechter(fechter[i]); };
   for (size_t i = 0; i + 1 < ergebnisse_.size(); i += 2) {
     auto [sieger, verlierer] = ZufallsErgebnis(zufall, Treffer);
-    const bool zweiterGewinnt = zufall(1) == 1;
+    bool zweiterGewinnt = zufall(1) == 1;
+    // A bye never beats a fencer: otherwise the fencer would be eliminated by nobody.
+    if (istFechter(i) != istFechter(i + 1)) zweiterGewinnt = istFechter(i + 1);
     if (lauf_ != lauf) return;
     ergebnisse_[i] = zweiterGewinnt ? verlierer : sieger;
     ergebnisse_[i + 1] = zweiterGewinnt ? sieger : verlierer;

@@ -48,7 +48,8 @@ class TDAEingabe {
   bool ZuVieleTreffer() const;
   // Every bout gets a random result, from the top; nachGefecht runs after
   // each. An entry that ends meanwhile stops the simulation at once.
-  void Simuliere(const TZufall& zufall, const std::function<void()>& nachGefecht);
+  void Simuliere(const TZufall& zufall, const std::vector<std::string>& fechter,
+                 const std::function<void()>& nachGefecht);
   // Ends the entry with the items as typed.
   std::vector<std::string> Beenden();
   // Ends the entry with the items as they were when it began.

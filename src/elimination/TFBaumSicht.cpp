@@ -211,7 +211,9 @@ void TFBaumSicht::ButtSimulClick() {
                          TBediener::Knoepfe::OkAbbruch))
     return;
   TFGefechtSpalte* spalte = aktiveSpalte_;
-  eingabe_.Simuliere(Zufall ? Zufall : UhrZufall(), [this, spalte] {
+  std::vector<std::string> fechter;
+  for (int zeile = 0; zeile < spalte->List->count(); ++zeile) fechter.push_back(spalte->Fechter(zeile));
+  eingabe_.Simuliere(Zufall ? Zufall : UhrZufall(), fechter, [this, spalte] {
     spalte->ErgebnisseZeigen(eingabe_.Ergebnisse());
     spalte->ListE->repaint();
     // Painting and timers only: a command given now waits until the list is full,

@@ -108,7 +108,7 @@ TEST(DAEingabe, SimulationFillsEveryBoutAndAllowsOk) {
     e.Waehlen(0);
     TZufall uhr = UhrZufall();
     int gefechte = 0;
-    e.Simuliere(uhr, [&] { ++gefechte; });
+    e.Simuliere(uhr, {}, [&] { ++gefechte; });
     EXPECT_EQ(gefechte, 8);
     EXPECT_TRUE(e.OkErlaubt());
     for (int i = 0; i < 16; i += 2) {
@@ -120,14 +120,19 @@ TEST(DAEingabe, SimulationFillsEveryBoutAndAllowsOk) {
   TSkriptZufall z;
   z.ziehungen = {0, 1, 1, 4, 3, 0};
   TDAEingabe e = Eingabe({"", "", "", ""});
-  e.Simuliere(z.Zufall(), [] {});
+  e.Simuliere(z.Zufall(), {"4", "9", "2", "7"}, [] {});
   EXPECT_EQ(e.Ergebnisse(), (std::vector<std::string>{"D01", "V06", "V10", "D03"}));
+  // Against a bye ("0") the fencer wins although the draws say otherwise.
+  z.ziehungen = {0, 1, 0, 4, 3, 1};
+  TDAEingabe freilos = Eingabe({"", "", "", ""});
+  freilos.Simuliere(z.Zufall(), {"0", "9", "2", "0"}, [] {});
+  EXPECT_EQ(freilos.Ergebnisse(), (std::vector<std::string>{"D01", "V06", "V10", "D03"}));
 }
 
 TEST(DAEingabe, ASimulationLeavesAnEntryThatReplacedItsOwnAlone) {
   TDAEingabe e = Eingabe(std::vector<std::string>(6));
   int gefechte = 0;
-  e.Simuliere(UhrZufall(), [&] {
+  e.Simuliere(UhrZufall(), {}, [&] {
     if (++gefechte == 1) {
       e.Abbrechen();
       e.Beginnen(2, {"", "", "", "", "", ""});
