@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/QtBausteine.h"
 #include "app/QtText.h"
 #include "elimination/QtBaumBild.h"
 #include "elimination/TFEingabeFeld.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr int SpaltenOben = 44;
 constexpr int BildHoehe = 264;
 
-QPushButton* Befehl(const QString& text, const char* name, QWidget* eltern) {
-  auto* knopf = new QPushButton(text, eltern);
-  knopf->setObjectName(name);
-  return knopf;
-}
 
 }  // namespace
 
@@ -33,7 +29,7 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
   Image1->move(7, 0);
   for (char buchstabe = 'A'; buchstabe <= 'H'; ++buchstabe) {
     const bool finale = buchstabe == 'H';
-    QPushButton* knopf = Befehl(finale ? QString("FINALE") : QString("Tableau ") + buchstabe,
+    QPushButton* knopf = ::Knopf(finale ? QString("FINALE") : QString("Tableau ") + buchstabe,
                                 finale ? "ButtH" : qPrintable(QString("Butt") + buchstabe), PanButt);
     knopf->setGeometry(42, DAKnopfOben(buchstabe), 75, 17);
     QFont schrift = knopf->font();
@@ -50,9 +46,9 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
   }
   auto* seite = new QVBoxLayout(PanButt);
   seite->addSpacing(BildHoehe + 8);
-  ButtEingang = Befehl("--> DA-Setzliste", "ButtEingang", PanButt);
-  Button2 = Befehl("Drucken", "Button2", PanButt);
-  ButtRetour = Befehl("DA verwerfen", "ButtRetour", PanButt);
+  ButtEingang = ::Knopf("--> DA-Setzliste", "ButtEingang", PanButt);
+  Button2 = ::Knopf("Drucken", "Button2", PanButt);
+  ButtRetour = ::Knopf("DA verwerfen", "ButtRetour", PanButt);
   ButtRetour->setStyleSheet("color: red;");
   seite->addWidget(ButtEingang);
   seite->addWidget(Button2);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/QtFarben.h"
+#include "app/QtBausteine.h"
 #include "app/QtText.h"
 #include "passes/Aufsteigen.h"
 #include "passes/QtAufAbZeile.h"
@@ -22,22 +23,6 @@
 #include "state/Navigation.h"
 #include "state/Texte.h"
 #include "state/Zustand.h"
-
-namespace {
-
-QLabel* WeissesLabel(const QString& text, QWidget* eltern, bool fett = false) {
-  auto* l = new QLabel(text, eltern);
-  l->setStyleSheet(fett ? "color: white; font-weight: bold;" : "color: white;");
-  return l;
-}
-
-QPushButton* Knopf(const QString& text, const char* name, QWidget* eltern) {
-  auto* b = new QPushButton(text, eltern);
-  b->setObjectName(name);
-  return b;
-}
-
-}  // namespace
 
 TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog,
                  TDABaum& baum, QWidget* eltern)
@@ -55,19 +40,19 @@ TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   kopf->setObjectName("PanKopf");
   auto* kopfLayout = new QHBoxLayout(kopf);
   auto* kopfLinks = new QVBoxLayout();
-  LabTitel = WeissesLabel("", kopf, true);
+  LabTitel = Beschriftung("", "", kopf, true);
   LabTitel->setObjectName("LabTitel");
   LabTitel->setStyleSheet("color: white; font-weight: bold; font-size: 14pt;");
   kopfLinks->addWidget(LabTitel);
   auto* zahlen = new QHBoxLayout();
-  zahlen->addWidget(WeissesLabel("Teilnehmer:", kopf));
-  LabAnzT = WeissesLabel("", kopf, true);
+  zahlen->addWidget(Beschriftung("Teilnehmer:", "", kopf));
+  LabAnzT = Beschriftung("", "", kopf, true);
   zahlen->addWidget(LabAnzT);
   zahlen->addSpacing(16);
-  zahlen->addWidget(WeissesLabel("Aufsteiger:", kopf));
-  LabRAuf = WeissesLabel("", kopf, true);
+  zahlen->addWidget(Beschriftung("Aufsteiger:", "", kopf));
+  LabRAuf = Beschriftung("", "", kopf, true);
   zahlen->addWidget(LabRAuf);
-  LabAuf = WeissesLabel("", kopf);
+  LabAuf = Beschriftung("", "", kopf);
   zahlen->addWidget(LabAuf);
   zahlen->addStretch(1);
   kopfLinks->addLayout(zahlen);
@@ -116,9 +101,9 @@ TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   FlaecheFaerben(seite, Farben::Gruen);
   auto* knoepfe = new QVBoxLayout(seite);
   ButtKonfl = Knopf("&Konflikte beheben", "ButtKonfl", seite);
-  LabKeineKonfl = WeissesLabel("- keine Konflikte -", seite);
+  LabKeineKonfl = Beschriftung("- keine Konflikte -", "", seite);
   LabKeineKonfl->setObjectName("LabKeineKonfl");
-  LabNichtKomplett = WeissesLabel("Tableaus nicht komplett", seite, true);
+  LabNichtKomplett = Beschriftung("Tableaus nicht komplett", "", seite, true);
   LabNichtKomplett->setObjectName("LabNichtKomplett");
   ButtSetzen = Knopf("&Aufsteigen!", "ButtSetzen", seite);
   ButtDruck = Knopf("&Drucken", "ButtDruck", seite);

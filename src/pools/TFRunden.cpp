@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/QtFarben.h"
+#include "app/QtBausteine.h"
 #include "app/QtListKlick.h"
 #include "app/QtText.h"
 #include "passes/Rangliste.h"
@@ -25,23 +26,6 @@
 #include "state/Navigation.h"
 #include "state/Texte.h"
 #include "state/Zustand.h"
-
-namespace {
-
-QPushButton* Knopf(const QString& text, const char* name, QWidget* eltern) {
-  auto* b = new QPushButton(text, eltern);
-  b->setObjectName(name);
-  return b;
-}
-
-QLabel* Beschriftung(const QString& text, const char* name, QWidget* eltern, bool fett) {
-  auto* l = new QLabel(text, eltern);
-  l->setObjectName(name);
-  l->setStyleSheet(fett ? "color: white; font-weight: bold;" : "color: white;");
-  return l;
-}
-
-}  // namespace
 
 TFRunden::TFRunden(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, QWidget* eltern)
     : TFSicht(zustand, navigation, eltern), druck_(druck) {
