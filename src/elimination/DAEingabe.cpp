@@ -28,11 +28,12 @@ std::pair<std::string, std::string> ZufallsErgebnis(const TZufall& zufall, int t
   return {ErgebnisText('V', sieger), ErgebnisText('D', verlierer)};
 }
 
-void TDAEingabe::Beginnen(int liste, std::vector<std::string> ergebnisse) {
+void TDAEingabe::Beginnen(int liste, std::vector<std::string> ergebnisse, std::vector<std::string> fechter) {
   ++lauf_;
   liste_ = liste;
   ergebnisse_ = std::move(ergebnisse);
   sicherung_ = ergebnisse_;
+  fechter_ = std::move(fechter);
   aktuell_ = -1;
   buchstabe_ = 0;
   ok_ = false;
@@ -41,6 +42,10 @@ void TDAEingabe::Beginnen(int liste, std::vector<std::string> ergebnisse) {
 const std::string& TDAEingabe::Text(int item) const {
   static const std::string leer;
   return item >= 0 && size_t(item) < ergebnisse_.size() ? ergebnisse_[size_t(item)] : leer;
+}
+
+bool TDAEingabe::IstKampflos(int item) const {
+  return item >= 0 && size_t(item) < fechter_.size() && !IstFechter(fechter_[size_t(item)]);
 }
 
 bool TDAEingabe::Wechselbar(int item) const {
@@ -77,25 +82,31 @@ bool TDAEingabe::ErgebnisGueltig() const {
   if (c.empty() && p.empty()) return true;
   if (!DAErgebnisForm(c) || !DAErgebnisForm(p) || c[0] == p[0]) return false;
   if (ZuVieleTreffer()) return false;
+  if (KampflosSiegt()) return false;
   const std::string& sieger = c[0] == 'V' ? c : p;
   const std::string& verlierer = c[0] == 'V' ? p : c;
   return TrefferVon(sieger) >= TrefferVon(verlierer);
+}
+
+bool TDAEingabe::KampflosSiegt() const {
+  const int sieger = Text(aktuell_).starts_with('V') ? aktuell_ : Partner();
+  const int verlierer = sieger ^ 1;
+  return Text(sieger).starts_with('V') && Text(verlierer).starts_with('D') && IstKampflos(sieger) &&
+         !IstKampflos(verlierer);
 }
 
 bool TDAEingabe::ZuVieleTreffer() const {
   return TrefferVon(Text(aktuell_)) > Treffer || TrefferVon(Text(Partner())) > Treffer;
 }
 
-void TDAEingabe::Simuliere(const TZufall& zufall, const std::vector<std::string>& fechter,
-                           const std::function<void()>& nachGefecht) {
+void TDAEingabe::Simuliere(const TZufall& zufall, const std::function<void()>& nachGefecht) {
   if (!Laeuft()) return;
   const unsigned lauf = lauf_;
-  auto istFechter = [&](size_t i) { return i < fechter.size() && IstFechter(fechter[i]); };
   for (size_t i = 0; i + 1 < ergebnisse_.size(); i += 2) {
     auto [sieger, verlierer] = ZufallsErgebnis(zufall, Treffer);
     bool zweiterGewinnt = zufall(1) == 1;
-    // A bye never beats a fencer: otherwise the fencer would be eliminated by nobody.
-    if (istFechter(i) != istFechter(i + 1)) zweiterGewinnt = istFechter(i + 1);
+    const int erster = int(i);
+    if (IstKampflos(erster) != IstKampflos(erster + 1)) zweiterGewinnt = IstKampflos(erster);
     if (lauf_ != lauf) return;
     ergebnisse_[i] = zweiterGewinnt ? verlierer : sieger;
     ergebnisse_[i + 1] = zweiterGewinnt ? sieger : verlierer;
@@ -108,6 +119,7 @@ void TDAEingabe::Simuliere(const TZufall& zufall, const std::vector<std::string>
 
 void TDAEingabe::Ende() {
   ++lauf_;
+  fechter_.clear();
   liste_ = -1;
   aktuell_ = -1;
   buchstabe_ = 0;

@@ -30,7 +30,8 @@ class TDAEingabe {
   char Buchstabe() const { return buchstabe_; }
   bool OkErlaubt() const { return ok_; }
 
-  void Beginnen(int liste, std::vector<std::string> ergebnisse);
+  // fechter: the IDs beside the items, so that a bye ("0") is known; may be empty.
+  void Beginnen(int liste, std::vector<std::string> ergebnisse, std::vector<std::string> fechter = {});
   // Within the current bout always; to another bout only when the current pair is valid.
   bool Wechselbar(int item) const;
   // Makes the item current (the letter is released); false when it may not be chosen.
@@ -42,14 +43,17 @@ class TDAEingabe {
   // the partner.
   bool TrefferWaehlen(int treffer);
   // The current pair: both empty, or one "V" and one "D" with two digits each,
-  // neither above Treffer, and the winner with at least the loser's touches.
+  // neither above Treffer, the winner with at least the loser's touches, and
+  // no bye winning against a fencer.
   bool ErgebnisGueltig() const;
+  // The current pair lets a bye beat a fencer, who would be out without a bout.
+  bool KampflosSiegt() const;
   // One of the current pair has more touches than the bouts go to.
   bool ZuVieleTreffer() const;
-  // Every bout gets a random result, from the top; nachGefecht runs after
-  // each. An entry that ends meanwhile stops the simulation at once.
-  void Simuliere(const TZufall& zufall, const std::vector<std::string>& fechter,
-                 const std::function<void()>& nachGefecht);
+  // Every bout gets a random result, from the top, a fencer always beating a
+  // bye; nachGefecht runs after each. An entry that ends meanwhile stops the
+  // simulation at once.
+  void Simuliere(const TZufall& zufall, const std::function<void()>& nachGefecht);
   // Ends the entry with the items as typed.
   std::vector<std::string> Beenden();
   // Ends the entry with the items as they were when it began.
@@ -57,10 +61,12 @@ class TDAEingabe {
 
  private:
   const std::string& Text(int item) const;
+  bool IstKampflos(int item) const;
   void Ende();
 
   std::vector<std::string> ergebnisse_;
   std::vector<std::string> sicherung_;
+  std::vector<std::string> fechter_;
   int liste_ = -1;
   int aktuell_ = -1;
   char buchstabe_ = 0;

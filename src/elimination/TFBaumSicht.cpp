@@ -123,7 +123,7 @@ void TFBaumSicht::ErgebnisKlick(TFGefechtSpalte* spalte, TKlick klick) {
   if (zeile < 0) return;
   if (eingabe_.Laeuft()) {
     if (!eingabe_.Wechselbar(zeile)) {
-      ZuVieleTrefferMelden();
+      UngueltigesMelden();
       spalte->ErgebnisWaehlen(eingabe_.Aktuell());
       return;
     }
@@ -142,7 +142,9 @@ bool TFBaumSicht::EingabeBeginnen(TFGefechtSpalte* spalte) {
     return false;
   }
   eingabe_.Treffer = Z.DurchPara.Treffer;
-  eingabe_.Beginnen(spalte->Tag(), spalte->Ergebnisse());
+  std::vector<std::string> fechter;
+  for (int zeile = 0; zeile < spalte->List->count(); ++zeile) fechter.push_back(spalte->Fechter(zeile));
+  eingabe_.Beginnen(spalte->Tag(), spalte->Ergebnisse(), std::move(fechter));
   aktiveSpalte_ = spalte;
   EingabeFeldPlatzieren();
   PanEing->raise();
@@ -161,8 +163,8 @@ void TFBaumSicht::Abgleichen() {
   PanEing->ButtOk->setEnabled(eingabe_.OkErlaubt());
 }
 
-void TFBaumSicht::ZuVieleTrefferMelden() {
-  if (art_ == TDASicht::Finale && eingabe_.ZuVieleTreffer()) Z.Bediener.Piep();
+void TFBaumSicht::UngueltigesMelden() {
+  if ((art_ == TDASicht::Finale && eingabe_.ZuVieleTreffer()) || eingabe_.KampflosSiegt()) Z.Bediener.Piep();
 }
 
 void TFBaumSicht::SpeedDClick(char buchstabe) {
@@ -171,7 +173,7 @@ void TFBaumSicht::SpeedDClick(char buchstabe) {
 }
 
 void TFBaumSicht::SpeedButton16Click(int wert) {
-  if (eingabe_.TrefferWaehlen(wert) && !eingabe_.OkErlaubt()) ZuVieleTrefferMelden();
+  if (eingabe_.TrefferWaehlen(wert) && !eingabe_.OkErlaubt()) UngueltigesMelden();
   Abgleichen();
 }
 
@@ -211,9 +213,7 @@ void TFBaumSicht::ButtSimulClick() {
                          TBediener::Knoepfe::OkAbbruch))
     return;
   TFGefechtSpalte* spalte = aktiveSpalte_;
-  std::vector<std::string> fechter;
-  for (int zeile = 0; zeile < spalte->List->count(); ++zeile) fechter.push_back(spalte->Fechter(zeile));
-  eingabe_.Simuliere(Zufall ? Zufall : UhrZufall(), fechter, [this, spalte] {
+  eingabe_.Simuliere(Zufall ? Zufall : UhrZufall(), [this, spalte] {
     spalte->ErgebnisseZeigen(eingabe_.Ergebnisse());
     spalte->ListE->repaint();
     // Painting and timers only: a command given now waits until the list is full,

@@ -79,8 +79,9 @@ class TFBaumSicht : public TFSicht {
   bool EingabeBeginnen(TFGefechtSpalte* spalte);
   void EingabeFeldPlatzieren();
   void Abgleichen();
-  // The final view beeps at touches beyond those the bouts go to.
-  void ZuVieleTrefferMelden();
+  // Beeps at a bye beating a fencer, and in the final view at touches beyond
+  // those the bouts go to.
+  void UngueltigesMelden();
   bool TasteBearbeiten(int taste);
   TFGefechtSpalte* SpalteVonListe(QObject* objekt) const;
 

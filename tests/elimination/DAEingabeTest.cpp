@@ -20,10 +20,10 @@ struct TSkriptZufall {
   }
 };
 
-TDAEingabe Eingabe(std::vector<std::string> ergebnisse, int treffer = 10) {
+TDAEingabe Eingabe(std::vector<std::string> ergebnisse, int treffer = 10, std::vector<std::string> fechter = {}) {
   TDAEingabe e;
   e.Treffer = treffer;
-  e.Beginnen(1, std::move(ergebnisse));
+  e.Beginnen(1, std::move(ergebnisse), std::move(fechter));
   return e;
 }
 
@@ -50,6 +50,26 @@ TEST(DAEingabe, ValidPairs) {
     // The check is the same from either side of the bout.
     ASSERT_TRUE(e.Waehlen(1));
     EXPECT_EQ(e.ErgebnisGueltig(), f.gueltig) << f.p << " " << f.c;
+  }
+}
+
+TEST(DAEingabe, AByeMayLoseButNeverBeatAFencer) {
+  struct TFall {
+    std::vector<std::string> fechter;
+    std::string c, p;
+    bool gueltig;
+  };
+  const TFall faelle[] = {
+      {{"0", "7"}, "V05", "D02", false}, {{"0", "7"}, "D00", "V05", true}, {{"7", "0"}, "D03", "V05", false},
+      {{"0", "0"}, "V05", "D00", true},  {{"7", "9"}, "V05", "D02", true},
+  };
+  for (const TFall& f : faelle) {
+    TDAEingabe e = Eingabe({f.c, f.p}, 10, f.fechter);
+    for (int item : {0, 1}) {
+      ASSERT_TRUE(e.Waehlen(item));
+      EXPECT_EQ(e.ErgebnisGueltig(), f.gueltig) << f.fechter[0] << " " << f.c << " / " << f.fechter[1] << " " << f.p;
+      EXPECT_EQ(e.KampflosSiegt(), !f.gueltig);
+    }
   }
 }
 
@@ -108,7 +128,7 @@ TEST(DAEingabe, SimulationFillsEveryBoutAndAllowsOk) {
     e.Waehlen(0);
     TZufall uhr = UhrZufall();
     int gefechte = 0;
-    e.Simuliere(uhr, {}, [&] { ++gefechte; });
+    e.Simuliere(uhr, [&] { ++gefechte; });
     EXPECT_EQ(gefechte, 8);
     EXPECT_TRUE(e.OkErlaubt());
     for (int i = 0; i < 16; i += 2) {
@@ -119,20 +139,20 @@ TEST(DAEingabe, SimulationFillsEveryBoutAndAllowsOk) {
   // The last draw of a bout decides which fencer wins.
   TSkriptZufall z;
   z.ziehungen = {0, 1, 1, 4, 3, 0};
-  TDAEingabe e = Eingabe({"", "", "", ""});
-  e.Simuliere(z.Zufall(), {"4", "9", "2", "7"}, [] {});
+  TDAEingabe e = Eingabe({"", "", "", ""}, 10, {"4", "9", "2", "7"});
+  e.Simuliere(z.Zufall(), [] {});
   EXPECT_EQ(e.Ergebnisse(), (std::vector<std::string>{"D01", "V06", "V10", "D03"}));
   // Against a bye ("0") the fencer wins although the draws say otherwise.
   z.ziehungen = {0, 1, 0, 4, 3, 1};
-  TDAEingabe freilos = Eingabe({"", "", "", ""});
-  freilos.Simuliere(z.Zufall(), {"0", "9", "2", "0"}, [] {});
+  TDAEingabe freilos = Eingabe({"", "", "", ""}, 10, {"0", "9", "2", "0"});
+  freilos.Simuliere(z.Zufall(), [] {});
   EXPECT_EQ(freilos.Ergebnisse(), (std::vector<std::string>{"D01", "V06", "V10", "D03"}));
 }
 
 TEST(DAEingabe, ASimulationLeavesAnEntryThatReplacedItsOwnAlone) {
   TDAEingabe e = Eingabe(std::vector<std::string>(6));
   int gefechte = 0;
-  e.Simuliere(UhrZufall(), {}, [&] {
+  e.Simuliere(UhrZufall(), [&] {
     if (++gefechte == 1) {
       e.Abbrechen();
       e.Beginnen(2, {"", "", "", "", "", ""});

@@ -130,6 +130,24 @@ TEST_F(DASicht, APairIsConfirmedOrLeftOnlyWhenItIsValid) {
   EXPECT_EQ(DateiZeile(1), "101|132|");
 }
 
+TEST_F(DASicht, AByeCannotBeatAFencer) {
+  Vorbereiten(4, 14);
+  TFDA& da = Aufsteigen();
+  ASSERT_EQ(Texte(da.Spalte1->List).mid(0, 2), (QStringList{"101", "0"}));
+  Klick(da.Spalte1->ListE, 0);
+  Tippen(da, 'D', 0);
+  Tippen(da, 'V', 5);
+  EXPECT_FALSE(da.PanEing->ButtOk->isEnabled());
+  EXPECT_EQ(u.Bediener.Pieps, 1);
+  Klick(da.Spalte1->ListE, 2);
+  EXPECT_EQ(da.Spalte1->GewaehltesErgebnis(), 0);
+  // The other way round the bout is done.
+  Klick(da.Spalte1->ListE, 0);
+  Tippen(da, 'V', 5);
+  Tippen(da, 'D', 0);
+  EXPECT_TRUE(da.PanEing->ButtOk->isEnabled());
+}
+
 TEST_F(DASicht, RightButtonChoosesTheResultUnderThePointerAndEnterConfirms) {
   Vorbereiten(4, 32);
   TFDA& da = Aufsteigen();
