@@ -1,22 +1,27 @@
 #include "state/KommaZeile.h"
 
+#include <span>
+
 static bool IstLeerraum(char c) {
   unsigned char u = static_cast<unsigned char>(c);
   return u >= 1 && u <= 32;
 }
 
-static bool BrauchtAnfuehrung(const std::string& item) {
+static bool BrauchtAnfuehrung(std::string_view item) {
   for (char c : item)
     if (IstLeerraum(c) || c == '"' || c == ',') return true;
   return false;
 }
 
-std::string KommaZeileSchreiben(const std::vector<std::string>& items) {
+static std::string Verbinden(std::span<const std::string_view> items) {
   if (items.size() == 1 && items[0].empty()) return "\"\"";
   std::string zeile;
+  size_t laenge = items.size();
+  for (std::string_view item : items) laenge += item.size() + 2;
+  zeile.reserve(laenge);
   for (size_t i = 0; i < items.size(); ++i) {
     if (i > 0) zeile += ',';
-    const std::string& item = items[i];
+    std::string_view item = items[i];
     if (!BrauchtAnfuehrung(item)) {
       zeile += item;
       continue;
@@ -29,6 +34,15 @@ std::string KommaZeileSchreiben(const std::vector<std::string>& items) {
     zeile += '"';
   }
   return zeile;
+}
+
+std::string KommaZeileSchreiben(std::initializer_list<std::string_view> items) {
+  return Verbinden(std::span(items.begin(), items.size()));
+}
+
+std::string KommaZeileSchreiben(const std::vector<std::string>& items) {
+  const std::vector<std::string_view> sichten(items.begin(), items.end());
+  return Verbinden(sichten);
 }
 
 std::vector<std::string> KommaZeileLesen(std::string_view zeile) {

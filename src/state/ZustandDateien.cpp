@@ -56,7 +56,7 @@ std::string Ordnertext(const fs::path& ordner) {
 }
 
 // Items 3, 4 and 8 of the participant file: a single blank stands for an empty text.
-std::string LeerAlsBlank(const std::string& text) { return text.empty() ? " " : text; }
+std::string_view LeerAlsBlank(const std::string& text) { return text.empty() ? std::string_view(" ") : text; }
 std::string BlankAlsLeer(const std::string& text) { return text == " " ? std::string() : text; }
 
 }  // namespace
@@ -228,12 +228,12 @@ bool TZustand::TeilnehmerSpeichern() {
   std::vector<std::string> zeilen;
   zeilen.reserve(TeilnListe.size());
   for (const auto& t : TeilnListe) {
-    char endRunde = (t->EndRunde == 0) ? ' ' : t->EndRunde;
-    zeilen.push_back(KommaZeileSchreiben({t->ID, std::to_string(t->SNR), LeerAlsBlank(t->Name),
-                                          LeerAlsBlank(t->Vorname), t->Nation, t->Verein,
-                                          std::to_string(t->RLPlatz), LeerAlsBlank(t->EMail),
-                                          std::to_string(t->Anwesend), std::string(1, endRunde),
-                                          std::to_string(t->EndPlatz)}));
+    const char endRunde = (t->EndRunde == 0) ? ' ' : t->EndRunde;
+    const std::string snr = std::to_string(t->SNR), rl = std::to_string(t->RLPlatz),
+                      anwesend = std::to_string(t->Anwesend), endPlatz = std::to_string(t->EndPlatz);
+    zeilen.push_back(KommaZeileSchreiben({t->ID, snr, LeerAlsBlank(t->Name), LeerAlsBlank(t->Vorname), t->Nation,
+                                          t->Verein, rl, LeerAlsBlank(t->EMail), anwesend,
+                                          std::string_view(&endRunde, 1), endPlatz}));
   }
   std::error_code ec = Ablage.SchreibenStill(WettbewerbPfad() / "Teilnehmer.txt", zeilen);
   if (ec && ec != std::errc::operation_canceled)
