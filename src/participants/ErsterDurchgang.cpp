@@ -26,7 +26,7 @@ TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::functio
                            TBediener::Art::Warnung, TBediener::Knoepfe::JaNein))
       return TStartErgebnis::Abgelehnt;
     AbwesendeEntfernen(z);
-    if (!z.TeilnehmerSpeichern()) return TStartErgebnis::Abgelehnt;
+    if (!z.TeilnehmerSpeichern()) return TStartErgebnis::AbwesendeUngespeichert;
     z.Bediener.Meldung("Bitte Teilnehmerliste kontrollieren, dann erneute Setzaufforderung.");
     return TStartErgebnis::AbwesendeEntfernt;
   }

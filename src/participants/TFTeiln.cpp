@@ -206,10 +206,15 @@ void TFTeiln::ButtNeuClick() {
   Z.TeilnPuffer = TTeiln{};
   while (Anmelde->exec() == QDialog::Accepted) {
     TTeiln& neu = PufferAnmelden(Z);
-    Z.TeilnehmerSpeichern();
+    const bool gespeichert = Z.TeilnehmerSpeichern();
     ItemAnhaengen(neu);
     ListBoxTeiln->scrollToBottom();
     Z.TeilnPuffer = TTeiln{};
+    // The batch ends with the error; leaving the list tries the file again.
+    if (!gespeichert) {
+      ungespeichert_ = true;
+      break;
+    }
   }
   ListBoxTeiln->setFocus(Qt::OtherFocusReason);
 }
@@ -259,7 +264,9 @@ void TFTeiln::ButtSetzen1Click() {
     setzDialog_.AusTeilnehmern();
     return setzDialog_.exec() == QDialog::Accepted;
   });
-  if (ergebnis == TStartErgebnis::AbwesendeEntfernt) ShowTeilnehmerliste();
+  if (ergebnis == TStartErgebnis::AbwesendeEntfernt || ergebnis == TStartErgebnis::AbwesendeUngespeichert)
+    ShowTeilnehmerliste();
+  if (ergebnis == TStartErgebnis::AbwesendeUngespeichert) ungespeichert_ = true;
 }
 
 void TFTeiln::Header1SectionClick(int spalte) {

@@ -21,6 +21,8 @@ TFSetzen::TFSetzen(TZustand& zustand, QWidget* eltern) : QDialog(eltern), Z(zust
   spalte->addWidget(LabAnzahl);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setEditable(true);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
   // The columns of the option texts line up only in a fixed-pitch font.
   ComboBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   spalte->addWidget(ComboBox1);
@@ -62,5 +64,6 @@ void TFSetzen::OptionenBauen() {
 }
 
 void TFSetzen::ButtSetzenClick() {
-  if (modell_.Setzen(ComboBox1->currentIndex())) accept();
+  // Typed text that names no option seeds with the first one.
+  if (modell_.Setzen(ComboBox1->findText(ComboBox1->currentText()))) accept();
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -273,6 +276,76 @@ TEST_F(Teilnehmerliste, AbsentRegistrationsAreDeletedOnTheFirstClickAndSeededOnT
   EXPECT_EQ(setzen.Gezeigt(), 1);
   EXPECT_EQ(u.Z().WettPara.Status, 100);
   EXPECT_EQ(Datei("Runden1.txt"), "3=,1=,4=\r\n");
+}
+
+TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenIsTriedAgainWhenTheListIsLeft) {
+  TFTeiln& t = Starten("ARunden=2\r\n", Vier);
+  // A folder where the temporary file would go makes every write fail.
+  const std::filesystem::path sperre = u.Ordner.Pfad() / "Turnier/Wettbewerb1/Teilnehmer.txt.neu";
+  auto verlassenUndOeffnen = [&] {
+    QTabBar* tabs = u.Fenster->TabControl2;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    u.Abarbeiten();
+    const std::string datei = Datei("Teilnehmer.txt");
+    ListeOeffnen();
+    return datei;
+  };
+
+  std::filesystem::create_directory(sperre);
+  TModalSkript anmeldung(*t.Anmelde);
+  anmeldung.Dann([](QDialog& d) {
+    auto& a = static_cast<TFAnmelde&>(d);
+    Tippen(a.EditName, "neu");
+    QTest::keyClick(a.EditName, Qt::Key_Return);
+  });
+  Klicken(t.ButtNeu);
+  EXPECT_EQ(anmeldung.Gezeigt(), 1);  // the batch ends with the error
+  ASSERT_EQ(u.Bediener.Meldungen.size(), 1u);
+  EXPECT_TRUE(u.Bediener.Meldungen[0].starts_with("Teilnehmerdaten können nicht gespeichert werden"));
+  EXPECT_EQ(Items(), (QStringList{"1", "2", "3", "4", "5"}));
+  std::filesystem::remove(sperre);
+  EXPECT_NE(verlassenUndOeffnen().find("\r\n5,0,Neu,"), std::string::npos);
+
+  // The new registration is not marked present, so 2 and 5 go.
+  std::filesystem::create_directory(sperre);
+  u.Bediener.Antworten = {A::Ja};
+  Klicken(t.ButtSetzen1);
+  EXPECT_EQ(Items(), (QStringList{"1", "3", "4"}));
+  EXPECT_NE(Datei("Teilnehmer.txt").find("\r\n2,"), std::string::npos);
+  std::filesystem::remove(sperre);
+  const std::string datei = verlassenUndOeffnen();
+  EXPECT_EQ(datei.find("\r\n2,"), std::string::npos);
+  EXPECT_EQ(datei.find("\r\n5,"), std::string::npos);
+  EXPECT_EQ(Items(), (QStringList{"1", "3", "4"}));
+}
+
+TEST_F(Teilnehmerliste, TypedTextInTheSeedingDialogChoosesTheOptionItNamesOrTheFirst) {
+  const std::vector<std::string> sechs = {Vier[0], Vier[2], Vier[3], "5,0,Dorn,Ute,1,,0,\" \",1,\" \",0",
+                                          "6,0,Ernst,Udo,1,,0,\" \",1,\" \",0", "7,0,Falk,Uwe,1,,0,\" \",1,\" \",0"};
+  struct TFall {
+    QString text;
+    size_t pools;
+  };
+  for (const TFall& f : {TFall{"zwei", 3}, TFall{" 2 Runden:  2 x 3              =    6 Gefechte gesamt", 2}}) {
+    SCOPED_TRACE(f.text.toStdString());
+    std::filesystem::remove(u.Ordner.Pfad() / "Turnier/Wettbewerb1/Runden1.txt");
+    TFTeiln& t = Starten("ARunden=2\r\n", sechs);
+    auto setzenPtr = std::make_unique<TModalSkript>(*u.Fenster->SetzDialog);
+    TModalSkript& setzen = *setzenPtr;
+    setzen.Dann([&f](QDialog& d) {
+      auto& s = static_cast<TFSetzen&>(d);
+      s.ComboBox1->lineEdit()->selectAll();
+      QTest::keyClicks(s.ComboBox1->lineEdit(), f.text);
+      QTest::mouseClick(s.ButtSetzen, Qt::LeftButton);
+    });
+    Klicken(t.ButtSetzen1);
+    ASSERT_EQ(setzen.Gezeigt(), 1);
+    const std::string runden = Datei("Runden1.txt");
+    EXPECT_EQ(size_t(std::count(runden.begin(), runden.end(), '\n')), f.pools) << runden;
+    setzenPtr.reset();  // before the dialog it watches goes with the window
+    u.Fenster->close();
+    u.Fenster.reset();
+  }
 }
 
 TEST_F(Teilnehmerliste, TooFewParticipants) {
