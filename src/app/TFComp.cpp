@@ -46,7 +46,8 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   TabControl2->setStyleSheet("QTabBar::tab { width: 100px; font-weight: bold; }");
   TabControl2->setFocusPolicy(Qt::StrongFocus);
   TabControl2->setExpanding(false);
-  connect(TabControl2, &QTabBar::tabBarClicked, this, &TFComp::TabGewaehlt);
+  // A change of tab, by mouse or keys; the tab already shown is not opened again.
+  connect(TabControl2, &QTabBar::currentChanged, this, &TFComp::TabGewaehlt);
   layout->addWidget(TabControl2);
   Arbeitsbereich = new QStackedWidget(this);
   layout->addWidget(Arbeitsbereich, 1);

@@ -241,8 +241,10 @@ void TFWAllgemein::Anzeigen() {
 
 void TFWAllgemein::TabWechsel(int index) {
   if (anzeigen_ || index == modell_.Gewaehlt) return;
+  const int vorher = modell_.PassTabs;
   modell_.SpinAufExit();
-  modell_.TabARChange(index);
+  // A clicked tab whose pass the field just removed is not chosen, nor taken for "mehr..".
+  if (modell_.PassTabs == vorher || index < modell_.PassTabs) modell_.TabARChange(index);
   Anzeigen();
 }
 

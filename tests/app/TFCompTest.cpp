@@ -208,6 +208,25 @@ TEST(Hauptfenster, TabsShowTheirViews) {
   EXPECT_EQ(f.Arbeitsbereich->currentWidget()->objectName(), "Tableaus");
 }
 
+TEST(Hauptfenster, TheShownTabClickedAgainKeepsItsEditsAndArrowKeysChangeTabs) {
+  THauptfensterUmgebung u;
+  TFComp& f = u.Starten();
+  ASSERT_EQ(f.Arbeitsbereich->currentWidget(), f.SichtAllgemein);
+  QTest::mouseClick(f.SichtAllgemein->RadioWaffe->button(1), Qt::LeftButton, {}, QPoint(6, 6));
+  QTest::mouseClick(f.TabControl2, Qt::LeftButton, {}, f.TabControl2->tabRect(0).center());
+  u.Abarbeiten();
+  EXPECT_TRUE(f.SichtAllgemein->RadioWaffe->button(1)->isChecked());
+  f.TabControl2->setFocus();
+  QTest::keyClick(f.TabControl2, Qt::Key_Right);
+  u.Abarbeiten();
+  EXPECT_EQ(f.Arbeitsbereich->currentWidget(), f.SichtTeilnehmer);
+  EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Waffe=1\r\n"), std::string::npos);
+  QTest::keyClick(f.TabControl2, Qt::Key_Left);
+  u.Abarbeiten();
+  EXPECT_EQ(f.Arbeitsbereich->currentWidget(), f.SichtAllgemein);
+  EXPECT_TRUE(f.SichtAllgemein->RadioWaffe->button(1)->isChecked());
+}
+
 TEST(Hauptfenster, ADeadlineStillRunningAtTheEndCountsAsExpired) {
   THauptfensterUmgebung u;
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=108\r\nARunden=1\r\n");

@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTest>
 
 #include "app/TFWAllgemein.h"
 #include "support/QtHauptfenster.h"
@@ -73,23 +74,30 @@ TEST(Einstellungen, DirectEliminationWritesItsKeysInOrder) {
 }
 
 TEST(Einstellungen, PromotingNobodyRemovesThePassAndAllLaterOnes) {
-  THauptfensterUmgebung u;
-  Teilnehmer(u, 40);
-  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
-                     "ARunden=3\r\nDurchg1=40|30\r\nDurchg2=30|24\r\nDurchg3=24|12\r\n");
-  TFComp& f = u.Starten();
-  TFWAllgemein& s = *f.SichtAllgemein;
-  EXPECT_EQ(s.RadioWett->checkedId(), 1);
-  ASSERT_EQ(s.TabAR->count(), 4);
-  s.TabAR->setCurrentIndex(1);
-  s.SpinAuf->setFocus();
-  s.SpinAuf->setValue(0);
-  s.TabAR->setFocus();  // leaving the field applies the count
-  EXPECT_EQ(s.TabAR->count(), 2);
-  EXPECT_EQ(s.TabAR->currentIndex(), 0);
-  s.Deaktiviert();
-  EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Durchg1=40|30\r\nARunden=1\r\n"),
-            std::string::npos);
+  // Leaving the field by focus, or by clicking a tab of a pass that goes with it.
+  for (int geklickt : {-1, 2, 3}) {
+    SCOPED_TRACE(geklickt);
+    THauptfensterUmgebung u;
+    Teilnehmer(u, 40);
+    u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
+                       "ARunden=3\r\nDurchg1=40|30\r\nDurchg2=30|24\r\nDurchg3=24|12\r\n");
+    TFComp& f = u.Starten();
+    TFWAllgemein& s = *f.SichtAllgemein;
+    EXPECT_EQ(s.RadioWett->checkedId(), 1);
+    ASSERT_EQ(s.TabAR->count(), 4);
+    s.TabAR->setCurrentIndex(1);
+    s.SpinAuf->setFocus();
+    s.SpinAuf->setValue(0);
+    if (geklickt < 0)
+      s.TabAR->setFocus();
+    else
+      QTest::mouseClick(s.TabAR, Qt::LeftButton, {}, s.TabAR->tabRect(geklickt).center());
+    EXPECT_EQ(s.TabAR->count(), 2);
+    EXPECT_EQ(s.TabAR->currentIndex(), 0);
+    s.Deaktiviert();
+    EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Durchg1=40|30\r\nARunden=1\r\n"),
+              std::string::npos);
+  }
 }
 
 TEST(Einstellungen, LockedPassesAndSystemFollowTheStage) {
