@@ -112,8 +112,9 @@ bool TFBaumSicht::SaveDA() {
 }
 
 void TFBaumSicht::ErgebnisKlick(TFGefechtSpalte* spalte, TKlick klick) {
-  // In the final view a single click only moves the highlight until an entry runs.
-  if (!eingabe_.Laeuft() && klick == TKlick::Einfach && art_ == TDASicht::Finale) return;
+  // A single click on the final's lists or on the DA's second column only moves
+  // the highlight; the keypad keeps writing to the current item.
+  if (klick == TKlick::Einfach && (art_ == TDASicht::Finale || spalte != spalten_.front())) return;
   if (eingabe_.Laeuft() && spalte != aktiveSpalte_) {
     spalte->ErgebnisWaehlen(-1);
     aktiveSpalte_->ListE->setFocus();

@@ -58,7 +58,11 @@ TEST_F(DASicht, TableauAOf32InTwoColumnsAndOkWritesOnlyTheEditedColumn) {
   for (int wert = 0; wert <= 15; ++wert) EXPECT_EQ(da.PanEing->TrefferKnoepfe[size_t(wert)]->isEnabledTo(da.PanEing), wert <= 10);
   EXPECT_FALSE(da.PanEing->isVisibleTo(&da));
 
+  // A single click on the second column only moves its highlight; a double click starts.
   Klick(da.Spalte2->ListE, 0);
+  EXPECT_EQ(da.AktiveSpalte(), nullptr);
+  EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), 0);
+  DoppelKlick(da.Spalte2->ListE, 0);
   ASSERT_EQ(da.AktiveSpalte(), da.Spalte2);
   EXPECT_TRUE(da.PanEing->isVisibleTo(&da));
   EXPECT_EQ(da.PanEing->pos(), QPoint(da.Spalte2->x(), da.Spalte2->y() + da.Spalte2->height()));
@@ -120,8 +124,12 @@ TEST_F(DASicht, APairIsConfirmedOrLeftOnlyWhenItIsValid) {
   // A touch button without a letter does nothing.
   QTest::mouseClick(da.PanEing->TrefferKnoepfe[4], Qt::LeftButton);
   EXPECT_EQ(da.Spalte1->ListE->item(0)->text(), "V");
-  // While the entry runs in one column, the other cannot be chosen.
+  // While the entry runs in one column, a single click on the other only moves
+  // its highlight, and a double click there is turned away.
   Klick(da.Spalte2->ListE, 0);
+  EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), 0);
+  EXPECT_EQ(da.AktiveSpalte(), da.Spalte1);
+  DoppelKlick(da.Spalte2->ListE, 0);
   EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), -1);
   EXPECT_EQ(da.AktiveSpalte(), da.Spalte1);
   QTest::keyClick(da.Spalte1->ListE, Qt::Key_Escape);

@@ -142,7 +142,11 @@ TEST_F(FinalSicht, TouchesBeyondTheBoutBeepAndBlockTheMove) {
   DoppelKlick(fin.Panel(1)->ListE, 0);
   ASSERT_TRUE(fin.Eingabe().Laeuft());
   EXPECT_EQ(u.Bediener.Pieps, 0);
-  Klick(fin.Panel(1)->ListE, 2);
+  Klick(fin.Panel(1)->ListE, 2);  // a single click only moves the highlight
+  EXPECT_EQ(fin.Panel(1)->GewaehltesErgebnis(), 2);
+  EXPECT_EQ(fin.Eingabe().Aktuell(), 0);
+  EXPECT_EQ(u.Bediener.Pieps, 0);
+  DoppelKlick(fin.Panel(1)->ListE, 2);
   EXPECT_EQ(u.Bediener.Pieps, 1);
   EXPECT_EQ(fin.Panel(1)->GewaehltesErgebnis(), 0);
   EXPECT_EQ(fin.Eingabe().Aktuell(), 0);
