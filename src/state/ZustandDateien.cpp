@@ -301,9 +301,11 @@ void TZustand::WettbewerbsdatenLoeschen() {
   std::error_code ec;
   fs::remove(ordner / "Wettbewerb.txt", ec);
   fs::remove(ordner / "Teilnehmer.txt", ec);
+  // Up to the first pass without a file; one that cannot be deleted is skipped.
   for (int n = 1;; ++n) {
     fs::path runden = ordner / ("Runden" + std::to_string(n) + ".txt");
-    if (!fs::exists(runden, ec) || !fs::remove(runden, ec)) break;
+    if (!fs::exists(runden, ec)) break;
+    fs::remove(runden, ec);
   }
   fs::remove(ordner / "DA.txt", ec);
 }

@@ -10,7 +10,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
-#include <QTest>
 
 #include "app/TFWAllgemein.h"
 #include "support/QtHauptfenster.h"
@@ -161,4 +160,26 @@ TEST(Einstellungen, ServiceButtonsPrintTheResultListAndTheCertificates) {
   ASSERT_EQ(u.Druck.Auftraege.size(), 2u);
   EXPECT_EQ(u.Druck.Auftraege[0].Dokument, TDokument::Ergebnisliste);
   EXPECT_EQ(u.Druck.Auftraege[1].Dokument, TDokument::Urkunden);
+}
+
+TEST(Einstellungen, DeletingTheCompetitionAsksAndSkipsAFileItCannotDelete) {
+  THauptfensterUmgebung u;
+  Teilnehmer(u, 4);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Waffe=1\r\n");
+  for (const char* datei : {"Runden1.txt", "Runden3.txt", "DA.txt"}) u.Ordner.Schreiben(std::string("Turnier/Wettbewerb1/") + datei, "1=\r\n");
+  // A non-empty folder in place of pass 2's file cannot be deleted.
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden2.txt/x", "");
+  TFComp& f = u.Starten();
+  u.Bediener.Antworten = {TBediener::Antwort::Nein, TBediener::Antwort::Ja};
+  QTest::mouseClick(f.SichtAllgemein->Butt, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Teilnehmer.txt"));
+  QTest::mouseClick(f.SichtAllgemein->Butt, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(u.Bediener.Fragen, std::vector<std::string>(2, "Sollen ALLE Daten dieses Wettbewerbs gelöscht werden?"));
+  for (const char* datei : {"Teilnehmer.txt", "Runden1.txt", "Runden3.txt", "DA.txt"})
+    EXPECT_FALSE(u.Ordner.Existiert(std::string("Turnier/Wettbewerb1/") + datei)) << datei;
+  EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Runden2.txt/x"));
+  EXPECT_TRUE(u.Bediener.Meldungen.empty());
+  EXPECT_TRUE(f.SichtAllgemein->RadioWaffe->button(0)->isChecked());  // shown afresh from the defaults
 }
