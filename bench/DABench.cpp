@@ -6,8 +6,8 @@
 
 #include "elimination/DABaum.h"
 #include "elimination/DAGefecht.h"
-#include "support/StillerBediener.h"
 #include "state/Zustand.h"
+#include "support/StillerBediener.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +69,8 @@ struct TBenchWettbewerb {
       z.TableauListe = pools;
       z.TableausSpeichern(aRunden - 1);
     }
-    std::stable_sort(zeilen.begin(), zeilen.end(), [](const TAufAb& a, const TAufAb& b) { return VglWertung(a, b) < 0; });
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [](const TAufAb& a, const TAufAb& b) { return VglWertung(a, b) < 0; });
     zeilen.resize(size_t(z.WettPara.DAGroesse));
     entrants = zeilen;
   }

@@ -5,11 +5,11 @@
 #include <memory>
 #include <random>
 
-#include "support/StillerBediener.h"
 #include "app/DruckAuswahl.h"
 #include "app/Seitenplan.h"
 #include "elimination/DABaum.h"
 #include "state/Zustand.h"
+#include "support/StillerBediener.h"
 
 namespace fs = std::filesystem;
 

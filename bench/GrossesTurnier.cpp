@@ -41,13 +41,14 @@ fs::path GrossesTurnierAnlegen(const fs::path& basis) {
   for (int w = 1; w <= 9; ++w) {
     fs::path wettbewerb = ordner / "Turnier" / ("Wettbewerb" + std::to_string(w));
     Schreiben(wettbewerb / "Wettbewerb.txt",
-              "Tab=Wettbewerb " + std::to_string(w) + "\r\nName3=Einzel\r\nWaffe=1\r\nTidR=5\r\nDurchg1=999|740\r\n"
-              "Durchg2=740|550\r\nARunden=2\r\nDirektA=2\r\nTiDA=15\r\nHLauf=1\r\nStatus=104\r\n");
+              "Tab=Wettbewerb " + std::to_string(w) +
+                  "\r\nName3=Einzel\r\nWaffe=1\r\nTidR=5\r\nDurchg1=999|740\r\n"
+                  "Durchg2=740|550\r\nARunden=2\r\nDirektA=2\r\nTiDA=15\r\nHLauf=1\r\nStatus=104\r\n");
     std::string teilnehmer;
     for (int i = 1; i <= 999; ++i)
       teilnehmer += std::to_string(i) + "," + std::to_string(i) + ",\"Nachname " + std::to_string(zufall() % 5000) +
-                    "\",Vorname," + std::to_string(1 + zufall() % 128) + "," + std::to_string(1 + zufall() % 300) + "," +
-                    std::to_string(zufall() % 3 ? 1 + zufall() % 999 : 0) + ",\" \",1,\" \",0\r\n";
+                    "\",Vorname," + std::to_string(1 + zufall() % 128) + "," + std::to_string(1 + zufall() % 300) +
+                    "," + std::to_string(zufall() % 3 ? 1 + zufall() % 999 : 0) + ",\" \",1,\" \",0\r\n";
     Schreiben(wettbewerb / "Teilnehmer.txt", teilnehmer);
     std::string runden;
     for (int p = 0; p < 111; ++p) runden += Pool(1 + 9 * p);

@@ -7,8 +7,8 @@
 #include "participants/Vergleiche.h"
 #include "passes/SetzOptionen.h"
 #include "passes/Setzen.h"
-#include "support/StillerBediener.h"
 #include "state/Zustand.h"
+#include "support/StillerBediener.h"
 
 namespace {
 
@@ -19,8 +19,10 @@ struct TGrossesFeld {
   std::mt19937 zufall{2009};
 
   explicit TGrossesFeld(bool mitRang) {
-    for (int i = 1; i <= 130; ++i) z.NationKatalog.Zeilen.push_back(std::to_string(i) + "=N" + std::to_string(i * 7919 % 1000) + ",Land");
-    for (int i = 1; i <= 300; ++i) z.VereinKatalog.Zeilen.push_back(std::to_string(i) + "=Verein " + std::to_string(i * 104729 % 1000));
+    for (int i = 1; i <= 130; ++i)
+      z.NationKatalog.Zeilen.push_back(std::to_string(i) + "=N" + std::to_string(i * 7919 % 1000) + ",Land");
+    for (int i = 1; i <= 300; ++i)
+      z.VereinKatalog.Zeilen.push_back(std::to_string(i) + "=Verein " + std::to_string(i * 104729 % 1000));
     for (int i = 1; i <= 999; ++i) {
       auto t = std::make_unique<TTeiln>();
       t->ID = std::to_string(i);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "elimination/DABaum.h"
-#include "support/StillerBediener.h"
 #include "state/Zustand.h"
+#include "support/StillerBediener.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   static TStillerBediener bediener;
   static bool vorbereitet = [] {
     fs::create_directories(ordner / "Turnier/Wettbewerb1");
-    std::ofstream(ordner / "Turnier/Wettbewerb1/Wettbewerb.txt") << "Status=200\r\nARunden=1\r\nDirektA=2\r\nHLauf=1\r\nPlatz3=1\r\n";
+    std::ofstream(ordner / "Turnier/Wettbewerb1/Wettbewerb.txt")
+        << "Status=200\r\nARunden=1\r\nDirektA=2\r\nHLauf=1\r\nPlatz3=1\r\n";
     std::ofstream teilnehmer(ordner / "Turnier/Wettbewerb1/Teilnehmer.txt");
     std::ofstream setzliste(ordner / "Turnier/Wettbewerb1/Runden2.txt");
     for (int i = 1; i <= 40; ++i) {

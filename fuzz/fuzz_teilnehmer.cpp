@@ -8,8 +8,8 @@
 #include <string>
 #include <tuple>
 
-#include "support/StillerBediener.h"
 #include "state/Zustand.h"
+#include "support/StillerBediener.h"
 
 namespace fs = std::filesystem;
 
@@ -17,8 +17,8 @@ namespace {
 
 auto Felder(const TTeiln& t) {
   char endRunde = t.EndRunde == 0 ? ' ' : t.EndRunde;  // both mean "none"
-  return std::make_tuple(t.ID, t.SNR, t.Name, t.Vorname, t.Nation, t.Verein, t.RLPlatz, t.EMail, t.Anwesend,
-                         endRunde, t.EndPlatz);
+  return std::make_tuple(t.ID, t.SNR, t.Name, t.Vorname, t.Nation, t.Verein, t.RLPlatz, t.EMail, t.Anwesend, endRunde,
+                         t.EndPlatz);
 }
 
 }  // namespace

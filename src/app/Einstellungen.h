@@ -15,22 +15,22 @@ class TEinstellungen {
   };
   static constexpr int MaxPaesse = 9;
 
-  int Waffe = 0;     // -1 none, 0 Degen, 1 Florett, 2 Säbel
-  int System = -1;   // -1 none, 0 with direct elimination, 1 pool passes only
+  int Waffe = 0;    // -1 none, 0 Degen, 1 Florett, 2 Säbel
+  int System = -1;  // -1 none, 0 with direct elimination, 1 pool passes only
   bool Check1 = false;
   bool PanARSichtbar = false;
   bool PanDASichtbar = false;
-  int SpinAR = 5;    // 4..5
-  int SpinDA = 10;   // 10..15
-  int AnzDa = -1;    // -1 none, 0 = 16, 1 = 32
+  int SpinAR = 5;   // 4..5
+  int SpinDA = 10;  // 10..15
+  int AnzDa = -1;   // -1 none, 0 = 16, 1 = 32
   bool Check2 = false;
   bool Check3 = false;
   std::array<TPass, MaxPaesse> Paesse{};
-  int PassTabs = 0;      // numbered tabs; the "mehr.." tab follows them
-  int Gewaehlt = -1;     // selected tab, -1 while the tabs are rebuilt
+  int PassTabs = 0;   // numbered tabs; the "mehr.." tab follows them
+  int Gewaehlt = -1;  // selected tab, -1 while the tabs are rebuilt
   bool EingabenOffen = false;
   int Stufe = 0;
-  int Runden = 0;        // "ARunden" when the view was built
+  int Runden = 0;  // "ARunden" when the view was built
 
   void AnzeigenBauen(TZustand& z);
   void RadioWettClick(int item);

@@ -93,7 +93,8 @@ void TFComp::KopfAnlegen() {
   LabWK->setProperty("tag", 4);
   LabWK->setCursor(Qt::PointingHandCursor);
   LabWK->setMinimumWidth(420);
-  LabWK->setStyleSheet("QLabel { color: white; font-weight: bold; font-size: 13pt; border: 1px solid white; padding: 3px; }");
+  LabWK->setStyleSheet(
+      "QLabel { color: white; font-weight: bold; font-size: 13pt; border: 1px solid white; padding: 3px; }");
   LabWK->installEventFilter(this);
   zeilen->addSpacing(4);
   zeilen->addWidget(LabWK, 0, Qt::AlignLeft);
@@ -236,7 +237,8 @@ void TFComp::TabsBauen() {
 }
 
 void TFComp::Anfordern(int code, int wettNr) {
-  QMetaObject::invokeMethod(this, [this, code, wettNr] { NavBearbeiten(code, wettNr); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, code, wettNr] { NavBearbeiten(code, wettNr); }, Qt::QueuedConnection);
 }
 
 void TFComp::SofortAnfordern(int code, int wettNr) { NavBearbeiten(code, wettNr); }
@@ -357,7 +359,9 @@ void TFComp::Umbenennen(int n) {
 void TFComp::KopfEditBeginnen(int tag) {
   QLabel* label = tag == 1 ? LabN1 : tag == 2 ? LabN2 : LabOrt;
   TFInplaceEdit* edit = tag == 1 ? EdN1 : tag == 2 ? EdN2 : EdOrt;
-  const std::string& wert = tag == 1 ? zustand_.TurnPara.Name1 : tag == 2 ? zustand_.TurnPara.Name2 : zustand_.TurnPara.Ort;
+  const std::string& wert = tag == 1   ? zustand_.TurnPara.Name1
+                            : tag == 2 ? zustand_.TurnPara.Name2
+                                       : zustand_.TurnPara.Ort;
   edit->setGeometry(label->x(), label->y(), std::max(label->width(), 400), label->height() + 4);
   label->hide();
   edit->Beginnen(AusAnsi(wert));

@@ -189,7 +189,8 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   });
   connect(TabAR, &QTabBar::currentChanged, this, &TFWAllgemein::TabWechsel);
   connect(Butt, &QPushButton::clicked, this, &TFWAllgemein::Loeschen);
-  connect(ButtErg, &QPushButton::clicked, this, [this] { druck_.Drucken("Ergebnisliste", {TDokument::Ergebnisliste}); });
+  connect(ButtErg, &QPushButton::clicked, this,
+          [this] { druck_.Drucken("Ergebnisliste", {TDokument::Ergebnisliste}); });
   connect(ButtUrk, &QPushButton::clicked, this, [this] { druck_.Drucken("x", {TDokument::Urkunden}); });
 }
 

@@ -61,7 +61,8 @@ bool TDABaum::DALaden() {
     // Nothing of a half-read file is used, and what an earlier load left in
     // memory belongs to no file any more.
     z_.DAListe.Leeren();
-    z_.LeseFehlerMelden(datei, inhalt.Fehler ? inhalt.Fehler : std::make_error_code(std::errc::no_such_file_or_directory));
+    z_.LeseFehlerMelden(datei,
+                        inhalt.Fehler ? inhalt.Fehler : std::make_error_code(std::errc::no_such_file_or_directory));
     return false;
   }
   z_.DAListe.Zeilen = std::move(inhalt.Zeilen);

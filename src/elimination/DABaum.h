@@ -42,7 +42,7 @@ class TDABaum {
   // Appends "I", "J" and "K" behind "H".
   void FinalTableausAnlegen();
 
-  int Anzahl() const { return anzahl_; }                   // positions in use
+  int Anzahl() const { return anzahl_; }                    // positions in use
   int VariantenZeilen() const { return variantenZeilen_; }  // n; "H" is position n
   // The record at position k; a zeroed record outside 1..11.
   const TDATableau& Tableau(int k) const;

@@ -61,8 +61,7 @@ bool TDABaum::DAErstellen() {
     }
 
   // Stable, so that rows tied in every figure keep the order of the pass ranking.
-  std::stable_sort(zeilen.begin(), zeilen.end(),
-                   [](const TAufAb& a, const TAufAb& b) { return VglWertung(a, b) < 0; });
+  std::stable_sort(zeilen.begin(), zeilen.end(), [](const TAufAb& a, const TAufAb& b) { return VglWertung(a, b) < 0; });
   TTableau setzliste;
   setzliste.reserve(zeilen.size());
   for (size_t i = 0; i < zeilen.size(); ++i) setzliste.push_back(SetzlistenEintrag(zeilen[i], int32_t(i + 1)));

@@ -77,8 +77,8 @@ void TDABaum::WiederholungenVermeiden(int k) {
   for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
     if (!Wiederholung(n, k)) continue;
     GefechtTauschen(n, k);
-    std::string text = "In Tableau " + std::string(1, t.Buchstabe) + ", Nr." + std::to_string(n) +
-                       " : Wiederholungsgefecht ";
+    std::string text =
+        "In Tableau " + std::string(1, t.Buchstabe) + ", Nr." + std::to_string(n) + " : Wiederholungsgefecht ";
     int32_t spiegel = t.ErstesGefecht + t.Gefechte - (n - t.ErstesGefecht + 1);
     if (Wiederholung(n, k) || Wiederholung(spiegel, k)) {
       GefechtTauschen(n, k);

@@ -19,7 +19,7 @@ struct TDAGefecht {
   const std::string& Verlierer() const;
 };
 
-inline constexpr std::string_view Kampflos = "0";  // the bye
+inline constexpr std::string_view Kampflos = "0";    // the bye
 inline constexpr std::string_view DAWertFrei = "|";  // tableau not ready
 
 TDAGefecht DAGefechtLesen(std::string_view wert);

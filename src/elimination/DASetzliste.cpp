@@ -19,7 +19,6 @@ std::string SetzlistenEintrag(const TAufAb& zeile, int32_t platz) {
 int32_t SetzlistenRang(const TTableau& setzliste, std::string_view id) {
   if (id.empty()) return 0;
   for (const auto& eintrag : setzliste)
-    if (TKeyValueListe::KeyVon(eintrag) == id)
-      return PoolEintragLesen(eintrag).Platz;
+    if (TKeyValueListe::KeyVon(eintrag) == id) return PoolEintragLesen(eintrag).Platz;
   return 0;
 }

@@ -269,9 +269,9 @@ bool TFBaumSicht::eventFilter(QObject* objekt, QEvent* ereignis) {
       const int zeile = spalte->ListE->indexAt(maus->position().toPoint()).row();
       if (zeile >= 0) spalte->ErgebnisWaehlen(zeile);
       if (spalte->GewaehltesErgebnis() < 0) return true;
-      ErgebnisKlick(spalte, doppelt                                ? TKlick::Doppelt
+      ErgebnisKlick(spalte, doppelt                             ? TKlick::Doppelt
                             : maus->button() == Qt::RightButton ? TKlick::Rechts
-                                                                 : TKlick::Einfach);
+                                                                : TKlick::Einfach);
       return true;
     }
     default:

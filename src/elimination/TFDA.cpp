@@ -19,7 +19,6 @@ namespace {
 constexpr int SpaltenOben = 44;
 constexpr int BildHoehe = 264;
 
-
 }  // namespace
 
 TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDABaum& baum, QWidget* eltern)
@@ -30,7 +29,7 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
   for (char buchstabe = 'A'; buchstabe <= 'H'; ++buchstabe) {
     const bool finale = buchstabe == 'H';
     QPushButton* knopf = ::Knopf(finale ? QString("FINALE") : QString("Tableau ") + buchstabe,
-                                finale ? "ButtH" : qPrintable(QString("Butt") + buchstabe), PanButt);
+                                 finale ? "ButtH" : qPrintable(QString("Butt") + buchstabe), PanButt);
     knopf->setGeometry(42, DAKnopfOben(buchstabe), 75, 17);
     QFont schrift = knopf->font();
     schrift.setPixelSize(11);
@@ -60,8 +59,9 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
   Spalte2 = SpalteAnlegen(DASpaltenMasse, 2);
 
   connect(ButtEingang, &QPushButton::clicked, this, &TFDA::ButtEingangClick);
-  connect(Button2, &QPushButton::clicked, this,
-          [this] { druck_.Drucken("Gefechtszettel", {TDokument::Gefechtszettel, aktTableau_}); });
+  connect(Button2, &QPushButton::clicked, this, [this] {
+    druck_.Drucken("Gefechtszettel", {TDokument::Gefechtszettel, aktTableau_});
+  });
   connect(ButtRetour, &QPushButton::clicked, this, &TFDA::ButtRetourClick);
 }
 

@@ -48,8 +48,9 @@ TFEingabeFeld::TFEingabeFeld(QWidget* eltern) : QWidget(eltern) {
   for (QPushButton* knopf : {SpeedV, SpeedD}) {
     knopf->setCheckable(true);
     // The chosen letter must be plain to see from across the table.
-    knopf->setStyleSheet("QPushButton:checked { background-color: rgb(255, 236, 140);"
-                         " border: 2px solid black; border-radius: 3px; }");
+    knopf->setStyleSheet(
+        "QPushButton:checked { background-color: rgb(255, 236, 140);"
+        " border: 2px solid black; border-radius: 3px; }");
   }
   SpeedV->setProperty("tag", int('V'));
   SpeedD->setProperty("tag", int('D'));
@@ -60,8 +61,8 @@ TFEingabeFeld::TFEingabeFeld(QWidget* eltern) : QWidget(eltern) {
     // Upper row 15 to 8, lower row 7 to 0, each from left to right.
     const int spalte = 7 - wert % 8;
     const int y = wert >= 8 ? Rand : ZweiteReihe;
-    QPushButton* knopf = Knopf(QString::number(wert), "", this, TrefferLinks + spalte * (TrefferBreite + 1), y,
-                               TrefferBreite);
+    QPushButton* knopf =
+        Knopf(QString::number(wert), "", this, TrefferLinks + spalte * (TrefferBreite + 1), y, TrefferBreite);
     knopf->setObjectName(QString("Treffer%1").arg(wert));
     knopf->setProperty("tag", wert);
     connect(knopf, &QPushButton::clicked, this, [this, wert] { emit Treffer(wert); });

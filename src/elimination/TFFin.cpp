@@ -73,8 +73,7 @@ void TFFin::ZeigeGefechte(int panel) {
 void TFFin::Anordnen() {
   const int breite = TFGefechtSpalte::Breite;
   const int abstand = (SeitenLinks() - 2 * breite) / 3;
-  for (int a = 1; a <= 4; ++a)
-    Panel(a)->move(a == 1 ? abstand : breite + 2 * abstand, PanelListe[size_t(a - 1)].oben);
+  for (int a = 1; a <= 4; ++a) Panel(a)->move(a == 1 ? abstand : breite + 2 * abstand, PanelListe[size_t(a - 1)].oben);
 }
 
 int TFFin::TableauVon(const TFGefechtSpalte& spalte) const { return baum_.VariantenZeilen() + spalte.Tag() - 1; }

@@ -24,13 +24,11 @@ TAnmeldeFelder AnmeldeFelder(const TZustand& z) {
 }
 
 std::optional<std::string> Check_ID(TZustand& z, const std::string& text, const std::string& name,
-                                    const std::string& dateiBasis, TKeyValueListe& katalog,
-                                    std::string& neuerText) {
+                                    const std::string& dateiBasis, TKeyValueListe& katalog, std::string& neuerText) {
   // A text that differs from an entry only in letter case means that entry.
   std::string key = KatalogSchluessel(katalog, text);
   if (text.empty() || !key.empty()) return key;
-  if (!z.Bediener.Bejaht(name + " unbekannt. Neu aufnehmen?", TBediener::Art::Bestaetigung,
-                         TBediener::Knoepfe::JaNein))
+  if (!z.Bediener.Bejaht(name + " unbekannt. Neu aufnehmen?", TBediener::Art::Bestaetigung, TBediener::Knoepfe::JaNein))
     return std::nullopt;
   key = NeuerKatalogSchluessel(katalog);
   katalog.Schreiben(key, text);

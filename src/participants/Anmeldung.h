@@ -39,5 +39,4 @@ TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert
 // refuses or the catalogue file cannot be written. neuerText receives the
 // display text of an added entry.
 std::optional<std::string> Check_ID(TZustand& z, const std::string& text, const std::string& name,
-                                    const std::string& dateiBasis, TKeyValueListe& katalog,
-                                    std::string& neuerText);
+                                    const std::string& dateiBasis, TKeyValueListe& katalog, std::string& neuerText);

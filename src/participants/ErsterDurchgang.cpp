@@ -20,7 +20,8 @@ void ZurAnmeldung(TZustand& z) {
 }  // namespace
 
 TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::function<bool()>& setzen) {
-  bool abwesende = std::any_of(z.TeilnListe.begin(), z.TeilnListe.end(), [](const auto& t) { return t->Anwesend == 0; });
+  bool abwesende =
+      std::any_of(z.TeilnListe.begin(), z.TeilnListe.end(), [](const auto& t) { return t->Anwesend == 0; });
   if (abwesende) {
     if (!z.Bediener.Bejaht("Alle nicht anwesend markierten Meldungen werden gelöscht.\nFortsetzen?",
                            TBediener::Art::Warnung, TBediener::Knoepfe::JaNein))

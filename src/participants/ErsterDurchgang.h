@@ -6,12 +6,12 @@ class TNavigation;
 class TZustand;
 
 enum class TStartErgebnis {
-  Abgelehnt,          // absent registrations kept, or a file could not be written
-  AbwesendeEntfernt,  // the operator reviews the list and asks again
+  Abgelehnt,               // absent registrations kept, or a file could not be written
+  AbwesendeEntfernt,       // the operator reviews the list and asks again
   AbwesendeUngespeichert,  // removed from the list, but the file could not be written
   ZuWenige,
-  OhneRunden,         // no pool pass configured: on to the settings
-  NichtGesetzt,       // seeding dialog left: back to registration
+  OhneRunden,    // no pool pass configured: on to the settings
+  NichtGesetzt,  // seeding dialog left: back to registration
   Gesetzt,
 };
 

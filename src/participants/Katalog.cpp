@@ -40,8 +40,7 @@ std::string NeuerKatalogSchluessel(const TKeyValueListe& katalog) {
     std::string_view key = TKeyValueListe::KeyVon(zeile);
     auto zahl = ZahlLesen(key);
     // Only the plain decimal spelling occupies a number: "03" does not take 3.
-    if (HatSchluessel(zeile) && zahl && *zahl >= 1 && size_t(*zahl) < belegt.size() &&
-        std::to_string(*zahl) == key)
+    if (HatSchluessel(zeile) && zahl && *zahl >= 1 && size_t(*zahl) < belegt.size() && std::to_string(*zahl) == key)
       belegt[size_t(*zahl)] = true;
   }
   size_t n = 1;

@@ -41,12 +41,9 @@ void TQtTeilnZeile::paint(QPainter* painter, const QStyleOptionViewItem& option,
     return;
   }
   const std::array<QString, 6> texte = {
-      QString::number(index.row() + 1),
-      t->SNR == 0 ? QString() : QString::number(t->SNR),
-      AusAnsi(t->Name + ", " + t->Vorname),
-      AusAnsi(Z.NationText(t->Nation)),
-      AusAnsi(Z.VereinText(t->Verein)),
-      t->RLPlatz == 0 ? QString() : QString::number(t->RLPlatz),
+      QString::number(index.row() + 1),     t->SNR == 0 ? QString() : QString::number(t->SNR),
+      AusAnsi(t->Name + ", " + t->Vorname), AusAnsi(Z.NationText(t->Nation)),
+      AusAnsi(Z.VereinText(t->Verein)),     t->RLPlatz == 0 ? QString() : QString::number(t->RLPlatz),
   };
   QFont normal = option.font;
   normal.setBold(false);

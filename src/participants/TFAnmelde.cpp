@@ -139,7 +139,8 @@ QComboBox* TFAnmelde::KatalogBox(const char* name) {
   menu->addAction("Vereinskurznamen bearbeiten");
   for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(box->lineEdit())}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(w, &QWidget::customContextMenuRequested, menu, [menu, w](const QPoint& p) { menu->popup(w->mapToGlobal(p)); });
+    connect(w, &QWidget::customContextMenuRequested, menu,
+            [menu, w](const QPoint& p) { menu->popup(w->mapToGlobal(p)); });
   }
   return box;
 }
@@ -165,9 +166,8 @@ void TFAnmelde::Oeffnen() {
 }
 
 TAnmeldeFelder TFAnmelde::FelderLesen() const {
-  return {Ansi(EditName->text()),     Ansi(EditVor->text()), Ansi(ComboNat->currentText()),
-          Ansi(ComboVer->currentText()), Ansi(EditRL->text()),  Ansi(EditSNR->text()),
-          Ansi(EditEMail->text())};
+  return {Ansi(EditName->text()), Ansi(EditVor->text()), Ansi(ComboNat->currentText()), Ansi(ComboVer->currentText()),
+          Ansi(EditRL->text()),   Ansi(EditSNR->text()), Ansi(EditEMail->text())};
 }
 
 void TFAnmelde::ButtOKClick() {

@@ -1,7 +1,6 @@
 #include "participants/TFTeiln.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,6 +11,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/QtFarben.h"
 #include "app/QtListKlick.h"
@@ -37,8 +37,7 @@ QPushButton* Knopf(const char* name, const char* text, QWidget* eltern) {
 
 }  // namespace
 
-TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog,
-                 QWidget* eltern)
+TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog, QWidget* eltern)
     : TFSicht(zustand, navigation, eltern), druck_(druck), setzDialog_(setzDialog) {
   setObjectName("TFTeiln");
   setWindowTitle("Teilnehmerangaben");
@@ -64,12 +63,9 @@ TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   FlaecheFaerben(kopfZeile_, kopfZeile_->palette().color(QPalette::Button), Qt::black);
   auto* kopfLayout = new QHBoxLayout(kopfZeile_);
   kopfLayout->setContentsMargins(0, 0, 0, 0);
-  Header1 = SpaltenKopfAnlegen(kopfZeile_, {{"Pos", 49, Qt::AlignCenter},
-                                            {"SNR", 39},
-                                            {"Name", 179},
-                                            {"Land", 46},
-                                            {"Verein", 109},
-                                            {"RL", 32}});
+  Header1 = SpaltenKopfAnlegen(
+      kopfZeile_,
+      {{"Pos", 49, Qt::AlignCenter}, {"SNR", 39}, {"Name", 179}, {"Land", 46}, {"Verein", 109}, {"RL", 32}});
   Header1->setObjectName("Header1");
   Header1->setContextMenuPolicy(Qt::NoContextMenu);
   Header1->viewport()->installEventFilter(this);

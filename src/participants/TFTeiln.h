@@ -24,8 +24,7 @@ struct TTeiln;
 class TFTeiln : public TFSicht {
   Q_OBJECT
  public:
-  TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog,
-          QWidget* eltern);
+  TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog, QWidget* eltern);
 
   void Aufruf() override;
   void Deaktiviert() override;

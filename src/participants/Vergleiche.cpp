@@ -42,11 +42,17 @@ int TVglKatalog::operator()(const std::string& keyA, const std::string& keyB) co
 
 TTeilnVergleich SpaltenVergleich(const TZustand& z, int spalte) {
   switch (spalte) {
-    case 0: return VglAnwesend;
-    case 1: return VglSNR;
-    case 2: return VglName;
-    case 3: return VglNation(z);
-    case 4: return VglVerein(z);
-    default: return VglRL;
+    case 0:
+      return VglAnwesend;
+    case 1:
+      return VglSNR;
+    case 2:
+      return VglName;
+    case 3:
+      return VglNation(z);
+    case 4:
+      return VglVerein(z);
+    default:
+      return VglRL;
   }
 }

@@ -107,7 +107,8 @@ void Verteile(TZustand& z, int k) {
 void TrenneVereine(TZustand& z, int k) {
   std::vector<TSetzEintrag>& liste = z.SetzListe;
   int n = int(liste.size());
-  auto erster = std::find_if(liste.begin(), liste.end(), [](const auto& e) { return RangTeil(e.Schluessel) > MaxRang; });
+  auto erster =
+      std::find_if(liste.begin(), liste.end(), [](const auto& e) { return RangTeil(e.Schluessel) > MaxRang; });
   if (erster == liste.end()) return;
 
   // A seat's pool and its row there follow from the seat alone, so the

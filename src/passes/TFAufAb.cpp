@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/QtFarben.h"
 #include "app/QtBausteine.h"
+#include "app/QtFarben.h"
 #include "app/QtText.h"
 #include "passes/Aufsteigen.h"
 #include "passes/QtAufAbZeile.h"
-#include "passes/TFSetzen.h"
 #include "passes/Rangliste.h"
+#include "passes/TFSetzen.h"
 #include "state/Ansi.h"
 #include "state/Bediener.h"
 #include "state/Druckdienst.h"
@@ -24,8 +24,8 @@
 #include "state/Texte.h"
 #include "state/Zustand.h"
 
-TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog,
-                 TDABaum& baum, QWidget* eltern)
+TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog, TDABaum& baum,
+                 QWidget* eltern)
     : TFSicht(zustand, navigation, eltern), druck_(druck), setzDialog_(setzDialog), baum_(baum) {
   setObjectName("Auf-/Absteiger");
   setWindowTitle("Auf-/Absteiger");
@@ -71,8 +71,15 @@ TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   auto* listeLayout = new QVBoxLayout(liste);
   listeLayout->setContentsMargins(0, 0, 0, 0);
   listeLayout->setSpacing(0);
-  Header1 = SpaltenKopfAnlegen(liste, {{"Platz", 38}, {"SNR", 36}, {"Name", 204}, {"G", 28}, {"V", 28},
-                                       {"T.g", 28}, {"T.e", 28}, {"Diff", 36}, {"Index", 44}});
+  Header1 = SpaltenKopfAnlegen(liste, {{"Platz", 38},
+                                       {"SNR", 36},
+                                       {"Name", 204},
+                                       {"G", 28},
+                                       {"V", 28},
+                                       {"T.g", 28},
+                                       {"T.e", 28},
+                                       {"Diff", 36},
+                                       {"Index", 44}});
   Header1->setObjectName("Header1");
   listeLayout->addWidget(Header1);
   ListBoxTeiln = new QListWidget(liste);
@@ -147,7 +154,8 @@ void TFAufAb::Ausgeben() {
   ListBoxTeiln->clear();
   for (const TAufAb& zeile : Z.AufAbListe) ListBoxTeiln->addItem(AusAnsi(zeile.ID));
   if (Z.Stufe > Z.WettPara.ARunden) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ButtKonfl, LabKeineKonfl, LabNichtKomplett, ButtSetzen}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{ButtKonfl, LabKeineKonfl, LabNichtKomplett, ButtSetzen})
+      w->hide();
     ButtDruck->show();
     return;
   }

@@ -20,8 +20,8 @@ class TErgebnisEingabe {
  public:
   enum class Faerbung { Offen, Stimmig, Falsch };
   struct TPruefung {
-    bool Stimmig = true;    // no complete pair contradicts itself
-    bool OkErlaubt = true;  // every pair complete and consistent
+    bool Stimmig = true;                            // no complete pair contradicts itself
+    bool OkErlaubt = true;                          // every pair complete and consistent
     std::vector<std::pair<int, int>> FalschePaare;  // (i, j) with i < j
   };
 

@@ -29,7 +29,9 @@ void TextLinks(QPainter& p, int x, int y, int breite, const QString& text) {
   p.drawText(QRect(x, y, breite, ZeilenHoehe / 2), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, passend);
 }
 
-QRect ZellKasten(int j, int y) { return QRect(NamenBreite + SpaltenBreite * j + 1, y + 1, SpaltenBreite - 1, ZeilenHoehe - 1); }
+QRect ZellKasten(int j, int y) {
+  return QRect(NamenBreite + SpaltenBreite * j + 1, y + 1, SpaltenBreite - 1, ZeilenHoehe - 1);
+}
 
 }  // namespace
 

@@ -13,7 +13,8 @@ void TQtRundenZeile::paint(QPainter* maler, const QStyleOptionViewItem& option, 
   const int zeile = index.row();
   if (zeile > sicht_.Blatt().n()) return;
   maler->save();
-  maler->fillRect(zeile > 0 ? r.adjusted(0, 1, 0, 0) : r, gewaehlt ? option.palette.highlight() : option.palette.base());
+  maler->fillRect(zeile > 0 ? r.adjusted(0, 1, 0, 0) : r,
+                  gewaehlt ? option.palette.highlight() : option.palette.base());
   maler->setPen(gewaehlt ? QColor(Qt::yellow) : QColor(Qt::blue));
   maler->translate(r.left(), 0);
   TBlattZeichner zeichner(*maler, sicht_.Blatt(), zustand_);

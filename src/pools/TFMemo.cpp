@@ -78,8 +78,9 @@ void TFMemo::TastenfeldBauen() {
   for (QPushButton* knopf : {ButtV, ButtD}) {
     knopf->setCheckable(true);
     // The chosen letter must be plain to see from across the table.
-    knopf->setStyleSheet("QPushButton:checked { background-color: rgb(255, 236, 140);"
-                         " border: 2px solid rgb(0, 0, 0); border-radius: 3px; }");
+    knopf->setStyleSheet(
+        "QPushButton:checked { background-color: rgb(255, 236, 140);"
+        " border: 2px solid rgb(0, 0, 0); border-radius: 3px; }");
   }
   connect(ButtV, &QPushButton::clicked, this, [this] { BuchstabeWaehlen('V'); });
   connect(ButtD, &QPushButton::clicked, this, [this] { BuchstabeWaehlen('D'); });

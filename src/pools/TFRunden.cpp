@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/QtFarben.h"
 #include "app/QtBausteine.h"
+#include "app/QtFarben.h"
 #include "app/QtListKlick.h"
 #include "app/QtText.h"
 #include "passes/Rangliste.h"
@@ -122,8 +122,11 @@ TFRunden::TFRunden(TZustand& zustand, TNavigation& navigation, TDruckdienst& dru
 
   connect(SpinRNR, &QSpinBox::valueChanged, this, &TFRunden::ZeigeRunde);
   connect(ButtEingeben, &QPushButton::clicked, this, &TFRunden::Eingeben);
-  connect(ButtDruckenT, &QPushButton::clicked, this, [this] { druck_.Drucken("x", {TDokument::Poolblatt, tableauNr_}); });
-  connect(ButtDruckenD, &QPushButton::clicked, this, [this] { druck_.Drucken("Durchgangsergebnisse", {TDokument::Durchgang}); });
+  connect(ButtDruckenT, &QPushButton::clicked, this, [this] {
+    druck_.Drucken("x", {TDokument::Poolblatt, tableauNr_});
+  });
+  connect(ButtDruckenD, &QPushButton::clicked, this,
+          [this] { druck_.Drucken("Durchgangsergebnisse", {TDokument::Durchgang}); });
   connect(ButtFrist, &QPushButton::clicked, this, &TFRunden::FristStarten);
   connect(ButtAufAb, &QPushButton::clicked, this, &TFRunden::ZuAufAb);
   connect(ButtRetour, &QPushButton::clicked, this, &TFRunden::Verwerfen);

@@ -44,7 +44,8 @@ void StarterVerschieben(TZustand& z, TBlatt& blatt, int k, int p, int richtung) 
 }
 
 bool StarterUmsetzen(TZustand& z, TBlatt& blatt, int k, int p, int ziel) {
-  if (ziel < 1 || size_t(ziel) > z.TableauListe.size() || z.TableauListe[size_t(ziel - 1)].size() >= size_t(MaxPoolGroesse))
+  if (ziel < 1 || size_t(ziel) > z.TableauListe.size() ||
+      z.TableauListe[size_t(ziel - 1)].size() >= size_t(MaxPoolGroesse))
     return false;
   TTableau& pool = z.TableauListe[size_t(k - 1)];
   if (p < 1 || size_t(p) > pool.size()) return false;

@@ -44,8 +44,7 @@ bool TDateiablage::KopieBewahren(const fs::path& pfad) {
     return false;
   }
   bediener_.Meldung("Die Datei „" + pfad.filename().string() +
-                    "“ war beschädigt. Vor dem Überschreiben wurde sie gesichert als:\n" +
-                    kopie.string());
+                    "“ war beschädigt. Vor dem Überschreiben wurde sie gesichert als:\n" + kopie.string());
   return true;
 }
 
@@ -62,7 +61,6 @@ std::error_code TDateiablage::SchreibenStill(const fs::path& pfad, const std::ve
 bool TDateiablage::Schreiben(const fs::path& pfad, const std::vector<std::string>& zeilen) {
   std::error_code ec = SchreibenStill(pfad, zeilen);
   if (ec && ec != std::errc::operation_canceled)
-    bediener_.Meldung("Die Datei „" + pfad.string() + "“ kann nicht geschrieben werden:\n" +
-                      FehlerText(ec));
+    bediener_.Meldung("Die Datei „" + pfad.string() + "“ kann nicht geschrieben werden:\n" + FehlerText(ec));
   return !ec;
 }

@@ -1,11 +1,12 @@
 #include "state/TextDatei.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -107,7 +108,8 @@ std::error_code TextDateiSchreiben(const fs::path& pfad, const std::vector<std::
     return ec;
   }
   // Make the rename itself durable.
-  int ordner = ::open(pfad.parent_path().empty() ? "." : pfad.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int ordner =
+      ::open(pfad.parent_path().empty() ? "." : pfad.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (ordner >= 0) {
     ::fsync(ordner);
     ::close(ordner);

@@ -74,15 +74,12 @@ static std::string AnzeigeText(const TKeyValueListe& katalog, const std::string&
 std::string TZustand::NationText(const std::string& key) const { return AnzeigeText(NationKatalog, key); }
 std::string TZustand::VereinText(const std::string& key) const { return AnzeigeText(VereinKatalog, key); }
 
-std::string TZustand::GefechteText() const {
-  return "Gefechte auf " + std::to_string(DurchPara.Treffer) + " Treffer";
-}
+std::string TZustand::GefechteText() const { return "Gefechte auf " + std::to_string(DurchPara.Treffer) + " Treffer"; }
 
 void TZustand::SortiereTeilnehmer(const std::function<int(const TTeiln&, const TTeiln&)>& cmp) {
   // A stable sort gives exactly the order of the stable selection sort the
   // list has always used: equal records keep their relative order.
-  std::stable_sort(TeilnListe.begin(), TeilnListe.end(),
-                   [&](const auto& a, const auto& b) { return cmp(*a, *b) < 0; });
+  std::stable_sort(TeilnListe.begin(), TeilnListe.end(), [&](const auto& a, const auto& b) { return cmp(*a, *b) < 0; });
 }
 
 int VglSchluessel(const TSetzEintrag& a, const TSetzEintrag& b) {

@@ -4,8 +4,8 @@
 #include "state/Bediener.h"
 #include "state/KeyValueListe.h"
 #include "state/KommaZeile.h"
-#include "state/Texte.h"
 #include "state/TextDatei.h"
+#include "state/Texte.h"
 #include "state/Zustand.h"
 
 namespace fs = std::filesystem;
@@ -69,8 +69,7 @@ bool TZustand::OrdnerAnlegen(const fs::path& ordner) {
   if (fs::is_directory(ordner, ec)) return true;
   fs::create_directories(ordner, ec);
   if (ec) {
-    Bediener.Meldung("Der Ordner „" + ordner.string() + "“ kann nicht angelegt werden:\n" +
-                     FehlerText(ec));
+    Bediener.Meldung("Der Ordner „" + ordner.string() + "“ kann nicht angelegt werden:\n" + FehlerText(ec));
     return false;
   }
   return true;
@@ -149,9 +148,9 @@ void TZustand::StatusPruefen(int n) {
   int32_t stufe = s / 100;
   int32_t stand = (s % 100) / 4;
   int32_t phase = s % 4;
-  bool gueltig = s >= 0 && stand <= 4 && phase <= 1 && stufe <= WettPara.ARunden + 2 &&
-                 (stufe <= WettPara.ARunden || WettPara.DAArt != 0 ||
-                  (WettPara.ARunden > 0 && stufe == WettPara.ARunden + 1));
+  bool gueltig =
+      s >= 0 && stand <= 4 && phase <= 1 && stufe <= WettPara.ARunden + 2 &&
+      (stufe <= WettPara.ARunden || WettPara.DAArt != 0 || (WettPara.ARunden > 0 && stufe == WettPara.ARunden + 1));
   if (gueltig) return;
   WettPara.Status = 0;
   if (!Ablage.AlsBeschaedigtMerken(WettbewerbPfad() / "Wettbewerb.txt")) return;
@@ -231,9 +230,9 @@ bool TZustand::TeilnehmerSpeichern() {
     const char endRunde = (t->EndRunde == 0) ? ' ' : t->EndRunde;
     const std::string snr = std::to_string(t->SNR), rl = std::to_string(t->RLPlatz),
                       anwesend = std::to_string(t->Anwesend), endPlatz = std::to_string(t->EndPlatz);
-    zeilen.push_back(KommaZeileSchreiben({t->ID, snr, LeerAlsBlank(t->Name), LeerAlsBlank(t->Vorname), t->Nation,
-                                          t->Verein, rl, LeerAlsBlank(t->EMail), anwesend,
-                                          std::string_view(&endRunde, 1), endPlatz}));
+    zeilen.push_back(
+        KommaZeileSchreiben({t->ID, snr, LeerAlsBlank(t->Name), LeerAlsBlank(t->Vorname), t->Nation, t->Verein, rl,
+                             LeerAlsBlank(t->EMail), anwesend, std::string_view(&endRunde, 1), endPlatz}));
   }
   std::error_code ec = Ablage.SchreibenStill(WettbewerbPfad() / "Teilnehmer.txt", zeilen);
   if (ec && ec != std::errc::operation_canceled)
@@ -262,9 +261,7 @@ bool TZustand::KatalogSpeichern(const std::string& dateiBasis) {
   return Ablage.Schreiben(ProgrammPfad / (dateiBasis + ".txt"), katalog.Zeilen);
 }
 
-int TZustand::RundenDateiNummer(int stufe) const {
-  return stufe <= WettPara.ARunden ? stufe : WettPara.ARunden + 1;
-}
+int TZustand::RundenDateiNummer(int stufe) const { return stufe <= WettPara.ARunden ? stufe : WettPara.ARunden + 1; }
 
 fs::path TZustand::RundenDatei(int stufe) const {
   return WettbewerbPfad() / ("Runden" + std::to_string(RundenDateiNummer(stufe)) + ".txt");

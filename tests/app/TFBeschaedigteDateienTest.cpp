@@ -23,13 +23,16 @@ void GueltigesTurnier(TTempOrdner& o) {
     teilnehmer += std::to_string(i) + "," + std::to_string(i) + ",\"von Name" + std::to_string(i) + "\",Vor,1," +
                   std::to_string(i % 2 + 1) + "," + std::to_string(i) + ",\" \",1,\" \",0\r\n";
   for (int w : {1, 2}) o.Schreiben("Turnier/Wettbewerb" + std::to_string(w) + "/Teilnehmer.txt", teilnehmer);
-  o.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Tab=Herren\r\nName3=Florett\r\nStatus=100\r\nARunden=1\r\nDurchg1=10|8\r\nDirektA=1\r\n");
-  o.Schreiben("Turnier/Wettbewerb1/Runden1.txt",
-              "\"1=  V5V5V5V5|4|4|20|5|15|1000|/1\",\"2=D1  V5V5V5|4|3|16|11|5|750|/2\",\"3=D2D2  V5V5|4|2|14|16|-2|500|/3\","
-              "\"4=D1D2D3  V5|4|1|11|18|-7|250|/4\",\"5=D1D2D3D4  |4|0|10|20|-10|0|/5\"\r\n6=,7=,8=,9=,10=\r\n");
+  o.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
+              "Tab=Herren\r\nName3=Florett\r\nStatus=100\r\nARunden=1\r\nDurchg1=10|8\r\nDirektA=1\r\n");
+  o.Schreiben(
+      "Turnier/Wettbewerb1/Runden1.txt",
+      "\"1=  V5V5V5V5|4|4|20|5|15|1000|/1\",\"2=D1  V5V5V5|4|3|16|11|5|750|/2\",\"3=D2D2  V5V5|4|2|14|16|-2|500|/3\","
+      "\"4=D1D2D3  V5|4|1|11|18|-7|250|/4\",\"5=D1D2D3D4  |4|0|10|20|-10|0|/5\"\r\n6=,7=,8=,9=,10=\r\n");
   o.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Status=200\r\nARunden=1\r\nDurchg1=10|8\r\nDirektA=1\r\n");
   std::string setzliste;
-  for (int i = 1; i <= 8; ++i) setzliste += (i > 1 ? "," : "") + std::to_string(i) + "=|4|2|10|10|0|500|/" + std::to_string(i);
+  for (int i = 1; i <= 8; ++i)
+    setzliste += (i > 1 ? "," : "") + std::to_string(i) + "=|4|2|10|10|0|500|/" + std::to_string(i);
   o.Schreiben("Turnier/Wettbewerb2/Runden2.txt", setzliste + "\r\n");
   o.Schreiben("Turnier/Wettbewerb2/DA.txt",
               "1=1|0|V15|D00|\r\n2=5|4|\r\n3=3|6|\r\n4=7|2|\r\n5=0|8|\r\n6=0|0|\r\n7=0|0|\r\n8=0|0|\r\n9=|\r\n10=|\r\n"
@@ -52,14 +55,17 @@ const TSchaden Schaeden[] = {
     {"leer", [](const std::string&) { return std::string(); }},
     {"abgeschnitten", [](const std::string& s) { return s.substr(0, s.size() * 3 / 5); }},
     {"zufall", [](const std::string& s) { return Zufallsbytes(std::max<size_t>(s.size(), 64)); }},
-    {"nul", [](const std::string& s) { return s.substr(0, s.size() / 2) + std::string(1, '\0') + s.substr(s.size() / 2); }},
-    {"gross", [](const std::string& s) {
+    {"nul",
+     [](const std::string& s) { return s.substr(0, s.size() / 2) + std::string(1, '\0') + s.substr(s.size() / 2); }},
+    {"gross",
+     [](const std::string& s) {
        std::string g;
        while (g.size() < 50u * 1024 * 1024) g += s.empty() ? std::string("x\r\n") : s;
        return g;
      }},
     {"offenes Anfuehrungszeichen", [](const std::string& s) { return "\"" + s; }},
-    {"grosse Zahlen", [](const std::string& s) {
+    {"grosse Zahlen",
+     [](const std::string& s) {
        std::string r;
        for (char c : s) r += (c >= '0' && c <= '9') ? std::string("99999999999") : std::string(1, c);
        return r;
@@ -128,9 +134,8 @@ TEST(BeschaedigteDateien, Wettbewerb) {
 }
 
 TEST(BeschaedigteDateien, Teilnehmer) {
-  Pruefen("Turnier/Wettbewerb1/Teilnehmer.txt", [](const std::string& s) {
-    return s + "11,-7,\"\",,99,-1,-2147483648,x,5,\"\",-9\r\n";
-  });
+  Pruefen("Turnier/Wettbewerb1/Teilnehmer.txt",
+          [](const std::string& s) { return s + "11,-7,\"\",,99,-1,-2147483648,x,5,\"\",-9\r\n"; });
 }
 
 TEST(BeschaedigteDateien, Runden) {
@@ -142,7 +147,6 @@ TEST(BeschaedigteDateien, Runden) {
 }
 
 TEST(BeschaedigteDateien, DA) {
-  Pruefen("Turnier/Wettbewerb2/DA.txt", [](const std::string& s) {
-    return s + "1000000=1|2|V05|D01|\r\n3=777|6|V15|D02|\r\n";
-  });
+  Pruefen("Turnier/Wettbewerb2/DA.txt",
+          [](const std::string& s) { return s + "1000000=1|2|V05|D01|\r\n3=777|6|V15|D02|\r\n"; });
 }

@@ -3,11 +3,11 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLabel>
-#include <QTimer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include "app/TFInplaceEdit.h"
 #include "app/TFWAllgemein.h"
@@ -17,7 +17,7 @@ TEST(Hauptfenster, FirstStartInAnEmptyFolder) {
   THauptfensterUmgebung u(false);
   TFComp& f = u.Starten();
   EXPECT_EQ(u.Bediener.Meldungen, (std::vector<std::string>{"Nationen.txt konnte nicht gelesen werden",
-                                                             "Vereine.txt konnte nicht gelesen werden"}));
+                                                            "Vereine.txt konnte nicht gelesen werden"}));
   for (int k = 1; k <= 9; ++k) {
     EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb" + std::to_string(k)));
     EXPECT_EQ(f.WettButtons[size_t(k)]->text(), QString("Wettbewerb%1").arg(k));

@@ -57,9 +57,12 @@ TEST_F(Turnierlauf, AWholeCompetitionGivesEveryFencerOnePlaceAndItsFilesReadBack
 
   EXPECT_NE(lauf.u.Ordner.Lesen("Turnier/Turnier.txt").find("Name1=Offene Meisterschaft\r\n"), std::string::npos);
   const std::string wettbewerb = lauf.Datei("Wettbewerb.txt");
-  for (const char* zeile : {"Tab=S\xE4" "bel H\r\n", "Name3=Herren S\xE4" "bel\r\n", "Waffe=2\r\n", "Durchg1=37|34\r\n",
-                            "Durchg2=34|32\r\n", "ARunden=2\r\n", "DirektA=2\r\n", "TiDA=15\r\n", "HLauf=1\r\n",
-                            "Platz3=1\r\n"})
+  for (const char* zeile : {"Tab=S\xE4"
+                            "bel H\r\n",
+                            "Name3=Herren S\xE4"
+                            "bel\r\n",
+                            "Waffe=2\r\n", "Durchg1=37|34\r\n", "Durchg2=34|32\r\n", "ARunden=2\r\n", "DirektA=2\r\n",
+                            "TiDA=15\r\n", "HLauf=1\r\n", "Platz3=1\r\n"})
     EXPECT_NE(wettbewerb.find(zeile), std::string::npos) << zeile;
   EXPECT_EQ(lauf.F().WettButtons[1]->text(), QString::fromUtf8("Säbel H"));
   EXPECT_EQ(lauf.u.Bediener.Fragen[0], "Verein unbekannt. Neu aufnehmen?");
@@ -170,15 +173,18 @@ TEST_F(Turnierlauf, ASecondCompetitionBesideARunningDeadline) {
   lauf.Durchgang1Setzen();
   ASSERT_FALSE(HasFatalFailure());
   // The new clubs of competition 1 are known to competition 2.
-  EXPECT_EQ(std::count(lauf.u.Bediener.Fragen.begin(), lauf.u.Bediener.Fragen.end(), "Verein unbekannt. Neu aufnehmen?"), 2);
+  EXPECT_EQ(
+      std::count(lauf.u.Bediener.Fragen.begin(), lauf.u.Bediener.Fragen.end(), "Verein unbekannt. Neu aufnehmen?"), 2);
   ASSERT_GT(lauf.Z().TurnPara.Frist[1], 0);  // still running
   EXPECT_FALSE(lauf.F().FristMarke(1));
   // Instead of waiting out the minute: the counter at its last ticks.
   lauf.Z().TurnPara.Frist[1] = 2;
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    lauf.u.Abarbeiten();
-    return lauf.F().FristMarke(1);
-  }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        lauf.u.Abarbeiten();
+        return lauf.F().FristMarke(1);
+      },
+      5000));
   EXPECT_EQ(lauf.Z().WettNr, 2);
   EXPECT_EQ(lauf.Z().WettPara.Status, 100);
 

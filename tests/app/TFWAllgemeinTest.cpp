@@ -2,9 +2,9 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -166,7 +166,8 @@ TEST(Einstellungen, DeletingTheCompetitionAsksAndSkipsAFileItCannotDelete) {
   THauptfensterUmgebung u;
   Teilnehmer(u, 4);
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Waffe=1\r\n");
-  for (const char* datei : {"Runden1.txt", "Runden3.txt", "DA.txt"}) u.Ordner.Schreiben(std::string("Turnier/Wettbewerb1/") + datei, "1=\r\n");
+  for (const char* datei : {"Runden1.txt", "Runden3.txt", "DA.txt"})
+    u.Ordner.Schreiben(std::string("Turnier/Wettbewerb1/") + datei, "1=\r\n");
   // A non-empty folder in place of pass 2's file cannot be deleted.
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden2.txt/x", "");
   TFComp& f = u.Starten();

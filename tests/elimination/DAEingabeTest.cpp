@@ -1,8 +1,8 @@
-#include "elimination/DAEingabe.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
+
+#include "elimination/DAEingabe.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ TEST(DAEingabe, ValidPairs) {
     bool zuViele;
   };
   const TFall faelle[] = {
-      {"", "", 10, true, false},      {"V10", "D10", 10, true, false}, {"D03", "V05", 10, true, false},
-      {"V05", "D06", 10, false, false}, {"V", "D05", 10, false, false},  {"V05", "", 10, false, false},
+      {"", "", 10, true, false},        {"V10", "D10", 10, true, false},  {"D03", "V05", 10, true, false},
+      {"V05", "D06", 10, false, false}, {"V", "D05", 10, false, false},   {"V05", "", 10, false, false},
       {"V05", "V03", 10, false, false}, {"X05", "D03", 10, false, false}, {"V11", "D03", 10, false, true},
       {"V05", "D12", 10, false, true},  {"V15", "D14", 15, true, false},  {"V5", "D03", 10, false, false},
   };

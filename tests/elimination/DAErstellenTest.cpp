@@ -48,8 +48,22 @@ TEST_F(DAErstellen, FirstTableauOfSixteenPairsTheSeeds) {
 TEST_F(DAErstellen, FirstTableauOfThirtyTwoPairsTheSeeds) {
   Einrichten(5, 32);
   Erstellen();
-  PaareErwarten(1, {{1, 32}, {17, 16}, {9, 24}, {25, 8}, {5, 28}, {21, 12}, {13, 20}, {29, 4},
-                    {3, 30}, {19, 14}, {11, 22}, {27, 6}, {7, 26}, {23, 10}, {15, 18}, {31, 2}});
+  PaareErwarten(1, {{1, 32},
+                    {17, 16},
+                    {9, 24},
+                    {25, 8},
+                    {5, 28},
+                    {21, 12},
+                    {13, 20},
+                    {29, 4},
+                    {3, 30},
+                    {19, 14},
+                    {11, 22},
+                    {27, 6},
+                    {7, 26},
+                    {23, 10},
+                    {15, 18},
+                    {31, 2}});
   EXPECT_EQ(z.DAListe.Anzahl(), 16u);
 }
 

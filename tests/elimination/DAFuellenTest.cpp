@@ -54,8 +54,8 @@ TEST_F(DAFuellen, QuarterFinalPairsConsecutiveWinnersAndThirdPlaceWaitsForItsSet
   Anlegen(2, 16);
   TDAFixture::Spielen(1, TDASicht::DA, [](const TDAGefecht& g) { return g.Fechter1 < g.Fechter2; });
   for (int e = 0; e < 4; ++e)
-    EXPECT_EQ(Paar(9 + e), (std::vector<std::string>{baum.GefechtFechter(1 + 2 * e, true),
-                                                     baum.GefechtFechter(2 + 2 * e, true)}));
+    EXPECT_EQ(Paar(9 + e),
+              (std::vector<std::string>{baum.GefechtFechter(1 + 2 * e, true), baum.GefechtFechter(2 + 2 * e, true)}));
   EXPECT_EQ(Paar(9), (std::vector<std::string>{"101", "108"}));
   ASSERT_TRUE(baum.DASpeichern());
   FinalSichtOeffnen();

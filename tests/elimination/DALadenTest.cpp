@@ -53,8 +53,7 @@ TEST_F(DALaden, AnUnreadableFileIsReportedAndKept) {
 
   EXPECT_FALSE(baum.DALaden());
   ASSERT_EQ(bediener.Meldungen.size(), 1u);
-  EXPECT_NE(bediener.Meldungen[0].find(FehlerText(std::make_error_code(std::errc::is_a_directory))),
-            std::string::npos);
+  EXPECT_NE(bediener.Meldungen[0].find(FehlerText(std::make_error_code(std::errc::is_a_directory))), std::string::npos);
   EXPECT_EQ(baum.Anzahl(), 0);
   EXPECT_FALSE(baum.DASpeichern());
   EXPECT_TRUE(std::filesystem::is_directory(ordner.Pfad() / datei));
@@ -91,9 +90,9 @@ TEST_F(DALaden, MalformedBoutsCountAsUndecided) {
   Einrichten(2, 16);
   Erstellen();
   for (const std::string wert :
-       {"fehlt", "", "|", "108|109|", "108|109", "108|109|||", "108|109|V5|D03|", "108|109|V05|D3|",
-        "108|109|V05|V03|", "108|109|X05|D03|", "108|109|V0a|D03|", "108|109|V050|D03|", "|109|V05|D03|",
-        "108||V05|D03|", "108|109|V05", "108|109|v05|d03|"}) {
+       {"fehlt", "", "|", "108|109|", "108|109", "108|109|||", "108|109|V5|D03|", "108|109|V05|D3|", "108|109|V05|V03|",
+        "108|109|X05|D03|", "108|109|V0a|D03|", "108|109|V050|D03|", "|109|V05|D03|", "108||V05|D03|", "108|109|V05",
+        "108|109|v05|d03|"}) {
     BoutAchtAus(wert);
     EXPECT_FALSE(baum.Tableau(1).Komplett) << wert;
     EXPECT_FALSE(baum.TableauBereit(2)) << wert;

@@ -4,8 +4,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "elimination/QtBaumBild.h"
 #include "QtDAUmgebung.h"
+#include "elimination/QtBaumBild.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ TEST_F(DASicht, TableauAOf32InTwoColumnsAndOkWritesOnlyTheEditedColumn) {
   EXPECT_LT(da.Spalte1->x() + da.Spalte1->width(), da.Spalte2->x());
   EXPECT_LE(da.Spalte2->x() + da.Spalte2->width(), da.PanButt->x());
   EXPECT_EQ(SichtbareKnoepfe(), std::vector<char>{'A'});
-  for (int wert = 0; wert <= 15; ++wert) EXPECT_EQ(da.PanEing->TrefferKnoepfe[size_t(wert)]->isEnabledTo(da.PanEing), wert <= 10);
+  for (int wert = 0; wert <= 15; ++wert)
+    EXPECT_EQ(da.PanEing->TrefferKnoepfe[size_t(wert)]->isEnabledTo(da.PanEing), wert <= 10);
   EXPECT_FALSE(da.PanEing->isVisibleTo(&da));
 
   // A single click on the second column only moves its highlight; a double click starts.
@@ -95,9 +96,7 @@ TEST_F(DASicht, APairIsConfirmedOrLeftOnlyWhenItIsValid) {
   const TFall faelle[] = {
       {'V', 10, 'D', 10, true},  // equal scores are accepted
       {'V', 5, 'D', 6, false},   // the winner with fewer touches
-      {'D', 3, 'V', 8, true},
-      {'V', 7, 'V', 3, false},
-      {'D', 0, 'D', 0, false},
+      {'D', 3, 'V', 8, true},   {'V', 7, 'V', 3, false}, {'D', 0, 'D', 0, false},
   };
   for (const TFall& f : faelle) {
     SCOPED_TRACE(std::string{f.b1} + std::to_string(f.t1) + " " + f.b2 + std::to_string(f.t2));

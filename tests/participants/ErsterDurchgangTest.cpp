@@ -63,10 +63,12 @@ TEST_F(ErsterDurchgangTest, AbsentRegistrationsNeedASecondRequest) {
   bediener.Antworten = {A::Ja};
   EXPECT_EQ(Starten(true), TStartErgebnis::AbwesendeEntfernt);
   EXPECT_EQ(bediener.Fragen.back(), "Alle nicht anwesend markierten Meldungen werden gelöscht.\nFortsetzen?");
-  EXPECT_EQ(bediener.Meldungen, std::vector<std::string>{"Bitte Teilnehmerliste kontrollieren, dann erneute Setzaufforderung."});
+  EXPECT_EQ(bediener.Meldungen,
+            std::vector<std::string>{"Bitte Teilnehmerliste kontrollieren, dann erneute Setzaufforderung."});
   EXPECT_EQ(z.TeilnListe.size(), 3u);
-  EXPECT_EQ(Datei("Teilnehmer.txt"), "1,0,\" \",\" \",,,0,\" \",1,\" \",0\r\n2,0,\" \",\" \",,,0,\" \",1,\" \",0\r\n"
-                                     "3,0,\" \",\" \",,,0,\" \",1,\" \",0\r\n");
+  EXPECT_EQ(Datei("Teilnehmer.txt"),
+            "1,0,\" \",\" \",,,0,\" \",1,\" \",0\r\n2,0,\" \",\" \",,,0,\" \",1,\" \",0\r\n"
+            "3,0,\" \",\" \",,,0,\" \",1,\" \",0\r\n");
   EXPECT_EQ(dialoge, 0);
   EXPECT_EQ(z.WettPara.Status, 0);
 

@@ -23,12 +23,21 @@ TEST(Katalog, NewKeyIsTheSmallestFreeNumber) {
 }
 
 TEST(Katalog, KeyOfADisplayText) {
-  TKeyValueListe k = Katalog({"1=GER,Deutschland", "7=Ger", "2=TSV M\xFC" "nchen", "kein Eintrag", "3=GER"});
+  TKeyValueListe k = Katalog({"1=GER,Deutschland", "7=Ger",
+                              "2=TSV M\xFC"
+                              "nchen",
+                              "kein Eintrag", "3=GER"});
   EXPECT_EQ(KatalogSchluessel(k, "GER"), "1");  // the first exact match
   EXPECT_EQ(KatalogSchluessel(k, "Ger"), "7");
   EXPECT_EQ(KatalogSchluessel(k, "gER"), "1");  // otherwise the first in other letter case
-  EXPECT_EQ(KatalogSchluessel(k, "tsv m\xFC" "nchen"), "2");
-  EXPECT_EQ(KatalogSchluessel(k, "TSV M\xDC" "NCHEN"), "2");
+  EXPECT_EQ(KatalogSchluessel(k,
+                              "tsv m\xFC"
+                              "nchen"),
+            "2");
+  EXPECT_EQ(KatalogSchluessel(k,
+                              "TSV M\xDC"
+                              "NCHEN"),
+            "2");
   EXPECT_EQ(KatalogSchluessel(k, "Deutschland"), "");
   EXPECT_EQ(KatalogSchluessel(k, "GER,Deutschland"), "");
   EXPECT_EQ(KatalogSchluessel(k, ""), "");

@@ -11,10 +11,10 @@ TEST(Namen, CapitalisesWordStartsAndLowersNothing) {
       {"van der berg", "Van Der Berg"},
       {"mcDONALD", "McDONALD"},
       {"st.pauli", "St.Pauli"},
-      {"\xE4rger", "\xC4rger"},                      // ärger
+      {"\xE4rger", "\xC4rger"},                        // ärger
       {"m\xFCller-\xF6tztal", "M\xFCller-\xD6tztal"},  // müller-ötztal
-      {"\xE9lise \xFFves", "\xC9lise \x9Fves"},       // élise ÿves
-      {"\xDF.x", "\xDF.X"},                          // ß has no single capital
+      {"\xE9lise \xFFves", "\xC9lise \x9Fves"},        // élise ÿves
+      {"\xDF.x", "\xDF.X"},                            // ß has no single capital
       {"a  b--c", "A  B--C"},
       {"", ""},
   };

@@ -75,7 +75,8 @@ TEST_F(Anmeldedialog, LooksAsTheOperatorKnowsIt) {
 }
 
 TEST_F(Anmeldedialog, OpensFromTheBufferAndAnUntouchedOkCancels) {
-  z.TeilnPuffer = {.ID = "3", .SNR = 7, .RLPlatz = 12, .Verein = "2", .Nation = "4", .Name = "Abel", .Vorname = "Eva", .EMail = ""};
+  z.TeilnPuffer = {
+      .ID = "3", .SNR = 7, .RLPlatz = 12, .Verein = "2", .Nation = "4", .Name = "Abel", .Vorname = "Eva", .EMail = ""};
   skript.Dann([](QDialog& d) {
     auto& a = static_cast<TFAnmelde&>(d);
     EXPECT_EQ(a.EditName->text(), "Abel");
@@ -107,7 +108,9 @@ TEST_F(Anmeldedialog, TypedEntryIsNormalisedAndResolved) {
   });
   EXPECT_EQ(dialog.exec(), QDialog::Accepted);
   const TTeiln& t = z.TeilnPuffer;
-  EXPECT_EQ(t.Name, "M\xFCller-L\xFC" "denscheidt");
+  EXPECT_EQ(t.Name,
+            "M\xFCller-L\xFC"
+            "denscheidt");
   EXPECT_EQ(t.Vorname, "Hans Peter");
   EXPECT_EQ(t.Nation, "2");
   EXPECT_EQ(t.Verein, "1");
@@ -141,14 +144,16 @@ TEST_F(Anmeldedialog, UnknownNationIsAddedAndUnknownClubRefused) {
     Tippen(a.ComboNat->lineEdit(), "bel");
     Tippen(a.ComboVer->lineEdit(), "sc lyon");
     Enter(a.EditName);
-    EXPECT_EQ(bediener.Fragen, (std::vector<std::string>{"Nation unbekannt. Neu aufnehmen?", "Verein unbekannt. Neu aufnehmen?"}));
+    EXPECT_EQ(bediener.Fragen,
+              (std::vector<std::string>{"Nation unbekannt. Neu aufnehmen?", "Verein unbekannt. Neu aufnehmen?"}));
     EXPECT_TRUE(a.isVisible());
     EXPECT_EQ(a.focusWidget(), a.ComboVer);
     // Normalised texts stay in the boxes; the new nation is at once in box, catalogue and file.
     EXPECT_EQ(a.ComboNat->currentText(), "BEL");
     EXPECT_EQ(a.ComboVer->currentText(), "Sc Lyon");
     EXPECT_EQ(Eintraege(a.ComboNat), (QStringList{"AUT", "BEL", "FRA", "GER"}));
-    EXPECT_EQ(ordner.Lesen("Nationen.txt"), "1=GER,Deutschland\r\n2=AUT,\xD6sterreich\r\n4=FRA,Frankreich\r\n3=BEL\r\n");
+    EXPECT_EQ(ordner.Lesen("Nationen.txt"),
+              "1=GER,Deutschland\r\n2=AUT,\xD6sterreich\r\n4=FRA,Frankreich\r\n3=BEL\r\n");
     EXPECT_FALSE(ordner.Existiert("Vereine.txt"));
     QTest::mouseClick(a.ButtCancel, Qt::LeftButton);
   });
@@ -178,5 +183,7 @@ TEST_F(Anmeldedialog, CharactersTheFilesCannotHoldAreRefused) {
     Enter(a.EditName);
   });
   EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-  EXPECT_EQ(z.TeilnPuffer.Name, "\xD3" "d\x9E");  // capitalised ó
+  EXPECT_EQ(z.TeilnPuffer.Name,
+            "\xD3"
+            "d\x9E");  // capitalised ó
 }

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +10,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
 
 #include "app/TFWAllgemein.h"
 #include "participants/TFAnmelde.h"
@@ -116,7 +115,8 @@ TEST_F(Teilnehmerliste, HeaderSortsStablyAndExplainsItself) {
   EXPECT_EQ(Items(), (QStringList{"4", "2", "3", "1"}));
   EXPECT_TRUE(u.Bediener.Meldungen.empty());
   KopfKlick(1, Qt::RightButton);
-  EXPECT_EQ(u.Bediener.Meldungen, std::vector<std::string>{"Tipp: Linksklick auf eine Kopfspalte zum Sortieren der Liste."});
+  EXPECT_EQ(u.Bediener.Meldungen,
+            std::vector<std::string>{"Tipp: Linksklick auf eine Kopfspalte zum Sortieren der Liste."});
   EXPECT_EQ(Items(), (QStringList{"4", "2", "3", "1"}));
   // The order is stored with the next write of the file.
   t.Deaktiviert();
@@ -147,7 +147,8 @@ TEST_F(Teilnehmerliste, PresenceMarksAndDeletionsAreStoredWhenTheViewIsLeft) {
   QTest::keyClick(t.ListBoxTeiln, Qt::Key_Delete);
   EXPECT_EQ(Items().size(), 4);
   t.MenuLoe->trigger();
-  EXPECT_EQ(u.Bediener.Fragen, (std::vector<std::string>{"Soll der Teilnehmer gelöscht werden?", "Soll der Teilnehmer gelöscht werden?"}));
+  EXPECT_EQ(u.Bediener.Fragen,
+            (std::vector<std::string>{"Soll der Teilnehmer gelöscht werden?", "Soll der Teilnehmer gelöscht werden?"}));
   EXPECT_EQ(Items(), (QStringList{"1", "2", "3"}));
   EXPECT_EQ(IDs(), "1 2 3");
   EXPECT_NE(Datei("Teilnehmer.txt").find("\r\n4,"), std::string::npos);  // not yet written
@@ -155,8 +156,9 @@ TEST_F(Teilnehmerliste, PresenceMarksAndDeletionsAreStoredWhenTheViewIsLeft) {
   QTabBar* tabs = u.Fenster->TabControl2;
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
   u.Abarbeiten();
-  EXPECT_EQ(Datei("Teilnehmer.txt"), "1,0,Zander,Eva,1,,0,\" \",1,\" \",0\r\n2,0,Abel,Kai,4,,7,\" \",1,\" \",0\r\n"
-                                     "3,0,Meier,Jan,1,,2,\" \",1,\" \",0\r\n");
+  EXPECT_EQ(Datei("Teilnehmer.txt"),
+            "1,0,Zander,Eva,1,,0,\" \",1,\" \",0\r\n2,0,Abel,Kai,4,,7,\" \",1,\" \",0\r\n"
+            "3,0,Meier,Jan,1,,2,\" \",1,\" \",0\r\n");
   EXPECT_FALSE(t.Ungespeichert());
 }
 
@@ -207,8 +209,12 @@ TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
     const char* name;
     const char* verein;
   };
-  for (Meldung m : {Meldung{"abel", "tsv bonn"}, {"berg", "TSV Bonn"}, {"claus", "fc k\u00f6ln"}, {"dorn", "FC K\u00d6LN"},
-                    {"ernst", "tsv bonn"}, {"falk", "Fc K\u00f6ln"}})
+  for (Meldung m : {Meldung{"abel", "tsv bonn"},
+                    {"berg", "TSV Bonn"},
+                    {"claus", "fc k\u00f6ln"},
+                    {"dorn", "FC K\u00d6LN"},
+                    {"ernst", "tsv bonn"},
+                    {"falk", "Fc K\u00f6ln"}})
     anmeldung.Dann([m](QDialog& d) {
       auto& a = static_cast<TFAnmelde&>(d);
       EXPECT_TRUE(a.EditName->text().isEmpty());
@@ -222,14 +228,16 @@ TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
   anmeldung.Dann([](QDialog& d) { QTest::keyClick(static_cast<TFAnmelde&>(d).EditName, Qt::Key_Return); });
   Klicken(t.ButtNeu);
   EXPECT_TRUE(anmeldung.Fertig());
-  EXPECT_EQ(u.Bediener.Fragen, (std::vector<std::string>{"Verein unbekannt. Neu aufnehmen?", "Verein unbekannt. Neu aufnehmen?"}));
+  EXPECT_EQ(u.Bediener.Fragen,
+            (std::vector<std::string>{"Verein unbekannt. Neu aufnehmen?", "Verein unbekannt. Neu aufnehmen?"}));
   EXPECT_EQ(Items(), (QStringList{"1", "2", "3", "4", "5", "6"}));
   EXPECT_EQ(u.Ordner.Lesen("Vereine.txt"), "1=Tsv Bonn\r\n2=Fc K\xF6ln\r\n");
   EXPECT_EQ(Datei("Teilnehmer.txt").substr(0, 36), "1,0,Abel,\" \",1,1,0,\" \",0,\" \",0\r\n2,0,");
   EXPECT_EQ(u.Z().SucheTeiln("6")->Verein, "2");
 
   // Tick everybody present, then seed two pools of three.
-  for (int i = 0; i < 6; ++i) QTest::mouseClick(t.ListBoxTeiln->viewport(), Qt::LeftButton, {}, Rechteck(i).topLeft() + QPoint(7, 9));
+  for (int i = 0; i < 6; ++i)
+    QTest::mouseClick(t.ListBoxTeiln->viewport(), Qt::LeftButton, {}, Rechteck(i).topLeft() + QPoint(7, 9));
   TModalSkript setzen(*u.Fenster->SetzDialog);
   setzen.Dann([](QDialog& d) {
     auto& s = static_cast<TFSetzen&>(d);
@@ -267,7 +275,8 @@ TEST_F(Teilnehmerliste, AbsentRegistrationsAreDeletedOnTheFirstClickAndSeededOnT
   TModalSkript setzen(*u.Fenster->SetzDialog);
   Klicken(t.ButtSetzen1);
   EXPECT_EQ(setzen.Gezeigt(), 0);
-  EXPECT_EQ(u.Bediener.Meldungen, std::vector<std::string>{"Bitte Teilnehmerliste kontrollieren, dann erneute Setzaufforderung."});
+  EXPECT_EQ(u.Bediener.Meldungen,
+            std::vector<std::string>{"Bitte Teilnehmerliste kontrollieren, dann erneute Setzaufforderung."});
   EXPECT_EQ(Items(), (QStringList{"1", "3", "4"}));
   EXPECT_EQ(Datei("Teilnehmer.txt").find("\r\n2,"), std::string::npos);
 
@@ -320,8 +329,12 @@ TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenIsTriedAgainWhenTheLi
 }
 
 TEST_F(Teilnehmerliste, TypedTextInTheSeedingDialogChoosesTheOptionItNamesOrTheFirst) {
-  const std::vector<std::string> sechs = {Vier[0], Vier[2], Vier[3], "5,0,Dorn,Ute,1,,0,\" \",1,\" \",0",
-                                          "6,0,Ernst,Udo,1,,0,\" \",1,\" \",0", "7,0,Falk,Uwe,1,,0,\" \",1,\" \",0"};
+  const std::vector<std::string> sechs = {Vier[0],
+                                          Vier[2],
+                                          Vier[3],
+                                          "5,0,Dorn,Ute,1,,0,\" \",1,\" \",0",
+                                          "6,0,Ernst,Udo,1,,0,\" \",1,\" \",0",
+                                          "7,0,Falk,Uwe,1,,0,\" \",1,\" \",0"};
   struct TFall {
     QString text;
     size_t pools;

@@ -13,8 +13,7 @@ struct Teilnehmerliste : ::testing::Test {
   TBedienerSkript bediener;
   TZustand z{ordner.Pfad(), bediener};
 
-  TTeiln& Neu(const std::string& id, const std::string& name = "", const std::string& nation = "",
-              int32_t rl = 0) {
+  TTeiln& Neu(const std::string& id, const std::string& name = "", const std::string& nation = "", int32_t rl = 0) {
     z.TeilnListe.push_back(std::make_unique<TTeiln>());
     TTeiln& t = *z.TeilnListe.back();
     t.ID = id;
@@ -55,8 +54,8 @@ TEST_F(Teilnehmerliste, StartNumbersFollowTheListOrder) {
   struct Fall {
     const char* text;
     std::vector<int32_t> nummern;
-  } faelle[] = {{"1", {1, 2, 3}}, {"101", {101, 102, 103}}, {"abc", {1, 2, 3}}, {"", {1, 2, 3}},
-                {"2147483646", {1, 2, 3}}};
+  } faelle[] = {
+      {"1", {1, 2, 3}}, {"101", {101, 102, 103}}, {"abc", {1, 2, 3}}, {"", {1, 2, 3}}, {"2147483646", {1, 2, 3}}};
   for (const auto& f : faelle) {
     StartnummernVergeben(z, f.text);
     std::vector<int32_t> nummern;

@@ -37,7 +37,8 @@ struct Rangliste : ::testing::Test {
 }  // namespace
 
 TEST_F(Rangliste, TiesShareTheBestPlaceAndTouchesGivenBreakTies) {
-  z.TableauListe = {{Eintrag(1, 800, 5, 15), Eintrag(2, 1000, 10, 20)}, {Eintrag(3, 1000, 10, 20), Eintrag(4, 1000, 10, 21)}};
+  z.TableauListe = {{Eintrag(1, 800, 5, 15), Eintrag(2, 1000, 10, 20)},
+                    {Eintrag(3, 1000, 10, 20), Eintrag(4, 1000, 10, 21)}};
   BildeAufAbsteiger(z);
   EXPECT_EQ(Plaetze(), (std::vector<int>{1, 2, 2, 4}));
   EXPECT_EQ(z.AufAbListe[0].ID, "4");

@@ -104,20 +104,30 @@ TEST(SetzOptionenTest, OfferedLayoutsAndPreselection) {
     int vorauswahl;
   } faelle[] = {
       {2, {" 1 Runden:  1 x 2  " + leer + "=    1 Gefechte gesamt"}, 0},
-      {5, {" 2 Runden:  1 x 2  und  1 x 3  =    4 Gefechte gesamt", " 1 Runden:  1 x 5  " + leer + "=   10 Gefechte gesamt"}, 1},
+      {5,
+       {" 2 Runden:  1 x 2  und  1 x 3  =    4 Gefechte gesamt",
+        " 1 Runden:  1 x 5  " + leer + "=   10 Gefechte gesamt"},
+       1},
       {14,
-       {" 7 Runden:  7 x 2  " + leer + "=    7 Gefechte gesamt", " 4 Runden:  2 x 3  und  2 x 4  =   18 Gefechte gesamt",
-        " 3 Runden:  1 x 4  und  2 x 5  =   26 Gefechte gesamt", " 2 Runden:  2 x 7  " + leer + "=   42 Gefechte gesamt"},
+       {" 7 Runden:  7 x 2  " + leer + "=    7 Gefechte gesamt",
+        " 4 Runden:  2 x 3  und  2 x 4  =   18 Gefechte gesamt",
+        " 3 Runden:  1 x 4  und  2 x 5  =   26 Gefechte gesamt",
+        " 2 Runden:  2 x 7  " + leer + "=   42 Gefechte gesamt"},
        0},
       {23,
-       {"11 Runden: 10 x 2  und  1 x 3  =   13 Gefechte gesamt", " 7 Runden:  5 x 3  und  2 x 4  =   27 Gefechte gesamt",
-        " 5 Runden:  2 x 4  und  3 x 5  =   42 Gefechte gesamt", " 4 Runden:  1 x 5  und  3 x 6  =   55 Gefechte gesamt",
+       {"11 Runden: 10 x 2  und  1 x 3  =   13 Gefechte gesamt",
+        " 7 Runden:  5 x 3  und  2 x 4  =   27 Gefechte gesamt",
+        " 5 Runden:  2 x 4  und  3 x 5  =   42 Gefechte gesamt",
+        " 4 Runden:  1 x 5  und  3 x 6  =   55 Gefechte gesamt",
         " 3 Runden:  1 x 7  und  2 x 8  =   77 Gefechte gesamt"},
        3},
       {30,
-       {"15 Runden: 15 x 2  " + leer + "=   15 Gefechte gesamt", "10 Runden: 10 x 3  " + leer + "=   30 Gefechte gesamt",
-        " 7 Runden:  5 x 4  und  2 x 5  =   50 Gefechte gesamt", " 6 Runden:  6 x 5  " + leer + "=   60 Gefechte gesamt",
-        " 5 Runden:  5 x 6  " + leer + "=   75 Gefechte gesamt", " 4 Runden:  2 x 7  und  2 x 8  =   98 Gefechte gesamt"},
+       {"15 Runden: 15 x 2  " + leer + "=   15 Gefechte gesamt",
+        "10 Runden: 10 x 3  " + leer + "=   30 Gefechte gesamt",
+        " 7 Runden:  5 x 4  und  2 x 5  =   50 Gefechte gesamt",
+        " 6 Runden:  6 x 5  " + leer + "=   60 Gefechte gesamt",
+        " 5 Runden:  5 x 6  " + leer + "=   75 Gefechte gesamt",
+        " 4 Runden:  2 x 7  und  2 x 8  =   98 Gefechte gesamt"},
        4},
   };
   for (const auto& f : faelle) {
@@ -145,9 +155,9 @@ TEST(SetzOptionenTest, PoolsNeverExceedTen) {
 TEST_F(Setzen, SerpentineDeal) {
   for (int i = 1; i <= 14; ++i) z.SetzListe.push_back({i, "E" + std::to_string(i)});
   Verteile(z, 3);
-  EXPECT_EQ(Pools(), (std::vector<std::vector<std::string>>{{"E1", "E6", "E7", "E12", "E13"},
-                                                             {"E2", "E5", "E8", "E11", "E14"},
-                                                             {"E3", "E4", "E9", "E10"}}));
+  EXPECT_EQ(Pools(),
+            (std::vector<std::vector<std::string>>{
+                {"E1", "E6", "E7", "E12", "E13"}, {"E2", "E5", "E8", "E11", "E14"}, {"E3", "E4", "E9", "E10"}}));
   EXPECT_EQ(z.TableauListe[0][0], "E1=");
   // An even last row runs backwards, pool d first, and fills only pools 1 to d.
   z.SetzListe.resize(11);
@@ -204,7 +214,8 @@ TEST_F(Setzen, RankedFirstThenUnrankedByClubAndPlacesOutsideTheRangeUnranked) {
   setzen.AusTeilnehmern();
   std::vector<int32_t> schluessel;
   for (const auto& e : z.SetzListe) schluessel.push_back(e.Schluessel);
-  EXPECT_EQ(schluessel, (std::vector<int32_t>{5 * 65536 + 9, 2 * 65536 + 3, 1000 * 65536, 1000 * 65536, 1000 * 65536 + 3}));
+  EXPECT_EQ(schluessel,
+            (std::vector<int32_t>{5 * 65536 + 9, 2 * 65536 + 3, 1000 * 65536, 1000 * 65536, 1000 * 65536 + 3}));
   EXPECT_TRUE(setzen.ErsterDurchgang());
 }
 
@@ -240,9 +251,9 @@ TEST_F(Setzen, RealEntriesKeepTheLayoutAndSeparateClubs) {
     setzen.AusTeilnehmern();
     std::stable_sort(z.SetzListe.begin(), z.SetzListe.end(), [](auto& a, auto& b) { return VglSchluessel(a, b) < 0; });
     auto gesetzt = z.SetzListe;
-    size_t ersterOhneRang = size_t(std::find_if(gesetzt.begin(), gesetzt.end(),
-                                                [](auto& e) { return e.Schluessel >= 1000 * 65536; }) -
-                                   gesetzt.begin());
+    size_t ersterOhneRang =
+        size_t(std::find_if(gesetzt.begin(), gesetzt.end(), [](auto& e) { return e.Schluessel >= 1000 * 65536; }) -
+               gesetzt.begin());
     EXPECT_EQ(ersterOhneRang, alleOhneRang ? 0u : 91u);
     Verteile(z, k);
     int paareVorher = VereinsPaare();

@@ -5,9 +5,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <set>
 #include <QTest>
 #include <QTimer>
+#include <set>
 
 #include "passes/TFAufAb.h"
 #include "passes/TFSetzen.h"
@@ -21,7 +21,8 @@ struct Rangsicht : ::testing::Test {
   void Vorbereiten(int status, const std::string& auf = "8|5") {
     std::string teilnehmer;
     for (int i = 1; i <= 8; ++i)
-      teilnehmer += std::to_string(i) + "," + std::to_string(10 + i) + ",Name" + std::to_string(i) + ",Vor,,,0,\" \",1,\" \",0\r\n";
+      teilnehmer += std::to_string(i) + "," + std::to_string(10 + i) + ",Name" + std::to_string(i) +
+                    ",Vor,,,0,\" \",1,\" \",0\r\n";
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", teilnehmer);
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
                        "Status=" + std::to_string(status) + "\r\nARunden=2\r\nDurchg1=" + auf + "\r\nDurchg2=5|3\r\n");
@@ -29,10 +30,10 @@ struct Rangsicht : ::testing::Test {
       return "\"" + std::to_string(id) + "=  V5D2V5|3|0|" + std::to_string(tg) + "|" + std::to_string(tg - diff) + "|" +
              std::to_string(diff) + "|" + std::to_string(index) + "|/" + std::to_string(platz) + "\"";
     };
-    u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden1.txt",
-                       e(1, 1000, 9, 15, 1) + "," + e(2, 667, 5, 13, 2) + "," + e(4, 333, 0, 10, 4) + "," +
-                           e(7, 0, -8, 4, 7) + "\r\n" + e(3, 667, 3, 12, 3) + "," + e(5, 333, 0, 10, 4) + "," +
-                           e(6, 333, 0, 10, 4) + "," + e(8, 0, -9, 3, 8) + "\r\n");
+    u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden1.txt", e(1, 1000, 9, 15, 1) + "," + e(2, 667, 5, 13, 2) + "," +
+                                                              e(4, 333, 0, 10, 4) + "," + e(7, 0, -8, 4, 7) + "\r\n" +
+                                                              e(3, 667, 3, 12, 3) + "," + e(5, 333, 0, 10, 4) + "," +
+                                                              e(6, 333, 0, 10, 4) + "," + e(8, 0, -9, 3, 8) + "\r\n");
   }
   TFAufAb& Sicht() { return *static_cast<TFAufAb*>(u.Fenster->SichtAufAb); }
 };
@@ -50,7 +51,8 @@ TEST_F(Rangsicht, ProvisionalBeforeTheDeadlineHasExpired) {
   EXPECT_EQ(s.LabAuf->text(), "(63%)");
   EXPECT_EQ(s.ListBoxTeiln->count(), 8);
   EXPECT_EQ(s.ListBoxTeiln->item(0)->text(), "1");
-  for (QWidget* w : std::initializer_list<QWidget*>{s.ButtKonfl, s.LabKeineKonfl, s.ButtSetzen, s.ButtDruck, s.LabNichtKomplett})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{s.ButtKonfl, s.LabKeineKonfl, s.ButtSetzen, s.ButtDruck, s.LabNichtKomplett})
     EXPECT_FALSE(w->isVisibleTo(&s)) << w->objectName().toStdString();
   EXPECT_EQ(u.Z().WettPara.Status, 105);
 }

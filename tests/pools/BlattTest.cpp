@@ -124,11 +124,10 @@ TEST(Blatt, MousePointsAtResultCellsOnly) {
   } faelle[] = {
       {233, 26, std::pair{1, 2}},  // column 2 starts at 232
       {231, 51, std::nullopt},     // still column 1 of row 1: the diagonal
-      {206, 52, std::pair{2, 1}},  {309, 103, std::pair{3, 4}},
-      {310, 52, std::nullopt},  // past column 4
-      {205, 52, std::nullopt},  // name column
-      {100, 52, std::nullopt},     {233, 25, std::nullopt},  // header
-      {233, 130, std::nullopt},  // below row 4
+      {206, 52, std::pair{2, 1}}, {309, 103, std::pair{3, 4}}, {310, 52, std::nullopt},  // past column 4
+      {205, 52, std::nullopt},                                                           // name column
+      {100, 52, std::nullopt},    {233, 25, std::nullopt},                               // header
+      {233, 130, std::nullopt},                                                          // below row 4
   };
   for (const auto& f : faelle) EXPECT_EQ(blatt.ZelleBei(f.x, f.y), f.zelle) << f.x << "," << f.y;
 }

@@ -37,8 +37,9 @@ struct Eingabe : ::testing::Test {
 TEST_F(Eingabe, WalksEveryCellRowByRowAndWraps) {
   Laden(4);
   EXPECT_EQ(Akt(), TZelle(1, 2));
-  EXPECT_EQ(Weg(12), (std::vector<TZelle>{{1, 3}, {1, 4}, {2, 1}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {3, 4}, {4, 1},
-                                          {4, 2}, {4, 3}, {1, 2}}));
+  EXPECT_EQ(Weg(12),
+            (std::vector<TZelle>{
+                {1, 3}, {1, 4}, {2, 1}, {2, 3}, {2, 4}, {3, 1}, {3, 2}, {3, 4}, {4, 1}, {4, 2}, {4, 3}, {1, 2}}));
   Laden(2);
   EXPECT_EQ(Weg(3), (std::vector<TZelle>{{2, 1}, {1, 2}, {2, 1}}));
   EXPECT_EQ(bediener.Pieps, 0);
@@ -56,7 +57,7 @@ TEST_F(Eingabe, ArrowsWrapAroundTheSheet) {
       {{2, 1}, -1, 0, {3, 4}},  // up onto the diagonal, then off the top and the left edge
       {{4, 3}, 1, 0, {1, 4}},   // down off the bottom: first row, one column right
       {{2, 4}, 0, 1, {3, 1}},
-      {{3, 4}, 1, 0, {2, 1}},   // down onto the diagonal, then off the bottom and the right edge
+      {{3, 4}, 1, 0, {2, 1}},  // down onto the diagonal, then off the bottom and the right edge
   };
   for (const auto& f : faelle) {
     e.NeueEingabe(f.von.first, f.von.second);

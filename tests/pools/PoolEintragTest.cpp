@@ -29,9 +29,15 @@ TEST(PoolEintrag, ReadsTheThreeForms) {
 TEST(PoolEintrag, SiegIndexRoundsHalvesToEven) {
   struct Fall {
     int32_t v, g, index;
-  } faelle[] = {{1, 3, 333}, {2, 3, 667}, {1, 8, 125}, {4, 4, 1000}, {0, 5, 0}, {5, 6, 833},
+  } faelle[] = {{1, 3, 333},
+                {2, 3, 667},
+                {1, 8, 125},
+                {4, 4, 1000},
+                {0, 5, 0},
+                {5, 6, 833},
                 // exact halves: 62.5 and 187.5
-                {1, 16, 62}, {3, 16, 188},
+                {1, 16, 62},
+                {3, 16, 188},
                 // a pool of one has no bouts
                 {0, 0, 0}};
   for (const auto& f : faelle) EXPECT_EQ(SiegIndex(f.v, f.g), f.index) << f.v << " of " << f.g;

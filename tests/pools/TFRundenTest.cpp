@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/TFWAllgemein.h"
 #include "pools/PoolEintrag.h"
 #include "pools/TFMemo.h"
-#include "app/TFWAllgemein.h"
 #include "pools/TFRunden.h"
 #include "support/QtHauptfenster.h"
 
@@ -24,7 +24,8 @@ struct Rundenumgebung {
   void Vorbereiten(int status, bool beideGefochten = false, int runden = 1) {
     std::string teilnehmer;
     for (int i = 1; i <= 10; ++i)
-      teilnehmer += std::to_string(i) + "," + std::to_string(i) + ",Name" + std::to_string(i) + ",Vor,,,0,\" \",1,\" \",0\r\n";
+      teilnehmer +=
+          std::to_string(i) + "," + std::to_string(i) + ",Name" + std::to_string(i) + ",Vor,,,0,\" \",1,\" \",0\r\n";
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", teilnehmer);
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
                        "Status=" + std::to_string(status) + "\r\nARunden=" + std::to_string(runden) +
@@ -39,7 +40,8 @@ struct Rundenumgebung {
         zweiter.replace(pos + 1, 1, std::to_string(i + 5));
       }
     for (int r = 1; r <= runden; ++r)
-      u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden" + std::to_string(r) + ".txt", gefochten + "\r\n" + zweiter + "\r\n");
+      u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden" + std::to_string(r) + ".txt",
+                         gefochten + "\r\n" + zweiter + "\r\n");
   }
   TFRunden& Sicht() { return *static_cast<TFRunden*>(u.Fenster->SichtRunden); }
   // Simulates and confirms the results of the shown pool in the real dialog.
@@ -189,7 +191,8 @@ TEST_F(Rundensicht, DeletingAStarterFromAnEvaluatedPool) {
   EXPECT_EQ(u.Z().DurchPara.AnzStarter, 9);
   EXPECT_EQ(u.Z().TeilnListe.size(), 10u);  // still a participant
   EXPECT_EQ(s.ListBoxTeiln->count(), 5);
-  EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Runden1.txt").find("\"1=  V5V5V5|3|3|15|4|11|1000|/"), std::string::npos);
+  EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Runden1.txt").find("\"1=  V5V5V5|3|3|15|4|11|1000|/"),
+            std::string::npos);
 }
 
 TEST_F(Rundensicht, MovingAStarterToAnotherPool) {

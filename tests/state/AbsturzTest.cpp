@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,7 +92,8 @@ TEST(Absturz, KilledWritesLeaveTheLastOrThePreviousVersionWhole) {
     ASSERT_LE(poolVersion, v);
     ASSERT_GE(poolVersion, letztePoolVersion);
     for (const auto& pool : l.TableauListe)
-      for (const auto& eintrag : pool) ASSERT_NE(eintrag.find("|" + std::to_string(poolVersion) + "|"), std::string::npos);
+      for (const auto& eintrag : pool)
+        ASSERT_NE(eintrag.find("|" + std::to_string(poolVersion) + "|"), std::string::npos);
     letztePoolVersion = poolVersion;
     letzteVersion = v;
   }

@@ -28,11 +28,11 @@ TEST(KommaZeile, ReadingRules) {
     Items erwartet;
   } faelle[] = {
       {"a,,b", {"a", "", "b"}},
-      {"a,b,", {"a", "b"}},             // an empty last item is lost
-      {"a b", {"a", "b"}},              // an unquoted blank splits
-      {"\"ab\"cd", {"ab", "cd"}},       // text after a closing quote starts a new item
+      {"a,b,", {"a", "b"}},        // an empty last item is lost
+      {"a b", {"a", "b"}},         // an unquoted blank splits
+      {"\"ab\"cd", {"ab", "cd"}},  // text after a closing quote starts a new item
       {"  a , b", {"a", "b"}},
-      {"\"offen", {"offen"}},           // a missing closing quote runs to the end
+      {"\"offen", {"offen"}},  // a missing closing quote runs to the end
       {"", {}},
   };
   for (const auto& f : faelle) EXPECT_EQ(KommaZeileLesen(f.zeile), f.erwartet) << f.zeile;

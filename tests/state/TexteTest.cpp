@@ -10,9 +10,9 @@ TEST(Feld, PiecesAtSeparator) {
     int n;
     const char* erwartet;
   } faelle[] = {
-      {"24|18", '|', 2, "18"}, {"24", '|', 2, ""},     {"24|", '|', 2, ""},   {"a||b", '|', 2, ""},
-      {"a||b", '|', 3, "b"},   {"a|b|c", '|', 0, ""},  {"", '|', 1, ""},      {"x=1=2", '=', 2, "1"},
-      {"a|b|c", '|', 1, "a"},  {"a|b|c", '|', 4, ""},  {"12/3", '/', 2, "3"},
+      {"24|18", '|', 2, "18"}, {"24", '|', 2, ""},    {"24|", '|', 2, ""},   {"a||b", '|', 2, ""},
+      {"a||b", '|', 3, "b"},   {"a|b|c", '|', 0, ""}, {"", '|', 1, ""},      {"x=1=2", '=', 2, "1"},
+      {"a|b|c", '|', 1, "a"},  {"a|b|c", '|', 4, ""}, {"12/3", '/', 2, "3"},
   };
   for (const auto& f : faelle) EXPECT_EQ(Feld(f.text, f.c, f.n), f.erwartet) << f.text << " " << f.n;
   EXPECT_EQ(TeilFeld("24|18", 2), "18");
@@ -46,6 +46,7 @@ TEST(GrossAscii, LeavesNonAsciiLettersAlone) {
 
 TEST(Ansi, RoundTripsWindows1252AndRefusesOtherCharacters) {
   EXPECT_EQ(AnsiNachUtf8("M\xFCller \x80"), "Müller €");
-  EXPECT_EQ(Utf8NachAnsi("Säbel „x“"), std::optional<std::string>("S\xE4" "bel \x84x\x93"));
+  EXPECT_EQ(Utf8NachAnsi("Säbel „x“"), std::optional<std::string>("S\xE4"
+                                                                  "bel \x84x\x93"));
   EXPECT_EQ(Utf8NachAnsi("Łódź"), std::nullopt);
 }

@@ -64,12 +64,9 @@ TEST_F(ZustandDateien, ImpossibleStoredValuesFallBackToRegistration) {
     const char* inhalt;
     int32_t status, aRunden, daArt;
   } faelle[] = {
-      {"Status=99999\r\nARunden=2\r\n", 0, 2, 0},
-      {"Status=-4\r\nARunden=2\r\n", 0, 2, 0},
-      {"Status=4000\r\nARunden=40\r\n", 0, 0, 0},
-      {"Status=300\r\nARunden=2\r\nDirektA=7\r\n", 300, 2, 0},
-      {"Status=400\r\nARunden=2\r\n", 0, 2, 0},
-      {"Status=218\r\nARunden=2\r\n", 0, 2, 0},
+      {"Status=99999\r\nARunden=2\r\n", 0, 2, 0}, {"Status=-4\r\nARunden=2\r\n", 0, 2, 0},
+      {"Status=4000\r\nARunden=40\r\n", 0, 0, 0}, {"Status=300\r\nARunden=2\r\nDirektA=7\r\n", 300, 2, 0},
+      {"Status=400\r\nARunden=2\r\n", 0, 2, 0},   {"Status=218\r\nARunden=2\r\n", 0, 2, 0},
   };
   for (const auto& f : faelle) {
     ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", f.inhalt);
@@ -160,8 +157,8 @@ TEST_F(ZustandDateien, UnixLineEndsAreReadAndRewrittenWithCrLf) {
 TEST_F(ZustandDateien, CataloguesReportMissingFiles) {
   z.NationenLaden();
   z.VereineLaden();
-  EXPECT_EQ(bediener.Meldungen,
-            (std::vector<std::string>{"Nationen.txt konnte nicht gelesen werden", "Vereine.txt konnte nicht gelesen werden"}));
+  EXPECT_EQ(bediener.Meldungen, (std::vector<std::string>{"Nationen.txt konnte nicht gelesen werden",
+                                                          "Vereine.txt konnte nicht gelesen werden"}));
   ordner.KatalogeKopieren();
   bediener.Meldungen.clear();
   z.NationenLaden();

@@ -46,7 +46,9 @@ TEST_F(ZustandStatus, DurchgangBestimmenComparesStagesNumerically) {
     int32_t status;
     const char* titel;
     int32_t treffer, anzAuf;
-  } faelle[] = {{1000, "Finale", 12, 32}, {900, "Direktausscheid", 12, 32}, {200, "2.Durchgang", 5, 30},
+  } faelle[] = {{1000, "Finale", 12, 32},
+                {900, "Direktausscheid", 12, 32},
+                {200, "2.Durchgang", 5, 30},
                 {800, "8.Durchgang", 5, 0}};
   for (const auto& f : faelle) {
     z.WettPara.Status = f.status;

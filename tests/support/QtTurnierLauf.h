@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,9 +51,9 @@ inline void PrintTo(const TTeiln& t, std::ostream* os) {
 struct TTurnierLauf : TDAUmgebung {
   using A = TBediener::Antwort;
 
-  int Zug = 0;            // state of the shared result generator
-  int Auf1 = 34, Auf2 = 32;  // promoted from pass 1 and pass 2
-  int Lose = 0;           // lot draws run
+  int Zug = 0;                     // state of the shared result generator
+  int Auf1 = 34, Auf2 = 32;        // promoted from pass 1 and pass 2
+  int Lose = 0;                    // lot draws run
   std::map<int, TTableau> Stufen;  // pools of each finished stage as held in memory
 
   TTurnierLauf() {
@@ -149,14 +149,14 @@ struct TTurnierLauf : TDAUmgebung {
   };
   // Forty fencers of eight clubs and five nations; clubs 7 and 8 are new.
   static std::vector<TMeldung> Meldungen(int anzahl = 40, int versatz = 0) {
-    static const char* namen[] = {"abel", "bach", "clausen", "dorn", "ebert", "falk", "gross", "hahn",
-                                  "iske", "jung", "kurz", "lang", "mohr", "nagel", "otto", "pohl",
-                                  "quast", "roth", "sauer", "thiel", "uhl", "vogt", "wolf", "xaver",
-                                  "york", "zahn", "amsel", "brand", "cramer", "dietz", "engel", "fink",
-                                  "gebhardt", "horn", "imhof", "jakob", "kiefer", "lorenz", "marx", "noll"};
+    static const char* namen[] = {"abel",     "bach", "clausen", "dorn",  "ebert",  "falk",   "gross", "hahn",
+                                  "iske",     "jung", "kurz",    "lang",  "mohr",   "nagel",  "otto",  "pohl",
+                                  "quast",    "roth", "sauer",   "thiel", "uhl",    "vogt",   "wolf",  "xaver",
+                                  "york",     "zahn", "amsel",   "brand", "cramer", "dietz",  "engel", "fink",
+                                  "gebhardt", "horn", "imhof",   "jakob", "kiefer", "lorenz", "marx",  "noll"};
     static const char* nationen[] = {"ger", "aut", "sui", "fra", "ita"};
-    static const char* vereine[] = {"Fc Tauberbischofsheim", "Tsv Bonn", "Ohc Wien", "Fc Zuerich",
-                                    "Cs Paris", "Cs Roma", "Sc Neuss", "Tv Kempen"};
+    static const char* vereine[] = {
+        "Fc Tauberbischofsheim", "Tsv Bonn", "Ohc Wien", "Fc Zuerich", "Cs Paris", "Cs Roma", "Sc Neuss", "Tv Kempen"};
     std::vector<TMeldung> liste;
     for (int i = 0; i < anzahl; ++i)
       liste.push_back({namen[(i + versatz) % 40], i % 3 ? "jan" : "eva", nationen[i % 5], vereine[i % 8],
@@ -233,7 +233,7 @@ struct TTurnierLauf : TDAUmgebung {
     EXPECT_EQ(setzen.Gezeigt(), 1);
     ASSERT_EQ(Z().WettPara.Status, 100);
     ASSERT_EQ(F().AktiveSicht(), static_cast<TFSicht*>(F().SichtAllgemein));  // to set the promotion numbers
-    Reiter(2);  // "Aktuell"
+    Reiter(2);                                                                // "Aktuell"
     ASSERT_EQ(F().AktiveSicht(), F().SichtRunden);
   }
 
