@@ -18,10 +18,19 @@ std::string Pool(int erster) {
   std::string zeile;
   for (int i = 1; i <= 9; ++i) {
     std::string zellen;
-    for (int j = 1; j <= 9; ++j) zellen += i == j ? "  " : (i < j ? "V5" : "D" + std::to_string((i + j) % 5));
-    int siege = 9 - i;
-    zeile += (i > 1 ? "," : "") + std::string("\"") + std::to_string(erster + i - 1) + "=" + zellen + "|8|" +
-             std::to_string(siege) + "|25|20|5|" + std::to_string(siege * 125) + "|/" + std::to_string(i) + "\"";
+    for (int j = 1; j <= 9; ++j) {
+      if (i == j)
+        zellen += "  ";
+      else if (i < j)
+        zellen += "V5";
+      else
+        zellen.append("D").append(std::to_string((i + j) % 5));
+    }
+    const int siege = 9 - i;
+    if (i > 1) zeile += ',';
+    zeile.append("\"").append(std::to_string(erster + i - 1)).append("=").append(zellen).append("|8|");
+    zeile.append(std::to_string(siege)).append("|25|20|5|").append(std::to_string(siege * 125));
+    zeile.append("|/").append(std::to_string(i)).append("\"");
   }
   return zeile + "\r\n";
 }
@@ -35,7 +44,10 @@ fs::path GrossesTurnierAnlegen(const fs::path& basis) {
   while (!fs::create_directory(ordner));
   fs::copy_file(fs::path(TIRELO_KATALOG) / "Nationen.txt", ordner / "Nationen.txt");
   std::string vereine;
-  for (int v = 1; v <= 300; ++v) vereine += std::to_string(v) + "=Fechtclub Nummer " + std::to_string(v) + "\r\n";
+  for (int v = 1; v <= 300; ++v) {
+    const std::string nummer = std::to_string(v);
+    vereine.append(nummer).append("=Fechtclub Nummer ").append(nummer).append("\r\n");
+  }
   Schreiben(ordner / "Vereine.txt", vereine);
   std::mt19937 zufall(2026);
   for (int w = 1; w <= 9; ++w) {
