@@ -228,11 +228,11 @@ bool TZustand::TeilnehmerSpeichern() {
   zeilen.reserve(TeilnListe.size());
   for (const auto& t : TeilnListe) {
     const char endRunde = (t->EndRunde == 0) ? ' ' : t->EndRunde;
-    const std::string snr = std::to_string(t->SNR), rl = std::to_string(t->RLPlatz),
-                      anwesend = std::to_string(t->Anwesend), endPlatz = std::to_string(t->EndPlatz);
+    // The numbers' temporaries live until the line is written.
     zeilen.push_back(
-        KommaZeileSchreiben({t->ID, snr, LeerAlsBlank(t->Name), LeerAlsBlank(t->Vorname), t->Nation, t->Verein, rl,
-                             LeerAlsBlank(t->EMail), anwesend, std::string_view(&endRunde, 1), endPlatz}));
+        KommaZeileSchreiben({t->ID, std::to_string(t->SNR), LeerAlsBlank(t->Name), LeerAlsBlank(t->Vorname), t->Nation,
+                             t->Verein, std::to_string(t->RLPlatz), LeerAlsBlank(t->EMail), std::to_string(t->Anwesend),
+                             std::string_view(&endRunde, 1), std::to_string(t->EndPlatz)}));
   }
   std::error_code ec = Ablage.SchreibenStill(WettbewerbPfad() / "Teilnehmer.txt", zeilen);
   if (ec && ec != std::errc::operation_canceled)
