@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <random>
 
-#include "elimination/DABaum.h"
-#include "elimination/DAGefecht.h"
-#include "state/Zustand.h"
+#include "model/elimination/DABaum.h"
+#include "model/elimination/DAGefecht.h"
+#include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
 
 namespace fs = std::filesystem;

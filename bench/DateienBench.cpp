@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "GrossesTurnier.h"
-#include "passes/Rangliste.h"
-#include "state/TextDatei.h"
-#include "state/Zustand.h"
+#include "model/passes/Rangliste.h"
+#include "model/state/TextDatei.h"
+#include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
 
 namespace fs = std::filesystem;

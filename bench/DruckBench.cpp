@@ -5,10 +5,10 @@
 #include <memory>
 #include <random>
 
-#include "app/DruckAuswahl.h"
-#include "app/Seitenplan.h"
-#include "elimination/DABaum.h"
-#include "state/Zustand.h"
+#include "model/elimination/DABaum.h"
+#include "model/print/DruckAuswahl.h"
+#include "model/print/Seitenplan.h"
+#include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
 
 namespace fs = std::filesystem;

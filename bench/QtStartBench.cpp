@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "GrossesTurnier.h"
-#include "app/TFComp.h"
 #include "support/StillerBediener.h"
+#include "ui/shell/TFComp.h"
 
 namespace fs = std::filesystem;
 

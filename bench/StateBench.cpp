@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "state/KommaZeile.h"
+#include "model/state/KommaZeile.h"
 
 static void BM_KommaZeileRoundTrip(benchmark::State& state) {
   std::vector<std::string> items = {"17", "3", "von Berg", "Hans", "1", "", "0", " ", "1", " ", "0"};

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <random>
 
-#include "participants/Vergleiche.h"
-#include "passes/SetzOptionen.h"
-#include "passes/Setzen.h"
-#include "state/Zustand.h"
+#include "model/participants/Vergleiche.h"
+#include "model/passes/SetzOptionen.h"
+#include "model/passes/Setzen.h"
+#include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "elimination/DABaum.h"
-#include "state/Zustand.h"
+#include "model/elimination/DABaum.h"
+#include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
 
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "state/KeyValueListe.h"
-#include "state/TextDatei.h"
+#include "model/state/KeyValueListe.h"
+#include "model/state/TextDatei.h"
 
 // Arbitrary file bytes as a key=value list: reading and rewriting keys never
 // fails, and a written key reads back.

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "state/KommaZeile.h"
+#include "model/state/KommaZeile.h"
 
 // Whatever a line holds, reading never fails, and what is written from the
 // items reads back as the same items.

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "pools/Blatt.h"
-#include "pools/PoolEintrag.h"
-#include "state/KommaZeile.h"
+#include "model/pools/Blatt.h"
+#include "model/pools/PoolEintrag.h"
+#include "model/state/KommaZeile.h"
 
 // Arbitrary bytes as one line of a pool file: loading it into the sheet and
 // evaluating every row never fails, and an evaluated entry reads back with

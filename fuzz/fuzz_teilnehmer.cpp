@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "state/Zustand.h"
+#include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
 
 namespace fs = std::filesystem;

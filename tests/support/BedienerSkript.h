@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "state/Bediener.h"
+#include "model/state/Bediener.h"
 
 // Answers the model's questions from a script and records everything it was
 // shown, so no test ever blocks on a modal box. An unscripted question is a

@@ -3,10 +3,10 @@
 #include <array>
 #include <stdexcept>
 
-#include "elimination/DAGefecht.h"
-#include "passes/Aufsteigen.h"
-#include "passes/Rangliste.h"
-#include "pools/Blatt.h"
+#include "model/ablauf/Aufsteigen.h"
+#include "model/elimination/DAGefecht.h"
+#include "model/passes/Rangliste.h"
+#include "model/pools/Blatt.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "elimination/DABaum.h"
-#include "state/Zustand.h"
+#include "model/elimination/DABaum.h"
+#include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
 

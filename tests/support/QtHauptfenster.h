@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "app/TFComp.h"
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
+#include "ui/shell/TFComp.h"
 
 // A main window over a fresh program folder, with the catalogues in place,
 // scripted operator answers and a print service that records titles.

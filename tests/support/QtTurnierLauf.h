@@ -21,15 +21,15 @@
 #include <map>
 #include <set>
 
-#include "app/TFInplaceEdit.h"
-#include "app/TFWAllgemein.h"
-#include "elimination/QtDAUmgebung.h"
-#include "participants/TFAnmelde.h"
-#include "participants/TFTeiln.h"
-#include "passes/TFSetzen.h"
-#include "pools/TFMemo.h"
-#include "pools/TFRunden.h"
 #include "support/QtModalSkript.h"
+#include "ui/common/TFSetzen.h"
+#include "ui/elimination/QtDAUmgebung.h"
+#include "ui/participants/TFAnmelde.h"
+#include "ui/participants/TFTeiln.h"
+#include "ui/pools/TFMemo.h"
+#include "ui/pools/TFRunden.h"
+#include "ui/shell/TFInplaceEdit.h"
+#include "ui/shell/TFWAllgemein.h"
 
 // A blank stage and no stage mean the same; the file holds the blank.
 inline bool operator==(const TTeiln& a, const TTeiln& b) {

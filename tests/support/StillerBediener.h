@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/Bediener.h"
+#include "model/state/Bediener.h"
 
 // An operator who reads nothing and confirms everything: for benchmarks and
 // fuzz targets, where nobody answers.

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "app/DruckDokument.h"
-
-class TZustand;
-
-// One certificate page per fencer placed 1 to 8, in the order of places.
-TDruckDokument UrkundenDokument(const TZustand& z);

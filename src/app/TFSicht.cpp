@@ -1,4 +1,0 @@
-#include "app/TFSicht.h"
-
-TFSicht::TFSicht(TZustand& zustand, TNavigation& navigation, QWidget* eltern)
-    : QWidget(eltern), Z(zustand), Nav(navigation) {}

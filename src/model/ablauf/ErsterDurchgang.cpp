@@ -1,0 +1,67 @@
+#include "model/ablauf/ErsterDurchgang.h"
+
+#include <algorithm>
+
+#include "model/participants/Teilnehmerliste.h"
+#include "model/state/Bediener.h"
+#include "model/state/Navigation.h"
+#include "model/state/Zustand.h"
+
+namespace {
+
+// The competition is in registration again, in memory and in its file.
+void ZurAnmeldung(TZustand& z) {
+  z.WettPara.Status = 0;
+  z.StatusLesen();
+  z.SetzListe.clear();
+  z.WettbewerbSpeichern();
+}
+
+}  // namespace
+
+TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::function<bool()>& setzen) {
+  bool abwesende =
+      std::any_of(z.TeilnListe.begin(), z.TeilnListe.end(), [](const auto& t) { return t->Anwesend == 0; });
+  if (abwesende) {
+    if (!z.Bediener.Bejaht("Alle nicht anwesend markierten Meldungen werden gelöscht.\nFortsetzen?",
+                           TBediener::Art::Warnung, TBediener::Knoepfe::JaNein))
+      return TStartErgebnis::Abgelehnt;
+    AbwesendeEntfernen(z);
+    if (!z.TeilnehmerSpeichern()) return TStartErgebnis::AbwesendeUngespeichert;
+    z.Bediener.Meldung("Bitte Teilnehmerliste kontrollieren, dann erneute Setzaufforderung.");
+    return TStartErgebnis::AbwesendeEntfernt;
+  }
+  if (z.TeilnListe.size() < 2) {
+    z.Bediener.Meldung("Minimal 2 Teilnehmer müssten es schon sein.");
+    return TStartErgebnis::ZuWenige;
+  }
+  if (z.WettPara.ARunden == 0) {
+    if (!z.WettbewerbSpeichern()) return TStartErgebnis::Abgelehnt;
+    nav.Anfordern(NavNeu);
+    return TStartErgebnis::OhneRunden;
+  }
+
+  // Whatever an earlier, discarded pass 1 had reached: it starts afresh.
+  z.Stufe = 1;
+  z.Stand = 0;
+  z.Phase = 0;
+  if (!z.StatusSetzen(-1)) {
+    ZurAnmeldung(z);
+    return TStartErgebnis::Abgelehnt;
+  }
+  z.DurchgangBestimmen();
+  if (!setzen()) {
+    ZurAnmeldung(z);
+    return TStartErgebnis::NichtGesetzt;
+  }
+  z.DurchPara.AnzStarter = int32_t(z.TeilnListe.size());
+  z.Bediener.Meldung("Aufsteigerzahlen sollten jetzt festgelegt werden!");
+  // Without its pool file the pass cannot be run; stay in registration.
+  if (!z.TableausSpeichern(1)) {
+    ZurAnmeldung(z);
+    return TStartErgebnis::Abgelehnt;
+  }
+  if (!z.WettbewerbSpeichern()) return TStartErgebnis::Abgelehnt;
+  nav.Anfordern(NavNeu);
+  return TStartErgebnis::Gesetzt;
+}

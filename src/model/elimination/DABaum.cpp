@@ -1,0 +1,179 @@
+#include "model/elimination/DABaum.h"
+
+#include <algorithm>
+
+#include "model/elimination/DAPruefung.h"
+#include "model/elimination/DAVarianten.h"
+#include "model/state/Ansi.h"
+#include "model/state/Bediener.h"
+#include "model/state/TextDatei.h"
+
+namespace fs = std::filesystem;
+
+TDABaum::TDABaum(TZustand& zustand) : z_(zustand) {}
+
+const TDATableau& TDABaum::Tableau(int k) const {
+  return k >= 1 && k <= MaxTableaus ? tableaus_[size_t(k)] : tableaus_[0];
+}
+
+int TDABaum::Position(char buchstabe) const {
+  for (int k = 1; k <= anzahl_; ++k)
+    if (tableaus_[size_t(k)].Buchstabe == buchstabe) return k;
+  return 0;
+}
+
+void TDABaum::ArrayLeeren() {
+  tableaus_.fill(TDATableau{});
+  anzahl_ = 0;
+  variantenZeilen_ = 0;
+}
+
+void TDABaum::TableausAufbauen() {
+  ArrayLeeren();
+  auto zeilen = DAVariante(z_.WettPara.DAArt);
+  int32_t erstes = 1;
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    const TDAZeile& zeile = zeilen[i];
+    TDATableau& t = tableaus_[i + 1];
+    t.Buchstabe = zeile.Buchstabe;
+    t.Paarweise = zeile.Paarweise;
+    t.QuelleA = zeile.QuelleA;
+    t.AnzahlA = zeile.AnzahlA;
+    t.SiegerA = zeile.SiegerA;
+    t.QuelleB = zeile.QuelleB;
+    t.AnzahlB = zeile.AnzahlB;
+    t.SiegerB = zeile.SiegerB;
+    t.AbPlatz = zeile.AbPlatz;
+    t.Gefechte = (t.AnzahlA + t.AnzahlB) / 2;
+    t.ErstesGefecht = erstes;
+    erstes += t.Gefechte;
+  }
+  anzahl_ = variantenZeilen_ = int(zeilen.size());
+  for (int k = 1; k <= anzahl_; ++k) TableauKomplett(k);
+}
+
+bool TDABaum::DALaden() {
+  ArrayLeeren();
+  datei_.clear();
+  fs::path datei = z_.WettbewerbPfad() / "DA.txt";
+  TDateiInhalt inhalt = TextDateiLesen(datei);
+  if (!inhalt.Vorhanden || inhalt.Fehler) {
+    // Nothing of a half-read file is used, and what an earlier load left in
+    // memory belongs to no file any more.
+    z_.DAListe.Leeren();
+    z_.LeseFehlerMelden(datei,
+                        inhalt.Fehler ? inhalt.Fehler : std::make_error_code(std::errc::no_such_file_or_directory));
+    return false;
+  }
+  z_.DAListe.Zeilen = std::move(inhalt.Zeilen);
+  if (auto fehler = DAFehler(z_)) z_.BeschaedigtMelden(datei, *fehler);
+  if (DAVariante(z_.WettPara.DAArt).empty()) return false;
+  TableausAufbauen();
+  datei_ = datei;
+  z_.TableausLaden(z_.WettPara.ARunden + 1);
+  if (!z_.TableauListe.empty()) z_.AktTableau = 0;
+  return true;
+}
+
+bool TDABaum::DASpeichern() {
+  if (datei_.empty()) return false;
+  return z_.Ablage.Schreiben(datei_, z_.DAListe.Zeilen);
+}
+
+void TDABaum::Verwerfen() {
+  ArrayLeeren();
+  datei_.clear();
+  z_.DAListe.Leeren();
+}
+
+void TDABaum::FinalTableausAnlegen() {
+  int n = variantenZeilen_;
+  if (n == 0) return;
+  struct TFinale {
+    char buchstabe;
+    int quelle;
+    int32_t anzahl;
+    bool sieger;
+  };
+  const TFinale finale[] = {{'I', n, 4, true}, {'J', n + 1, 2, false}, {'K', n + 1, 2, true}};
+  int32_t erstes = T(n).ErstesGefecht + T(n).Gefechte;
+  for (int i = 0; i < 3; ++i) {
+    TDATableau& t = T(n + 1 + i);
+    t = TDATableau{};
+    t.Buchstabe = finale[i].buchstabe;
+    t.Paarweise = true;
+    t.QuelleA = finale[i].quelle;
+    t.AnzahlA = finale[i].anzahl;
+    t.SiegerA = finale[i].sieger;
+    t.Gefechte = t.AnzahlA / 2;
+    t.ErstesGefecht = erstes;
+    erstes += t.Gefechte;
+  }
+  anzahl_ = n + 3;
+  for (int k = n + 1; k <= anzahl_; ++k) TableauKomplett(k);
+}
+
+TDAGefecht TDABaum::Gefecht(int n) const { return DAGefechtLesen(z_.DAListe.Lesen(std::to_string(n))); }
+
+void TDABaum::GefechtSchreiben(int n, const std::string& wert) { z_.DAListe.Schreiben(std::to_string(n), wert); }
+
+std::string TDABaum::GefechtFechter(int n, bool sieger) const {
+  TDAGefecht g = Gefecht(n);
+  return sieger ? g.Sieger() : g.Verlierer();
+}
+
+bool TDABaum::TableauKomplett(int k) {
+  if (!Gueltig(k)) return false;
+  TDATableau& t = T(k);
+  t.Komplett = t.ErstesGefecht != 0;
+  for (int32_t n = t.ErstesGefecht; t.Komplett && n <= t.LetztesGefecht(); ++n)
+    if (!Gefecht(n).Entschieden()) {
+      t.Komplett = false;
+      t.Verwendet = false;
+    }
+  return t.Komplett;
+}
+
+bool TDABaum::TableauBereit(int k) {
+  if (!Gueltig(k)) return false;
+  TDATableau& t = T(k);
+  if (k == 1) return t.Bereit = true;
+  if (t.Buchstabe == 'J' && z_.WettListe.Lesen("Platz3") != "1") return t.Bereit = false;
+  bool quelleA = Gueltig(t.QuelleA) && T(t.QuelleA).Komplett;
+  bool quelleB = t.QuelleB == 0 || (Gueltig(t.QuelleB) && T(t.QuelleB).Komplett);
+  t.Bereit = quelleA && quelleB;
+  if (t.Bereit) {
+    T(t.QuelleA).Verwendet = true;
+    if (t.QuelleB != 0) T(t.QuelleB).Verwendet = true;
+  }
+  return t.Bereit;
+}
+
+void TDABaum::TableauLeeren(int k) {
+  if (!Gueltig(k)) return;
+  TDATableau& t = T(k);
+  t.Komplett = false;
+  t.Verwendet = false;
+  for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) GefechtSchreiben(n, std::string(DAWertFrei));
+}
+
+void TDABaum::ErgebnisUebernehmen(int c, TDASicht sicht) {
+  if (!Gueltig(c)) return;
+  TTeilnKlammer klammer(*this);
+  if (TableauKomplett(c)) {
+    if (sicht == TDASicht::DA || T(c).Buchstabe == 'H')
+      PlaetzeVergeben(c);
+    else
+      FinalPlaetzeVergeben(c);
+  }
+  int n = variantenZeilen_;
+  int abhaengigVon = sicht == TDASicht::DA ? 2 : n + 1;
+  int abhaengigBis = std::min(sicht == TDASicht::DA ? 8 : n + 3, anzahl_);
+  for (int i = abhaengigVon; i <= abhaengigBis; ++i)
+    if (i != c && TableauBereit(i) && (T(i).QuelleA == c || T(i).QuelleB == c)) TableauFuellen(i);
+  // Every source precedes its dependents, so one pass clears whole chains.
+  int pruefVon = sicht == TDASicht::DA ? 1 : n + 1;
+  int pruefBis = std::min(sicht == TDASicht::DA ? anzahl_ : n + 3, anzahl_);
+  for (int i = pruefVon; i <= pruefBis; ++i)
+    if (!TableauBereit(i)) TableauLeeren(i);
+}

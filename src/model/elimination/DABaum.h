@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "model/elimination/DAGefecht.h"
+#include "model/elimination/DATableau.h"
+#include "model/state/Zustand.h"
+
+// Which view hands its results over: they differ in the tableaux they refill
+// and check, and in how the places of a complete tableau are given.
+enum class TDASicht { DA, Finale };
+
+// The direct-elimination bracket of the open competition: the tableau array
+// over the bouts of TZustand::DAListe ("DA.txt"). One object lives as long as
+// the program and is shared by the DA view and the final view.
+class TDABaum {
+ public:
+  static constexpr int MaxTableaus = 11;
+
+  explicit TDABaum(TZustand& zustand);
+
+  // Builds the DA seeding list from AufAbListe and the pools of the last pass,
+  // writes the first tableau and stores "DA.txt". False (and nothing changed)
+  // when the competition has no bracket variant; false as well when "DA.txt"
+  // could not be written (the operator has seen why).
+  bool DAErstellen();
+  // Reads "DA.txt", builds the tableau array and loads the DA seeding list.
+  // False when the file is missing or unreadable (the operator has seen the
+  // platform's error text) or the competition has no bracket variant: the
+  // bracket is then empty and DASpeichern refuses to write.
+  bool DALaden();
+  // Stores DAListe as "DA.txt" of the competition it was loaded from or
+  // created for; false without writing when nothing was loaded.
+  bool DASpeichern();
+  // Drops the bracket in memory ("DA verwerfen"); "DA.txt" stays as it is.
+  void Verwerfen();
+  bool Geladen() const { return !datei_.empty(); }
+
+  // Appends "I", "J" and "K" behind "H".
+  void FinalTableausAnlegen();
+
+  int Anzahl() const { return anzahl_; }                    // positions in use
+  int VariantenZeilen() const { return variantenZeilen_; }  // n; "H" is position n
+  // The record at position k; a zeroed record outside 1..11.
+  const TDATableau& Tableau(int k) const;
+  // The first position in use with that letter, 0 when there is none.
+  int Position(char buchstabe) const;
+
+  bool TableauKomplett(int k);
+  bool TableauBereit(int k);
+  void TableauLeeren(int k);
+  // Refills k from its sources; returns its letter (0 for a position without sources).
+  char TableauFuellen(int k);
+  char TableauPaarweise(int k);
+  char TableauGesetzt(int k);
+  // The entrants of seeded tableau k into SetzListe: source A keyed by DA
+  // seeding rank (99 without), then source B keyed rank + 100 (199 without).
+  void EinsteigerBilden(int k);
+
+  // The winner or the loser of bout n.
+  std::string GefechtFechter(int n, bool sieger) const;
+  // Bout n of k pairs two fencers who met in a bout before tableau k.
+  bool Wiederholung(int n, int k) const;
+  // Exchanges the lower-seeded fencers of bout n and its mirror bout in k.
+  void GefechtTauschen(int n, int k);
+
+  void PlaetzeLoeschen(int k);
+  void PlaetzeVergeben(int k);
+  void FinalPlaetzeVergeben(int k);
+
+  // After a view has written the results of tableau c into DAListe: places,
+  // refilling of the ready dependents, clearing of those no longer ready.
+  void ErgebnisUebernehmen(int c, TDASicht sicht);
+
+ private:
+  // Gathers the participant-file writes of one operation, however deeply
+  // nested, into a single write when the outermost operation ends.
+  class TTeilnKlammer {
+   public:
+    explicit TTeilnKlammer(TDABaum& baum);
+    ~TTeilnKlammer();
+    TTeilnKlammer(const TTeilnKlammer&) = delete;
+    TTeilnKlammer& operator=(const TTeilnKlammer&) = delete;
+
+   private:
+    TDABaum& baum_;
+  };
+
+  bool Gueltig(int k) const { return k >= 1 && k <= anzahl_; }
+  TDATableau& T(int k) { return tableaus_[size_t(k)]; }
+  void ArrayLeeren();
+  void TableausAufbauen();
+  void WiederholungenVermeiden(int k);
+  TDAGefecht Gefecht(int n) const;
+  void GefechtSchreiben(int n, const std::string& wert);
+  const TTableau& DASetzliste();
+  void PlaetzeNullen(int k);
+  void Platz(const std::string& id, int32_t platz, char runde);
+
+  TZustand& z_;
+  std::array<TDATableau, MaxTableaus + 1> tableaus_{};  // [0] stays zeroed: "no source"
+  int anzahl_ = 0;
+  int variantenZeilen_ = 0;
+  std::filesystem::path datei_;  // "DA.txt" the bracket belongs to; empty: nothing loaded
+  int klammerTiefe_ = 0;
+  bool teilnGeaendert_ = false;
+};

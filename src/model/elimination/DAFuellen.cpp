@@ -1,0 +1,120 @@
+#include <algorithm>
+
+#include "model/elimination/DABaum.h"
+#include "model/elimination/DASetzliste.h"
+#include "model/elimination/DAVarianten.h"
+#include "model/state/Bediener.h"
+
+char TDABaum::TableauFuellen(int k) {
+  if (!Gueltig(k)) return 0;
+  return T(k).Paarweise ? TableauPaarweise(k) : TableauGesetzt(k);
+}
+
+char TDABaum::TableauPaarweise(int k) {
+  if (!Gueltig(k) || !Gueltig(T(k).QuelleA)) return 0;
+  TTeilnKlammer klammer(*this);
+  TDATableau& t = T(k);
+  t.Komplett = false;
+  t.Verwendet = false;
+  int32_t quelle = T(t.QuelleA).ErstesGefecht;
+  for (int32_t e = 0; e < t.AnzahlA / 2; ++e)
+    GefechtSchreiben(t.ErstesGefecht + e, DAWertFechter(GefechtFechter(quelle + 2 * e, t.SiegerA),
+                                                        GefechtFechter(quelle + 2 * e + 1, t.SiegerA)));
+  PlaetzeLoeschen(k);
+  return t.Buchstabe;
+}
+
+const TTableau& TDABaum::DASetzliste() {
+  static const TTableau keine;
+  z_.AktTableau = z_.TableauListe.empty() ? -1 : 0;
+  return z_.TableauListe.empty() ? keine : z_.TableauListe.front();
+}
+
+void TDABaum::EinsteigerBilden(int k) {
+  z_.SetzListe.clear();
+  if (!Gueltig(k)) return;
+  const TTableau& setzliste = DASetzliste();
+  const TDATableau& t = T(k);
+  auto aufnehmen = [&](int32_t quelle, int32_t anzahl, bool sieger, int32_t versatz, int32_t ohneRang) {
+    if (!Gueltig(quelle)) return;
+    int32_t erstes = T(quelle).ErstesGefecht;
+    for (int32_t j = 0; j < anzahl; ++j) {
+      std::string id = GefechtFechter(erstes + j, sieger);
+      int32_t rang = SetzlistenRang(setzliste, id);
+      z_.SetzListe.push_back({rang != 0 ? rang + versatz : ohneRang, std::move(id)});
+    }
+  };
+  aufnehmen(t.QuelleA, t.AnzahlA, t.SiegerA, 0, 99);
+  aufnehmen(t.QuelleB, t.AnzahlB, t.SiegerB, 100, 199);
+  std::stable_sort(z_.SetzListe.begin(), z_.SetzListe.end(),
+                   [](const TSetzEintrag& a, const TSetzEintrag& b) { return VglSchluessel(a, b) < 0; });
+}
+
+char TDABaum::TableauGesetzt(int k) {
+  if (!Gueltig(k) || !Gueltig(T(k).QuelleA)) return 0;
+  TTeilnKlammer klammer(*this);
+  TDATableau& t = T(k);
+  EinsteigerBilden(k);
+  const auto& einsteiger = z_.SetzListe;
+  size_t n = einsteiger.size();
+  auto tabelle = SetzTabelle(n == 16 ? 16 : 8);
+  t.Komplett = false;
+  t.Verwendet = false;
+  for (size_t e = 0; e < tabelle.size() && e < n / 2; ++e) {
+    size_t f = tabelle[e];
+    if (f > n) break;
+    GefechtSchreiben(t.ErstesGefecht + int32_t(e), DAWertFechter(einsteiger[f - 1].ID, einsteiger[n - f].ID));
+  }
+  PlaetzeLoeschen(k);
+  z_.SetzListe.clear();
+  // The quarter-final of eight is seeded as it comes.
+  if (t.Buchstabe <= 'G') WiederholungenVermeiden(k);
+  return t.Buchstabe;
+}
+
+void TDABaum::WiederholungenVermeiden(int k) {
+  const TDATableau& t = T(k);
+  for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
+    if (!Wiederholung(n, k)) continue;
+    GefechtTauschen(n, k);
+    std::string text =
+        "In Tableau " + std::string(1, t.Buchstabe) + ", Nr." + std::to_string(n) + " : Wiederholungsgefecht ";
+    int32_t spiegel = t.ErstesGefecht + t.Gefechte - (n - t.ErstesGefecht + 1);
+    if (Wiederholung(n, k) || Wiederholung(spiegel, k)) {
+      GefechtTauschen(n, k);
+      text += "NICHT VERMEIDBAR";
+    } else {
+      text += "vermieden";
+    }
+    z_.Bediener.Meldung(text);
+  }
+}
+
+bool TDABaum::Wiederholung(int n, int k) const {
+  if (!Gueltig(k)) return false;
+  TDAGefecht g = Gefecht(n);
+  // A bye is nobody: two byes, or a bye and a fencer, never repeat a bout.
+  if (!IstFechter(g.Fechter1) || !IstFechter(g.Fechter2)) return false;
+  for (int32_t m = 1; m < tableaus_[size_t(k)].ErstesGefecht; ++m) {
+    TDAGefecht frueher = Gefecht(m);
+    if ((frueher.Fechter1 == g.Fechter1 && frueher.Fechter2 == g.Fechter2) ||
+        (frueher.Fechter1 == g.Fechter2 && frueher.Fechter2 == g.Fechter1))
+      return true;
+  }
+  return false;
+}
+
+void TDABaum::GefechtTauschen(int n, int k) {
+  if (!Gueltig(k)) return;
+  const TDATableau& t = T(k);
+  int32_t i = n - t.ErstesGefecht + 1;
+  int32_t j = t.Gefechte + 1 - i;
+  if (i < 1 || i > t.Gefechte || i == j) return;
+  // P holds the even position, Q the odd one; a second exchange restores both.
+  int32_t p = t.ErstesGefecht + (i % 2 == 0 ? i : j) - 1;
+  int32_t q = t.ErstesGefecht + (i % 2 == 0 ? j : i) - 1;
+  TDAGefecht gp = Gefecht(p);
+  TDAGefecht gq = Gefecht(q);
+  GefechtSchreiben(p, DAWertTausch(gq.Fechter2, gp.Fechter2));
+  GefechtSchreiben(q, DAWertTausch(gq.Fechter1, gp.Fechter1));
+}

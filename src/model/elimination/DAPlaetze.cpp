@@ -1,0 +1,81 @@
+#include <algorithm>
+#include <vector>
+
+#include "model/elimination/DABaum.h"
+#include "model/elimination/DASetzliste.h"
+
+TDABaum::TTeilnKlammer::TTeilnKlammer(TDABaum& baum) : baum_(baum) { ++baum_.klammerTiefe_; }
+
+TDABaum::TTeilnKlammer::~TTeilnKlammer() {
+  if (--baum_.klammerTiefe_ == 0 && baum_.teilnGeaendert_) {
+    baum_.teilnGeaendert_ = false;
+    baum_.z_.TeilnehmerSpeichern();
+  }
+}
+
+void TDABaum::PlaetzeNullen(int k) {
+  const TDATableau& t = T(k);
+  for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
+    TDAGefecht g = Gefecht(n);
+    for (const std::string* id : {&g.Fechter1, &g.Fechter2})
+      if (IstFechter(*id))
+        if (TTeiln* teiln = z_.SucheTeiln(*id)) teiln->EndPlatz = 0;
+  }
+  teilnGeaendert_ = true;
+}
+
+void TDABaum::Platz(const std::string& id, int32_t platz, char runde) {
+  if (!IstFechter(id)) return;
+  if (TTeiln* teiln = z_.SucheTeiln(id)) {
+    teiln->EndPlatz = platz;
+    teiln->EndRunde = runde;
+  }
+}
+
+void TDABaum::PlaetzeLoeschen(int k) {
+  if (!Gueltig(k)) return;
+  TTeilnKlammer klammer(*this);
+  PlaetzeNullen(k);
+}
+
+void TDABaum::PlaetzeVergeben(int k) {
+  if (!Gueltig(k) || T(k).AbPlatz == 0) return;
+  TTeilnKlammer klammer(*this);
+  PlaetzeNullen(k);
+  const TDATableau& t = T(k);
+  const TTableau& setzliste = DASetzliste();
+  // Keyed like repechage entrants: by DA seeding rank, byes and strangers last.
+  std::vector<TSetzEintrag> verlierer;
+  for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
+    std::string id = GefechtFechter(n, false);
+    int32_t rang = SetzlistenRang(setzliste, id);
+    verlierer.push_back({rang != 0 ? rang + 100 : 199, std::move(id)});
+  }
+  std::stable_sort(verlierer.begin(), verlierer.end(),
+                   [](const TSetzEintrag& a, const TSetzEintrag& b) { return VglSchluessel(a, b) < 0; });
+  for (size_t p = 0; p < verlierer.size(); ++p) Platz(verlierer[p].ID, t.AbPlatz + int32_t(p), t.Buchstabe);
+}
+
+void TDABaum::FinalPlaetzeVergeben(int k) {
+  if (!Gueltig(k)) return;
+  TTeilnKlammer klammer(*this);
+  teilnGeaendert_ = true;
+  const TDATableau& t = T(k);
+  switch (t.Buchstabe) {
+    case 'I':
+      // Without a bout for third place both semi-final losers share place 3.
+      if (z_.WettListe.Lesen("Platz3") != "1")
+        for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) Platz(GefechtFechter(n, false), 3, 'I');
+      break;
+    case 'J':
+      Platz(GefechtFechter(t.ErstesGefecht, true), 3, 'J');
+      Platz(GefechtFechter(t.ErstesGefecht, false), 4, 'J');
+      break;
+    case 'K':
+      Platz(GefechtFechter(t.ErstesGefecht, true), 1, 'K');
+      Platz(GefechtFechter(t.ErstesGefecht, false), 2, 'K');
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,78 @@
+#include "model/participants/Anmeldung.h"
+
+#include "model/participants/Katalog.h"
+#include "model/participants/Namen.h"
+#include "model/state/Bediener.h"
+#include "model/state/Texte.h"
+#include "model/state/Zustand.h"
+
+namespace {
+
+constexpr int32_t MaxRLPlatz = 999;
+
+}  // namespace
+
+TAnmeldeFelder AnmeldeFelder(const TZustand& z) {
+  const TTeiln& t = z.TeilnPuffer;
+  return {t.Name,
+          t.Vorname,
+          z.NationText(t.Nation),
+          z.VereinText(t.Verein),
+          std::to_string(t.RLPlatz),
+          std::to_string(t.SNR),
+          t.EMail};
+}
+
+std::optional<std::string> Check_ID(TZustand& z, const std::string& text, const std::string& name,
+                                    const std::string& dateiBasis, TKeyValueListe& katalog, std::string& neuerText) {
+  // A text that differs from an entry only in letter case means that entry.
+  std::string key = KatalogSchluessel(katalog, text);
+  if (text.empty() || !key.empty()) return key;
+  if (!z.Bediener.Bejaht(name + " unbekannt. Neu aufnehmen?", TBediener::Art::Bestaetigung, TBediener::Knoepfe::JaNein))
+    return std::nullopt;
+  key = NeuerKatalogSchluessel(katalog);
+  katalog.Schreiben(key, text);
+  if (!z.KatalogSpeichern(dateiBasis)) {
+    // Keep memory and file alike: an entry only in memory would be lost at
+    // the next start while participants already point at it.
+    katalog.Schreiben(key, "");
+    return std::nullopt;
+  }
+  neuerText = Feld(text, ',', 1);
+  return key;
+}
+
+TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert) {
+  TAnmeldeErgebnis ergebnis;
+  if (!geaendert) return ergebnis;
+
+  felder.Nation = GrossAscii(felder.Nation);
+  auto nation = Check_ID(z, felder.Nation, "Nation", "Nationen", z.NationKatalog, ergebnis.NeueNation);
+  if (!nation) {
+    ergebnis.Art = TAnmeldeErgebnis::NationAbgelehnt;
+    return ergebnis;
+  }
+  felder.Verein = Kapitalisiert(felder.Verein);
+  auto verein = Check_ID(z, felder.Verein, "Verein", "Vereine", z.VereinKatalog, ergebnis.NeuerVerein);
+  if (!verein) {
+    ergebnis.Art = TAnmeldeErgebnis::VereinAbgelehnt;
+    return ergebnis;
+  }
+  int32_t rl = ZahlOder(felder.RL, 0);
+  if (rl > MaxRLPlatz) {
+    z.Bediener.Meldung("Maximum für RL ist 999");
+    ergebnis.Art = TAnmeldeErgebnis::RLZuGross;
+    return ergebnis;
+  }
+
+  TTeiln& t = z.TeilnPuffer;
+  t.Name = Kapitalisiert(felder.Name);
+  t.Vorname = Kapitalisiert(felder.Vorname);
+  t.EMail = felder.EMail;
+  t.RLPlatz = rl;
+  t.SNR = ZahlOder(felder.SNR, 0);
+  t.Nation = *nation;
+  t.Verein = *verein;
+  ergebnis.Art = TAnmeldeErgebnis::Ok;
+  return ergebnis;
+}

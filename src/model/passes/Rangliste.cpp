@@ -1,0 +1,105 @@
+#include "model/passes/Rangliste.h"
+
+#include <algorithm>
+
+#include "model/pools/PoolEintrag.h"
+#include "model/state/Texte.h"
+#include "model/state/Zustand.h"
+
+namespace {
+
+void NachPlatzSortieren(TZustand& z) {
+  std::stable_sort(z.AufAbListe.begin(), z.AufAbListe.end(),
+                   [](const TAufAb& a, const TAufAb& b) { return VglPlatz(a, b) < 0; });
+}
+
+void PlatzEintragen(TZustand& z, const TAufAb& zeile) {
+  std::string& eintrag = z.TableauListe[size_t(zeile.PoolNr)][size_t(zeile.ZeileNr)];
+  eintrag = MitPlatz(eintrag, zeile.Platz);
+}
+
+TAufAb ZeileLesen(const std::string& eintrag, int pool, int zeile) {
+  TPoolEintrag e = PoolEintragLesen(eintrag);
+  TAufAb r;
+  r.ID = e.ID;
+  r.PoolNr = pool;
+  r.ZeileNr = zeile;
+  r.G = e.G;
+  r.V = e.V;
+  r.TG = e.TG;
+  r.TE = e.TE;
+  r.Diff = e.Diff;
+  r.Index = e.Index;
+  r.Platz = e.Platz;
+  return r;
+}
+
+}  // namespace
+
+std::string MitPlatz(const std::string& eintrag, int platz) {
+  return eintrag.substr(0, eintrag.find('/')) + "/" + std::to_string(platz);
+}
+
+void BildeAufAbsteiger(TZustand& z) {
+  z.AufAbListe.clear();
+  for (size_t p = 0; p < z.TableauListe.size(); ++p)
+    for (size_t l = 0; l < z.TableauListe[p].size(); ++l)
+      z.AufAbListe.push_back(ZeileLesen(z.TableauListe[p][l], int(p), int(l)));
+  if (z.AufAbListe.empty()) return;
+  // A stable sort keeps equal rows in pool order, so the same results always give the same list.
+  std::stable_sort(z.AufAbListe.begin(), z.AufAbListe.end(),
+                   [](const TAufAb& a, const TAufAb& b) { return VglWertung(a, b) < 0; });
+  for (size_t i = 0; i < z.AufAbListe.size(); ++i) {
+    TAufAb& zeile = z.AufAbListe[i];
+    bool gleichAufMitVorgaenger = i > 0 && VglWertung(z.AufAbListe[i - 1], zeile) == 0;
+    zeile.Platz = gleichAufMitVorgaenger ? z.AufAbListe[i - 1].Platz : int32_t(i + 1);
+    PlatzEintragen(z, zeile);
+  }
+  z.TableausSpeichern(z.Stufe);
+}
+
+void AufAbAusTableaus(TZustand& z) {
+  z.AufAbListe.clear();
+  // Only the stored places matter here; the figures are drawn from the entries.
+  for (size_t p = 0; p < z.TableauListe.size(); ++p)
+    for (size_t l = 0; l < z.TableauListe[p].size(); ++l)
+      z.AufAbListe.push_back(ZeileLesen(z.TableauListe[p][l], int(p), int(l)));
+  NachPlatzSortieren(z);
+}
+
+int FindeKonflikte(const TZustand& z) {
+  const auto& zeilen = z.AufAbListe;
+  for (size_t p = 0; p < zeilen.size() && int(p) <= z.DurchPara.AnzAuf; ++p)
+    if (zeilen[p].Platz != int32_t(p + 1)) return std::max(int(p) - 1, 0);
+  return -1;
+}
+
+std::optional<TLosGruppe> LosGruppe(const TZustand& z) {
+  int p = FindeKonflikte(z);
+  if (p < 0) return std::nullopt;
+  TLosGruppe g{p, z.AufAbListe[size_t(p)].Platz, 0};
+  while (size_t(p + g.Anzahl) < z.AufAbListe.size() && z.AufAbListe[size_t(p + g.Anzahl)].Platz == g.Platz) ++g.Anzahl;
+  return g;
+}
+
+void LosPlatzVergeben(TZustand& z, const TLosGruppe& gruppe, int offen, int j) {
+  z.AufAbListe[size_t(gruppe.Position + j)].Platz = gruppe.Platz + offen - 1;
+  NachPlatzSortieren(z);
+}
+
+bool RanglisteFinalisieren(TZustand& z) {
+  if (z.Stand != 3 || FindeKonflikte(z) != -1) return false;
+  z.StatusSetzen(4);
+  for (const TAufAb& zeile : z.AufAbListe)
+    if (TTeiln* t = z.SucheTeiln(zeile.ID)) {
+      t->EndPlatz = zeile.Platz;
+      t->EndRunde = char('0' + z.Stufe);
+    }
+  z.TeilnehmerSpeichern();
+  return true;
+}
+
+void PlaetzeInTableaus(TZustand& z, int von, int bis) {
+  for (int i = von; i < bis && i < int(z.AufAbListe.size()); ++i) PlatzEintragen(z, z.AufAbListe[size_t(i)]);
+  z.TableausSpeichern(z.Stufe);
+}

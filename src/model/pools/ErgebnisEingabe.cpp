@@ -1,0 +1,151 @@
+#include "model/pools/ErgebnisEingabe.h"
+
+#include <chrono>
+#include <memory>
+#include <random>
+
+#include "model/pools/Blatt.h"
+#include "model/state/Bediener.h"
+
+TZufall UhrZufall() {
+  auto generator = std::make_shared<std::mt19937>(
+      static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+  return [generator](int bis) { return std::uniform_int_distribution<int>(0, bis)(*generator); };
+}
+
+TErgebnisEingabe::TErgebnisEingabe(TBlatt& blatt, TBediener& bediener) : blatt_(blatt), bediener_(bediener) {}
+
+void TErgebnisEingabe::Beginnen() {
+  int n = blatt_.n();
+  FarbenLeeren();
+  buchstabe_ = 0;
+  // A pool of one has no bout to enter and is complete as it stands.
+  okErlaubt_ = n < 2;
+  aktZeile_ = aktSpalte_ = 0;
+  NeueEingabe(1, 2);
+}
+
+void TErgebnisEingabe::NeueEingabe(int zeile, int spalte) {
+  int n = blatt_.n();
+  if (zeile < 1 || zeile > n || spalte < 1 || spalte > n || zeile == spalte) return;
+  buchstabe_ = 0;
+  aktZeile_ = zeile;
+  aktSpalte_ = spalte;
+}
+
+void TErgebnisEingabe::Next(int dz, int ds) {
+  if (!HatAktZelle()) return;
+  if (!CheckAlle().Stimmig) {
+    bediener_.Piep();
+    NeueEingabe(aktZeile_, aktSpalte_);
+    return;
+  }
+  int n = blatt_.n();
+  int r = aktZeile_;
+  int c = aktSpalte_;
+  auto spalteUmbrechen = [&] {
+    if (c < 1) {
+      --r;
+      c = n;
+    } else if (c > n) {
+      ++r;
+      c = 1;
+    }
+  };
+  do {
+    r += dz;
+    c += ds;
+    spalteUmbrechen();
+    if (r < 1) {
+      --c;
+      r = n;
+    } else if (r > n) {
+      ++c;
+      r = 1;
+    }
+    spalteUmbrechen();
+  } while (r == c);
+  NeueEingabe(r, c);
+}
+
+void TErgebnisEingabe::BuchstabeWaehlen(char buchstabe) {
+  if (!HatAktZelle()) return;
+  buchstabe_ = buchstabe;
+  // The letter is only shown until its digit follows; the old result is gone.
+  blatt_.ZelleSetzen(aktZeile_, aktSpalte_, {});
+}
+
+void TErgebnisEingabe::TasteClick(char ziffer) {
+  if (!HatAktZelle() || buchstabe_ == 0 || ziffer < '0' || ziffer > '9') return;
+  blatt_.ZelleSetzen(aktZeile_, aktSpalte_, std::string{buchstabe_, ziffer});
+  Next(0, 1);
+}
+
+bool TErgebnisEingabe::PaarStimmig(const std::string& a, const std::string& b) const {
+  if (a[0] == b[0]) return false;
+  const std::string& sieger = a[0] == 'D' ? b : a;
+  const std::string& verlierer = a[0] == 'D' ? a : b;
+  int w = ZellenTreffer(sieger);
+  return w <= Treffer && w >= ZellenTreffer(verlierer);
+}
+
+void TErgebnisEingabe::FarbenLeeren() {
+  size_t groesse = size_t(blatt_.n() + 1);
+  farben_.assign(groesse, std::vector<Faerbung>(groesse, Faerbung::Offen));
+}
+
+void TErgebnisEingabe::FarbeSetzen(int i, int j, Faerbung farbe) {
+  // The sheet may have been loaded anew since the last start.
+  if (farben_.size() != size_t(blatt_.n() + 1)) FarbenLeeren();
+  farben_[size_t(i)][size_t(j)] = farbe;
+  farben_[size_t(j)][size_t(i)] = farbe;
+}
+
+TErgebnisEingabe::TPruefung TErgebnisEingabe::CheckAlle() {
+  TPruefung pruefung;
+  int n = blatt_.n();
+  for (int i = 1; i < n; ++i)
+    for (int j = i + 1; j <= n; ++j) {
+      const std::string& a = blatt_.Zelle(i, j);
+      const std::string& b = blatt_.Zelle(j, i);
+      if (!ZelleKomplett(a) || !ZelleKomplett(b)) {
+        pruefung.OkErlaubt = false;
+        FarbeSetzen(i, j, Faerbung::Offen);
+      } else if (PaarStimmig(a, b)) {
+        FarbeSetzen(i, j, Faerbung::Stimmig);
+      } else {
+        pruefung.OkErlaubt = false;
+        pruefung.Stimmig = false;
+        pruefung.FalschePaare.emplace_back(i, j);
+        FarbeSetzen(i, j, Faerbung::Falsch);
+      }
+    }
+  okErlaubt_ = pruefung.OkErlaubt;
+  return pruefung;
+}
+
+void TErgebnisEingabe::Simuliere(const TZufall& zufall, const std::function<void()>& nachPaar) {
+  int n = blatt_.n();
+  const std::string sieger{'V', char('0' + Treffer)};
+  for (int i = 1; i < n; ++i)
+    for (int j = i + 1; j <= n; ++j) {
+      int r = zufall(1);
+      const std::string verlierer{'D', char('0' + zufall(4))};
+      blatt_.ZelleSetzen(i, j, r == 0 ? sieger : verlierer);
+      blatt_.ZelleSetzen(j, i, r == 0 ? verlierer : sieger);
+      FarbeSetzen(i, j, Faerbung::Stimmig);
+      nachPaar();
+    }
+  CheckAlle();
+  NeueEingabe(1, 2);
+}
+
+TErgebnisEingabe::Faerbung TErgebnisEingabe::Farbe(int i, int j) const {
+  if (i < 0 || j < 0 || size_t(i) >= farben_.size() || size_t(j) >= farben_.size()) return Faerbung::Offen;
+  return farben_[size_t(i)][size_t(j)];
+}
+
+std::string TErgebnisEingabe::MarkerText() const {
+  if (!HatAktZelle()) return {};
+  return buchstabe_ ? std::string(1, buchstabe_) : blatt_.Zelle(aktZeile_, aktSpalte_);
+}

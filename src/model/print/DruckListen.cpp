@@ -1,0 +1,86 @@
+#include "model/print/DruckListen.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/print/DruckHtml.h"
+#include "model/print/TeilnVerzeichnis.h"
+#include "model/state/Zustand.h"
+
+namespace {
+
+const std::vector<TDruckSpalte> TeilnehmerSpalten = {{6, true}, {7, true}, {31}, {9}, {29}, {6, true}, {12, true}};
+const std::vector<TDruckSpalte> ErgebnisSpalten = {{7, true}, {7, true}, {31}, {10}, {27}, {18}};
+
+}  // namespace
+
+std::string EndRundenText(char endRunde) {
+  if (endRunde >= '1' && endRunde <= '9') return std::string(1, endRunde) + ".Durchgang";
+  switch (endRunde) {
+    case 'H':
+      return "Viertelfinale";
+    case 'I':
+      return "Halbfinale";
+    case 'J':
+      return "Gefecht um Platz 3";
+    case 'K':
+      return "Finale";
+    default:
+      break;
+  }
+  if (endRunde >= 'A' && endRunde <= 'G') return std::string("Tableau ") + endRunde;
+  return {};
+}
+
+TDruckDokument TeilnehmerlistenDokument(const TZustand& z, const std::string& titel) {
+  TDruckDokument d = DruckRahmen(z, titel);
+  if (z.TeilnListe.empty()) {
+    d.Hinweis = "Die Liste enthält noch keine Teilnehmer.";
+    return d;
+  }
+  TTeilnVerzeichnis verzeichnis(z);
+  TDruckAbschnitt liste;
+  liste.Kopf =
+      Tabellenzeile(TeilnehmerSpalten, {"Pos", "SNR", "Name", "Land", "Verein", "RL", "anwesend"}, TZeilenArt::Kopf);
+  int anwesend = 0;
+  for (size_t i = 0; i < z.TeilnListe.size(); ++i) {
+    const TTeiln& t = *z.TeilnListe[i];
+    anwesend += t.Anwesend ? 1 : 0;
+    liste.Bloecke.push_back(Tabellenzeile(
+        TeilnehmerSpalten,
+        {std::to_string(i + 1), ZahlOderLeer(t.SNR), "<b>" + verzeichnis.Name(t) + "</b>", verzeichnis.Nation(t),
+         verzeichnis.Verein(t), ZahlOderLeer(t.RLPlatz), t.Anwesend ? "ja" : "–"}));
+  }
+  d.Abschnitte.push_back(std::move(liste));
+  d.Abschnitte.push_back(
+      {{},
+       {Absatz(std::to_string(z.TeilnListe.size()) + " Teilnehmer, davon " + std::to_string(anwesend) + " anwesend")}});
+  return d;
+}
+
+TDruckDokument ErgebnislistenDokument(const TZustand& z) {
+  TDruckDokument d = DruckRahmen(z, "Ergebnisliste");
+  std::vector<const TTeiln*> platziert;
+  for (const auto& t : z.TeilnListe)
+    if (t->EndPlatz > 0) platziert.push_back(t.get());
+  if (platziert.empty()) {
+    d.Hinweis = "Es hat noch kein Teilnehmer einen Platz.";
+    return d;
+  }
+  std::stable_sort(platziert.begin(), platziert.end(),
+                   [](const TTeiln* a, const TTeiln* b) { return a->EndPlatz < b->EndPlatz; });
+  TTeilnVerzeichnis verzeichnis(z);
+  TDruckAbschnitt liste;
+  liste.Kopf =
+      Tabellenzeile(ErgebnisSpalten, {"Platz", "SNR", "Name", "Land", "Verein", "entschieden in"}, TZeilenArt::Kopf);
+  for (const TTeiln* t : platziert)
+    liste.Bloecke.push_back(Tabellenzeile(
+        ErgebnisSpalten,
+        {"<b>" + std::to_string(t->EndPlatz) + ".</b>", ZahlOderLeer(t->SNR), "<b>" + verzeichnis.Name(*t) + "</b>",
+         verzeichnis.Nation(*t), verzeichnis.Verein(*t), HtmlText(EndRundenText(t->EndRunde))}));
+  d.Abschnitte.push_back(std::move(liste));
+  d.Abschnitte.push_back({{},
+                          {Absatz(std::to_string(platziert.size()) + " von " + std::to_string(z.TeilnListe.size()) +
+                                  " Teilnehmern platziert")}});
+  return d;
+}

@@ -1,0 +1,97 @@
+#include "model/state/Zustand.h"
+
+#include <algorithm>
+
+#include "model/state/Texte.h"
+
+TZustand::TZustand(std::filesystem::path programmPfad, TBediener& bediener)
+    : Bediener(bediener), Ablage(bediener), ProgrammPfad(std::move(programmPfad)) {}
+
+int32_t TZustand::StatusLesen() {
+  Stufe = WettPara.Status / 100;
+  Stand = (WettPara.Status % 100) / 4;
+  Phase = WettPara.Status % 4;
+  return Stufe;
+}
+
+bool TZustand::StatusSetzen(int32_t stand) {
+  if (stand != -1) Stand = stand;
+  WettPara.Status = Stufe * 100 + Stand * 4 + Phase;
+  return WettbewerbSpeichern();
+}
+
+void TZustand::DurchgangBestimmen() {
+  StatusLesen();
+  if (WettPara.Status == 0) return;
+  if (Stufe > WettPara.ARunden) {
+    DurchPara.Treffer = ZahlOder(WettListe.Lesen("TiDA"), 5);
+    DurchPara.AnzAuf = WettPara.DAGroesse;
+    DurchPara.Titel = Stufe == WettPara.ARunden + 1 ? "Direktausscheid" : "Finale";
+  } else {
+    DurchPara.Titel = std::to_string(Stufe) + ".Durchgang";
+    DurchPara.Treffer = ZahlOder(WettListe.Lesen("TidR"), 5);
+    DurchPara.AnzAuf = ZahlOder(TeilFeld(WettListe.Lesen("Durchg" + std::to_string(Stufe)), 2), 0);
+  }
+}
+
+void TZustand::StufeZurueck() {
+  --Stufe;
+  if (Stufe >= 1) {
+    Phase = 1;
+    StatusSetzen(3);
+  } else {
+    WettPara.Status = 0;
+    WettbewerbSpeichern();
+  }
+}
+
+TTeiln* TZustand::SucheTeiln(const std::string& id) {
+  AktTeiln = nullptr;
+  for (auto& t : TeilnListe)
+    if (t->ID == id) {
+      AktTeiln = t.get();
+      break;
+    }
+  return AktTeiln;
+}
+
+std::string TZustand::TeilnName() const {
+  if (!AktTeiln) return "unbekannt";
+  return GrossAscii(AktTeiln->Name) + ", " + AktTeiln->Vorname;
+}
+
+std::string TZustand::TeilnHerkunft() const {
+  if (!AktTeiln) return "unbekannt";
+  std::string nation = NationText(AktTeiln->Nation);
+  return nation.empty() ? VereinText(AktTeiln->Verein) : nation + " " + VereinText(AktTeiln->Verein);
+}
+
+static std::string AnzeigeText(const TKeyValueListe& katalog, const std::string& key) {
+  if (key.empty()) return {};
+  return Feld(katalog.Lesen(key), ',', 1);
+}
+
+std::string TZustand::NationText(const std::string& key) const { return AnzeigeText(NationKatalog, key); }
+std::string TZustand::VereinText(const std::string& key) const { return AnzeigeText(VereinKatalog, key); }
+
+std::string TZustand::GefechteText() const { return "Gefechte auf " + std::to_string(DurchPara.Treffer) + " Treffer"; }
+
+void TZustand::SortiereTeilnehmer(const std::function<int(const TTeiln&, const TTeiln&)>& cmp) {
+  // A stable sort gives exactly the order of the stable selection sort the
+  // list has always used: equal records keep their relative order.
+  std::stable_sort(TeilnListe.begin(), TeilnListe.end(), [&](const auto& a, const auto& b) { return cmp(*a, *b) < 0; });
+}
+
+int VglSchluessel(const TSetzEintrag& a, const TSetzEintrag& b) {
+  return a.Schluessel < b.Schluessel ? -1 : (a.Schluessel > b.Schluessel ? 1 : 0);
+}
+
+static int Unterschied(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+int VglWertung(const TAufAb& a, const TAufAb& b) {
+  if (a.Index != b.Index) return Unterschied(b.Index, a.Index);
+  if (a.Diff != b.Diff) return Unterschied(b.Diff, a.Diff);
+  return Unterschied(b.TG, a.TG);
+}
+
+int VglPlatz(const TAufAb& a, const TAufAb& b) { return Unterschied(a.Platz, b.Platz); }

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/state/Dateiablage.h"
+#include "model/state/KeyValueListe.h"
+#include "model/state/Records.h"
+
+class TBediener;
+
+using TTableau = std::vector<std::string>;  // one pool: one "ID=value" line per fencer
+
+// The one competition state of the program: the open tournament, the open
+// competition and its lists. The program creates it once and hands it to
+// every view; tests build their own over a temporary program folder.
+class TZustand {
+ public:
+  TZustand(std::filesystem::path programmPfad, TBediener& bediener);
+
+  TBediener& Bediener;
+  TDateiablage Ablage;
+
+  std::filesystem::path ProgrammPfad;
+  TTurnPara TurnPara;
+  TWettPara WettPara;
+  TDurchPara DurchPara;
+  int32_t Stufe = 0;
+  int32_t Stand = 0;
+  int32_t Phase = 0;
+  int WettNr = 0;
+  TKeyValueListe TurnierListe;
+  TKeyValueListe WettListe;
+  std::vector<std::unique_ptr<TTeiln>> TeilnListe;
+  std::vector<TTableau> TableauListe;
+  int AktTableau = -1;  // position in TableauListe, -1 = none
+  TKeyValueListe NationKatalog;
+  TKeyValueListe VereinKatalog;
+  TKeyValueListe DAListe;
+  std::vector<TAufAb> AufAbListe;
+  std::vector<TSetzEintrag> SetzListe;
+  TTeiln TeilnPuffer;
+  TTeiln* AktTeiln = nullptr;
+  bool ProgrammStart = true;
+
+  // Status
+  int32_t StatusLesen();
+  // Stores the status at once; -1 keeps Stand. Returns false when the file could not be written.
+  bool StatusSetzen(int32_t stand);
+  void DurchgangBestimmen();
+  // Discarding a stage: back to the ranking of the pass before with its
+  // deadline expired, or to registration when that was the first pass. Stored.
+  void StufeZurueck();
+
+  // Lookups
+  TTeiln* SucheTeiln(const std::string& id);
+  std::string TeilnName() const;
+  std::string TeilnHerkunft() const;
+  std::string NationText(const std::string& key) const;
+  std::string VereinText(const std::string& key) const;
+  std::string GefechteText() const;
+  // Stable ascending order; cmp returns > 0 when a belongs after b.
+  void SortiereTeilnehmer(const std::function<int(const TTeiln&, const TTeiln&)>& cmp);
+
+  // Files
+  void TurnierOeffnen(const std::string& name);
+  bool TurnierSpeichern();
+  void WettbewerbOeffnen(int n);
+  bool WettbewerbSpeichern();
+  void TeilnehmerLaden();
+  bool TeilnehmerSpeichern();
+  void NationenLaden();
+  void VereineLaden();
+  bool KatalogSpeichern(const std::string& dateiBasis);
+  // A protest deadline of competition n that has no counter any more counts as
+  // expired: Stand 2 becomes 3, in memory for the open competition, else in its file.
+  void FristAlsAbgelaufenSpeichern(int n);
+  // Reports a file that exists but cannot be read and keeps it before it is next written.
+  void LeseFehlerMelden(const std::filesystem::path& datei, const std::error_code& fehler);
+  // Reports a damaged file once and keeps it before it is next written.
+  void BeschaedigtMelden(const std::filesystem::path& datei, const std::string& wo);
+  // Removes the competition's files, never its folder.
+  void WettbewerbsdatenLoeschen();
+  void TableausLaden(int stufe);
+  bool TableausSpeichern(int stufe);
+  int RundenDateiNummer(int stufe) const;
+  std::filesystem::path RundenDatei(int stufe) const;
+  std::filesystem::path TurnierPfad() const;
+  std::filesystem::path WettbewerbPfad() const;
+
+ private:
+  void KatalogLaden(TKeyValueListe& katalog, const std::string& dateiName);
+  void WettParaAbleiten(int n);
+  void StatusPruefen(int n);
+  bool OrdnerAnlegen(const std::filesystem::path& ordner);
+};
+
+int VglSchluessel(const TSetzEintrag& a, const TSetzEintrag& b);
+int VglWertung(const TAufAb& a, const TAufAb& b);
+int VglPlatz(const TAufAb& a, const TAufAb& b);

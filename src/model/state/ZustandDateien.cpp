@@ -1,0 +1,336 @@
+#include <string>
+
+#include "model/state/Ansi.h"
+#include "model/state/Bediener.h"
+#include "model/state/KeyValueListe.h"
+#include "model/state/KommaZeile.h"
+#include "model/state/TextDatei.h"
+#include "model/state/Texte.h"
+#include "model/state/Zustand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int MaxRunden = 9;
+constexpr int MaxDirektA = 2;
+
+// Every line this program writes into a key=value file holds "="; one without
+// it means the file was damaged. It is reported once and kept before it is
+// next written.
+void KeyValuePruefen(TZustand& z, const std::vector<std::string>& zeilen, const fs::path& datei) {
+  for (size_t i = 0; i < zeilen.size(); ++i)
+    if (!zeilen[i].empty() && zeilen[i].find('=') == std::string::npos) {
+      z.BeschaedigtMelden(datei, "Zeile " + std::to_string(i + 1) + " ist unlesbar");
+      return;
+    }
+}
+
+// The competition file holds only the keys the settings write, numbers where
+// numbers belong. Anything else was not written by this program.
+bool WettbewerbsZeileGueltig(const std::string& zeile) {
+  std::string key = GrossAscii(TKeyValueListe::KeyVon(zeile));
+  std::string wert(TKeyValueListe::WertVon(zeile));
+  for (const char* text : {"NAME3", "TAB", "HLAUF", "PLATZ3"})
+    if (key == text) return true;
+  for (const char* zahl : {"STATUS", "WAFFE", "TIDR", "ARUNDEN", "DIREKTA", "TIDA"})
+    if (key == zahl) return ZahlLesen(wert).has_value();
+  if (key.size() == 7 && key.rfind("DURCHG", 0) == 0 && key[6] >= '1' && key[6] <= '9')
+    return ZahlLesen(TeilFeld(wert, 1)).has_value() && ZahlLesen(TeilFeld(wert, 2)).has_value() &&
+           TeilFeld(wert, 3).empty();
+  return false;
+}
+
+void WettbewerbPruefen(TZustand& z, const std::vector<std::string>& zeilen, const fs::path& datei) {
+  for (size_t i = 0; i < zeilen.size(); ++i)
+    if (!zeilen[i].empty() && !WettbewerbsZeileGueltig(zeilen[i])) {
+      z.BeschaedigtMelden(datei, "Zeile " + std::to_string(i + 1) + " ist unlesbar");
+      return;
+    }
+}
+
+std::string Ordnertext(const fs::path& ordner) {
+  std::string text = ordner.string();
+  if (text.empty() || text.back() != '/') text += '/';
+  return text;
+}
+
+// Items 3, 4 and 8 of the participant file: a single blank stands for an empty text.
+std::string_view LeerAlsBlank(const std::string& text) { return text.empty() ? std::string_view(" ") : text; }
+std::string BlankAlsLeer(const std::string& text) { return text == " " ? std::string() : text; }
+
+}  // namespace
+
+fs::path TZustand::TurnierPfad() const { return fs::path(TurnPara.Pfad); }
+fs::path TZustand::WettbewerbPfad() const { return fs::path(WettPara.Pfad); }
+
+bool TZustand::OrdnerAnlegen(const fs::path& ordner) {
+  std::error_code ec;
+  if (fs::is_directory(ordner, ec)) return true;
+  fs::create_directories(ordner, ec);
+  if (ec) {
+    Bediener.Meldung("Der Ordner „" + ordner.string() + "“ kann nicht angelegt werden:\n" + FehlerText(ec));
+    return false;
+  }
+  return true;
+}
+
+void TZustand::TurnierOeffnen(const std::string& name) {
+  TurnierListe.Leeren();
+  TurnPara = TTurnPara{};
+  TurnPara.Ordner = name;
+  TurnPara.Pfad = Ordnertext(ProgrammPfad / name);
+  OrdnerAnlegen(TurnierPfad());
+  fs::path datei = TurnierPfad() / "Turnier.txt";
+  TDateiInhalt inhalt = TextDateiLesen(datei);
+  if (inhalt.Fehler) {
+    LeseFehlerMelden(datei, inhalt.Fehler);
+  } else if (inhalt.Vorhanden) {
+    KeyValuePruefen(*this, inhalt.Zeilen, datei);
+    TurnierListe.Zeilen = std::move(inhalt.Zeilen);
+  } else {
+    TurnierListe.Zeilen = {"Name1=Turnierbezeichnung", "Name2=Zusatz", "Ort=Ort, Datum"};
+  }
+  TurnPara.Name1 = TurnierListe.Lesen("Name1");
+  TurnPara.Name2 = TurnierListe.Lesen("Name2");
+  TurnPara.Ort = TurnierListe.Lesen("Ort");
+}
+
+bool TZustand::TurnierSpeichern() {
+  TurnierListe.Schreiben("Name1", TurnPara.Name1);
+  TurnierListe.Schreiben("Name2", TurnPara.Name2);
+  TurnierListe.Schreiben("Ort", TurnPara.Ort);
+  return Ablage.Schreiben(TurnierPfad() / "Turnier.txt", TurnierListe.Zeilen);
+}
+
+void TZustand::WettbewerbOeffnen(int n) {
+  WettListe.Leeren();
+  WettPara = TWettPara{};
+  WettPara.Ordner = "Wettbewerb" + std::to_string(n);
+  WettPara.Pfad = Ordnertext(TurnierPfad() / WettPara.Ordner);
+  OrdnerAnlegen(WettbewerbPfad());
+  fs::path datei = WettbewerbPfad() / "Wettbewerb.txt";
+  TDateiInhalt inhalt = TextDateiLesen(datei);
+  if (inhalt.Fehler) {
+    LeseFehlerMelden(datei, inhalt.Fehler);
+  } else {
+    WettbewerbPruefen(*this, inhalt.Zeilen, datei);
+    WettListe.Zeilen = std::move(inhalt.Zeilen);
+  }
+  WettParaAbleiten(n);
+  DurchgangBestimmen();
+}
+
+void TZustand::WettParaAbleiten(int n) {
+  WettPara.Status = ZahlOder(WettListe.Lesen("Status"), 0);
+  if (WettListe.Lesen("Name3").empty()) WettListe.Schreiben("Name3", "Wettbewerbsbezeichnung");
+  if (WettListe.Lesen("Tab").empty()) WettListe.Schreiben("Tab", WettPara.Ordner);
+  WettPara.ARunden = ZahlOder(WettListe.Lesen("ARunden"), 0);
+  int32_t direktA = ZahlOder(WettListe.Lesen("DirektA"), 0);
+  // Values outside what the settings can produce would index past the tables.
+  if (WettPara.ARunden < 0 || WettPara.ARunden > MaxRunden) WettPara.ARunden = 0;
+  if (direktA < 0 || direktA > MaxDirektA) direktA = 0;
+  WettPara.DAArt = 2 * direktA;
+  WettPara.DAGroesse = 16 * direktA;
+  if (WettPara.DAArt != 0) {
+    bool mitHoffnungslauf = WettListe.Lesen("HLauf") == "1";
+    if (mitHoffnungslauf) ++WettPara.DAArt;
+    WettPara.Systemtext =
+        std::to_string(16 * direktA) + "-er DA " + (mitHoffnungslauf ? "mit" : "ohne") + " Hoffnungslauf";
+  } else {
+    WettPara.Systemtext = "Rundensystem bis zum Ende";
+  }
+  StatusPruefen(n);
+}
+
+void TZustand::StatusPruefen(int n) {
+  int32_t s = WettPara.Status;
+  int32_t stufe = s / 100;
+  int32_t stand = (s % 100) / 4;
+  int32_t phase = s % 4;
+  bool gueltig =
+      s >= 0 && stand <= 4 && phase <= 1 && stufe <= WettPara.ARunden + 2 &&
+      (stufe <= WettPara.ARunden || WettPara.DAArt != 0 || (WettPara.ARunden > 0 && stufe == WettPara.ARunden + 1));
+  if (gueltig) return;
+  WettPara.Status = 0;
+  if (!Ablage.AlsBeschaedigtMerken(WettbewerbPfad() / "Wettbewerb.txt")) return;
+  Bediener.Meldung("Wettbewerb " + std::to_string(n) + ": Der gespeicherte Status " + std::to_string(s) +
+                   " passt nicht zu den Einstellungen.\nDer Wettbewerb wird in der Anmeldung geöffnet; "
+                   "Teilnehmer und Runden bleiben erhalten.");
+}
+
+bool TZustand::WettbewerbSpeichern() {
+  WettListe.Schreiben("Status", std::to_string(WettPara.Status));
+  return Ablage.Schreiben(WettbewerbPfad() / "Wettbewerb.txt", WettListe.Zeilen);
+}
+
+void TZustand::TeilnehmerLaden() {
+  TeilnListe.clear();
+  AktTeiln = nullptr;
+  fs::path datei = WettbewerbPfad() / "Teilnehmer.txt";
+  TDateiInhalt inhalt = TextDateiLesen(datei);
+  if (!inhalt.Vorhanden) return;
+  if (inhalt.Fehler) {
+    Bediener.Meldung("Fehler beim Lesen der Teilnehmerdaten\n" + FehlerText(inhalt.Fehler));
+    Ablage.AlsBeschaedigtMerken(datei);
+    return;
+  }
+  std::vector<size_t> fehlerZeilen;
+  for (size_t nr = 0; nr < inhalt.Zeilen.size(); ++nr) {
+    std::vector<std::string> items = KommaZeileLesen(inhalt.Zeilen[nr]);
+    TeilnListe.push_back(std::make_unique<TTeiln>());
+    TTeiln& t = *TeilnListe.back();
+    auto item = [&](size_t i) -> const std::string* { return i <= items.size() ? &items[i - 1] : nullptr; };
+    // Fields are filled in item order; the first bad item ends the record.
+    bool ok = [&] {
+      if (!item(1)) return false;
+      t.ID = *item(1);
+      auto snr = item(2) ? ZahlLesen(*item(2)) : std::nullopt;
+      if (!snr) return false;
+      t.SNR = *snr;
+      if (!item(3)) return false;
+      t.Name = BlankAlsLeer(*item(3));
+      if (!item(4)) return false;
+      t.Vorname = BlankAlsLeer(*item(4));
+      if (!item(5)) return false;
+      t.Nation = *item(5);
+      if (!item(6)) return false;
+      t.Verein = *item(6);
+      auto rl = item(7) ? ZahlLesen(*item(7)) : std::nullopt;
+      if (!rl) return false;
+      t.RLPlatz = *rl;
+      if (!item(8)) return false;
+      t.EMail = BlankAlsLeer(*item(8));
+      auto anwesend = item(9) ? ZahlLesen(*item(9)) : std::nullopt;
+      if (!anwesend) return false;
+      t.Anwesend = *anwesend;
+      if (!item(10) || item(10)->empty()) return false;
+      t.EndRunde = (*item(10))[0];
+      if (!item(11)) return false;
+      t.EndPlatz = ZahlOder(*item(11), 0);
+      return true;
+    }();
+    if (!ok) fehlerZeilen.push_back(nr + 1);
+  }
+  if (!fehlerZeilen.empty()) {
+    // One message for all bad lines: a damaged file must not bury the operator in boxes.
+    std::string zeilen;
+    for (size_t i = 0; i < fehlerZeilen.size() && i < 20; ++i)
+      zeilen += (i ? ", " : "") + std::to_string(fehlerZeilen[i]);
+    if (fehlerZeilen.size() > 20) zeilen += ", …";
+    Bediener.Meldung("Fehler beim Lesen der Teilnehmerdaten\n(Zeile " + zeilen + ")");
+    Ablage.AlsBeschaedigtMerken(datei);
+  }
+}
+
+bool TZustand::TeilnehmerSpeichern() {
+  std::vector<std::string> zeilen;
+  zeilen.reserve(TeilnListe.size());
+  for (const auto& t : TeilnListe) {
+    const char endRunde = (t->EndRunde == 0) ? ' ' : t->EndRunde;
+    // The numbers' temporaries live until the line is written.
+    zeilen.push_back(
+        KommaZeileSchreiben({t->ID, std::to_string(t->SNR), LeerAlsBlank(t->Name), LeerAlsBlank(t->Vorname), t->Nation,
+                             t->Verein, std::to_string(t->RLPlatz), LeerAlsBlank(t->EMail), std::to_string(t->Anwesend),
+                             std::string_view(&endRunde, 1), std::to_string(t->EndPlatz)}));
+  }
+  std::error_code ec = Ablage.SchreibenStill(WettbewerbPfad() / "Teilnehmer.txt", zeilen);
+  if (ec && ec != std::errc::operation_canceled)
+    Bediener.Meldung("Teilnehmerdaten können nicht gespeichert werden\n" + FehlerText(ec));
+  return !ec;
+}
+
+void TZustand::KatalogLaden(TKeyValueListe& katalog, const std::string& dateiName) {
+  katalog.Leeren();
+  fs::path datei = ProgrammPfad / dateiName;
+  TDateiInhalt inhalt = TextDateiLesen(datei);
+  if (!inhalt.Vorhanden || inhalt.Fehler) {
+    if (inhalt.Fehler) Ablage.AlsBeschaedigtMerken(datei);
+    Bediener.Meldung(dateiName + " konnte nicht gelesen werden");
+    return;
+  }
+  KeyValuePruefen(*this, inhalt.Zeilen, datei);
+  katalog.Zeilen = std::move(inhalt.Zeilen);
+}
+
+void TZustand::NationenLaden() { KatalogLaden(NationKatalog, "Nationen.txt"); }
+void TZustand::VereineLaden() { KatalogLaden(VereinKatalog, "Vereine.txt"); }
+
+bool TZustand::KatalogSpeichern(const std::string& dateiBasis) {
+  const TKeyValueListe& katalog = dateiBasis == "Nationen" ? NationKatalog : VereinKatalog;
+  return Ablage.Schreiben(ProgrammPfad / (dateiBasis + ".txt"), katalog.Zeilen);
+}
+
+int TZustand::RundenDateiNummer(int stufe) const { return stufe <= WettPara.ARunden ? stufe : WettPara.ARunden + 1; }
+
+fs::path TZustand::RundenDatei(int stufe) const {
+  return WettbewerbPfad() / ("Runden" + std::to_string(RundenDateiNummer(stufe)) + ".txt");
+}
+
+void TZustand::TableausLaden(int stufe) {
+  TableauListe.clear();
+  AktTableau = -1;
+  fs::path datei = RundenDatei(stufe);
+  TDateiInhalt inhalt = TextDateiLesen(datei);
+  if (!inhalt.Vorhanden) return;
+  if (inhalt.Fehler) {
+    LeseFehlerMelden(datei, inhalt.Fehler);
+    return;
+  }
+  int32_t starter = 0;
+  TableauListe.reserve(inhalt.Zeilen.size());
+  for (const auto& zeile : inhalt.Zeilen) {
+    TableauListe.push_back(KommaZeileLesen(zeile));
+    starter += int32_t(TableauListe.back().size());
+  }
+  DurchPara.AnzStarter = starter;
+}
+
+bool TZustand::TableausSpeichern(int stufe) {
+  std::vector<std::string> zeilen;
+  zeilen.reserve(TableauListe.size());
+  for (const auto& tableau : TableauListe) zeilen.push_back(KommaZeileSchreiben(tableau));
+  return Ablage.Schreiben(RundenDatei(stufe), zeilen);
+}
+
+void TZustand::WettbewerbsdatenLoeschen() {
+  fs::path ordner = WettbewerbPfad();
+  std::error_code ec;
+  fs::remove(ordner / "Wettbewerb.txt", ec);
+  fs::remove(ordner / "Teilnehmer.txt", ec);
+  // Up to the first pass without a file; one that cannot be deleted is skipped.
+  for (int n = 1;; ++n) {
+    fs::path runden = ordner / ("Runden" + std::to_string(n) + ".txt");
+    if (!fs::exists(runden, ec)) break;
+    fs::remove(runden, ec);
+  }
+  fs::remove(ordner / "DA.txt", ec);
+}
+
+void TZustand::FristAlsAbgelaufenSpeichern(int n) {
+  if (n == WettNr) {
+    StatusLesen();
+    if (Stand == 2) StatusSetzen(3);
+    return;
+  }
+  fs::path datei = TurnierPfad() / ("Wettbewerb" + std::to_string(n)) / "Wettbewerb.txt";
+  TDateiInhalt inhalt = TextDateiLesen(datei);
+  if (!inhalt.Vorhanden || inhalt.Fehler) return;
+  TKeyValueListe liste;
+  liste.Zeilen = std::move(inhalt.Zeilen);
+  int32_t status = ZahlOder(liste.Lesen("Status"), 0);
+  if (status < 0 || (status % 100) / 4 != 2) return;
+  liste.Schreiben("Status", std::to_string(status + 4));
+  Ablage.Schreiben(datei, liste.Zeilen);
+}
+
+void TZustand::LeseFehlerMelden(const fs::path& datei, const std::error_code& fehler) {
+  Bediener.Meldung("Die Datei „" + datei.string() + "“ kann nicht gelesen werden:\n" + FehlerText(fehler));
+  Ablage.AlsBeschaedigtMerken(datei);
+}
+
+void TZustand::BeschaedigtMelden(const fs::path& datei, const std::string& wo) {
+  if (Ablage.AlsBeschaedigtMerken(datei))
+    Bediener.Meldung("Die Datei „" + datei.string() + "“ ist beschädigt (" + wo +
+                     ").\nSie wird vor dem nächsten Speichern gesichert.");
+}

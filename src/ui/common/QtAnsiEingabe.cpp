@@ -1,0 +1,43 @@
+#include "ui/common/QtAnsiEingabe.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+
+#include "model/state/Bediener.h"
+#include "ui/common/QtText.h"
+
+namespace {
+
+QString ErstesFremdesZeichen(const QString& text) {
+  for (int i = 0; i < text.size(); ++i) {
+    int laenge = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QString zeichen = text.mid(i, laenge);
+    if (!NachAnsi(zeichen)) return zeichen;
+    i += laenge - 1;
+  }
+  return {};
+}
+
+}  // namespace
+
+void AnsiEingabeSichern(QLineEdit* edit, TBediener& bediener) {
+  auto* letzterGueltiger = new QString(edit->text());
+  QObject::connect(edit, &QObject::destroyed, [letzterGueltiger] { delete letzterGueltiger; });
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, &bediener, letzterGueltiger](const QString& text) {
+    QString fremd = ErstesFremdesZeichen(text);
+    if (fremd.isEmpty()) {
+      *letzterGueltiger = text;
+      return;
+    }
+    int cursor = std::max(0, edit->cursorPosition() - int(text.size() - letzterGueltiger->size()));
+    edit->setText(*letzterGueltiger);
+    edit->setCursorPosition(std::min(cursor, int(letzterGueltiger->size())));
+    bediener.Meldung("Das Zeichen „" + fremd.toStdString() +
+                     "“ kann in den Turnierdateien nicht gespeichert werden und wurde nicht übernommen.");
+  });
+}
+
+void AnsiEingabeSichern(QComboBox* box, TBediener& bediener) {
+  if (box->lineEdit()) AnsiEingabeSichern(box->lineEdit(), bediener);
+}

@@ -1,0 +1,90 @@
+#include "ui/elimination/TFFin.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/state/Druckdienst.h"
+#include "model/state/Navigation.h"
+#include "model/state/Zustand.h"
+#include "ui/elimination/TFGefechtSpalte.h"
+
+namespace {
+
+struct TPanel {
+  const char* name;
+  const char* titel;
+  int oben;
+};
+constexpr std::array<TPanel, 4> PanelListe{{
+    {"Pan1", "Viertelfinale", 60},
+    {"Pan2", "Halbfinale", 45},
+    {"Pan3", "Platz 3", 176},
+    {"Pan4", "Platz 1", 252},
+}};
+
+}  // namespace
+
+TFFin::TFFin(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDABaum& baum, QWidget* eltern)
+    : TFBaumSicht(zustand, navigation, druck, baum, "Finale", TDASicht::Finale, eltern) {
+  for (int a = 1; a <= 4; ++a) {
+    TFGefechtSpalte* panel = SpalteAnlegen(FinalSpaltenMasse, a);
+    panel->setObjectName(PanelListe[size_t(a - 1)].name);
+    panel->Beschriften(PanelListe[size_t(a - 1)].titel);
+    panels_[size_t(a - 1)] = panel;
+  }
+  auto* seite = new QVBoxLayout(PanButt);
+  ButtDA = new QPushButton("--> DA-Tableaus", PanButt);
+  ButtDA->setObjectName("ButtDA");
+  Button2 = new QPushButton("Drucken", PanButt);
+  Button2->setObjectName("Button2");
+  seite->addWidget(Button2);
+  seite->addStretch(1);
+  seite->addWidget(ButtDA);
+  connect(ButtDA, &QPushButton::clicked, this, &TFFin::ButtDAClick);
+  connect(Button2, &QPushButton::clicked, this, [this] { druck_.Drucken("x", {TDokument::Finale}); });
+}
+
+void TFFin::Aufruf() {
+  ButtEscClick();
+  // A bracket that cannot be read leaves every panel hidden.
+  baum_.DALaden();
+  Z.DurchPara.AnzStarter = 8;
+  baum_.FinalTableausAnlegen();
+  for (int k = 1; k <= baum_.Anzahl(); ++k)
+    if (!baum_.TableauBereit(k)) baum_.TableauLeeren(k);
+  for (int a = 1; a <= 4; ++a) ZeigeGefechte(a);
+  KopfZeigen();
+}
+
+void TFFin::ZeigeGefechte(int panel) {
+  TFGefechtSpalte* p = Panel(panel);
+  p->Leeren();
+  const TDATableau& t = baum_.Tableau(TableauVon(*p));
+  if (baum_.VariantenZeilen() == 0 || !t.Bereit) {
+    p->hide();
+    return;
+  }
+  p->Fuellen(t.ErstesGefecht, t.Gefechte);
+  Anordnen();
+  p->show();
+}
+
+void TFFin::Anordnen() {
+  const int breite = TFGefechtSpalte::Breite;
+  const int abstand = (SeitenLinks() - 2 * breite) / 3;
+  for (int a = 1; a <= 4; ++a) Panel(a)->move(a == 1 ? abstand : breite + 2 * abstand, PanelListe[size_t(a - 1)].oben);
+}
+
+int TFFin::TableauVon(const TFGefechtSpalte& spalte) const { return baum_.VariantenZeilen() + spalte.Tag() - 1; }
+
+void TFFin::Neuzeigen() {
+  for (int a = 1; a <= 4; ++a) ZeigeGefechte(a);
+}
+
+void TFFin::ButtDAClick() {
+  // Leaving the view cancels a running entry.
+  --Z.Stufe;
+  Z.StatusSetzen(-1);
+  Nav.Anfordern(NavAktuell);
+}

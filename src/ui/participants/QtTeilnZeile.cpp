@@ -1,0 +1,92 @@
+#include "ui/participants/QtTeilnZeile.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "model/state/Zustand.h"
+#include "ui/common/QtFarben.h"
+#include "ui/common/QtText.h"
+
+QRect TQtTeilnZeile::Kasten(const QRect& zeile) {
+  const int seite = 13;
+  return QRect(zeile.left() + 1, zeile.top() + (zeile.height() - seite) / 2, seite, seite);
+}
+
+QSize TQtTeilnZeile::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+  if (spalten_.empty()) return QSize(0, Hoehe);
+  const TSpalte& letzte = spalten_.back();
+  return QSize(KastenBreite + letzte.X + letzte.Breite, Hoehe);
+}
+
+void TQtTeilnZeile::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QRect& r = option.rect;
+  bool gewaehlt = option.state & QStyle::State_Selected;
+  painter->save();
+  painter->fillRect(r, option.palette.brush(gewaehlt ? QPalette::Highlight : QPalette::Base));
+  painter->setPen(Farben::Silber);
+  painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+
+  QStyleOptionViewItem kasten(option);
+  kasten.rect = Kasten(r);
+  kasten.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_HasFocus);
+  kasten.state |= index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+  const QWidget* liste = option.widget;
+  QStyle* stil = liste ? liste->style() : QApplication::style();
+  stil->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &kasten, painter, liste);
+
+  TTeiln* t = Z.SucheTeiln(NachAnsi(index.data(Qt::DisplayRole).toString()).value_or(std::string()));
+  if (!t) {
+    painter->restore();
+    return;
+  }
+  const std::array<QString, 6> texte = {
+      QString::number(index.row() + 1),     t->SNR == 0 ? QString() : QString::number(t->SNR),
+      AusAnsi(t->Name + ", " + t->Vorname), AusAnsi(Z.NationText(t->Nation)),
+      AusAnsi(Z.VereinText(t->Verein)),     t->RLPlatz == 0 ? QString() : QString::number(t->RLPlatz),
+  };
+  QFont normal = option.font;
+  normal.setBold(false);
+  QFont fett = normal;
+  fett.setBold(true);
+  // Selected items show every text colour inverted against the highlight.
+  auto farbe = [gewaehlt](QColor c) { return gewaehlt ? QColor(c.red() ^ 255, c.green() ^ 255, c.blue() ^ 255) : c; };
+  int links = TextLinks(r);
+  for (size_t i = 0; i < texte.size(); ++i) {
+    const TSpalte& s = spalten_[i];
+    bool fettGedruckt = i == 1 || i == 2;
+    painter->setFont(fettGedruckt ? fett : normal);
+    painter->setPen(farbe(i == 2 ? QColor(Qt::blue) : QColor(Qt::black)));
+    QRect zelle(links + s.X + 2, r.top() + 2, s.Breite - 1, Hoehe - 2);
+    painter->drawText(zelle, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, " " + texte[i]);
+    painter->setPen(Farben::Silber);
+    int x = links + s.X + 2 + s.Breite - 1;
+    painter->drawLine(x, r.top(), x, r.top() + Hoehe - 1);
+  }
+  painter->restore();
+}
+
+bool TQtTeilnZeile::editorEvent(QEvent* ereignis, QAbstractItemModel* modell, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) {
+  if (!(index.flags() & Qt::ItemIsUserCheckable)) return false;
+  switch (ereignis->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+      auto* maus = static_cast<QMouseEvent*>(ereignis);
+      QRect bereich(option.rect.left(), option.rect.top(), KastenBreite, option.rect.height());
+      if (maus->button() != Qt::LeftButton || !bereich.contains(maus->position().toPoint())) return false;
+      if (ereignis->type() != QEvent::MouseButtonRelease) return true;
+      break;
+    }
+    case QEvent::KeyPress: {
+      int taste = static_cast<QKeyEvent*>(ereignis)->key();
+      if (taste != Qt::Key_Space && taste != Qt::Key_Select) return false;
+      break;
+    }
+    default:
+      return false;
+  }
+  bool an = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  return modell->setData(index, an ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}

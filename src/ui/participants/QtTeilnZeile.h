@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <vector>
+
+#include "ui/common/QtSpaltenKopf.h"
+
+class TZustand;
+
+// Draws a participant list item from the record its ID names: the presence
+// box, then six cells with silver lines. Items are 18 pixels high.
+class TQtTeilnZeile : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  static constexpr int Hoehe = 18;
+  static constexpr int KastenBreite = 17;  // room of the check box, taken from the first column
+
+  TQtTeilnZeile(TZustand& zustand, QObject* eltern) : QStyledItemDelegate(eltern), Z(zustand) {}
+
+  // The first column gives the check box its room (KastenBreite).
+  void SpaltenSetzen(const std::vector<TSpalte>& spalten) { spalten_ = spalten; }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  bool editorEvent(QEvent* ereignis, QAbstractItemModel* modell, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+ private:
+  // Left edge of the cells: with their 2 pixels of inset the lines meet the header's.
+  static int TextLinks(const QRect& zeile) { return zeile.left() + KastenBreite - 2; }
+  static QRect Kasten(const QRect& zeile);
+
+  TZustand& Z;
+  std::vector<TSpalte> spalten_;
+};

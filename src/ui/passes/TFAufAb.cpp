@@ -1,0 +1,235 @@
+#include "ui/passes/TFAufAb.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "model/ablauf/Aufsteigen.h"
+#include "model/passes/Rangliste.h"
+#include "model/state/Ansi.h"
+#include "model/state/Bediener.h"
+#include "model/state/Druckdienst.h"
+#include "model/state/Navigation.h"
+#include "model/state/Texte.h"
+#include "model/state/Zustand.h"
+#include "ui/common/QtBausteine.h"
+#include "ui/common/QtFarben.h"
+#include "ui/common/QtText.h"
+#include "ui/common/TFSetzen.h"
+#include "ui/passes/QtAufAbZeile.h"
+
+TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog, TDABaum& baum,
+                 QWidget* eltern)
+    : TFSicht(zustand, navigation, eltern), druck_(druck), setzDialog_(setzDialog), baum_(baum) {
+  setObjectName("Auf-/Absteiger");
+  setWindowTitle("Auf-/Absteiger");
+  FlaecheFaerben(this, Farben::Navy);
+  auto* aussen = new QHBoxLayout(this);
+  aussen->setContentsMargins(0, 0, 0, 0);
+  aussen->setSpacing(0);
+
+  auto* links = new QVBoxLayout();
+  links->setContentsMargins(8, 8, 8, 8);
+  auto* kopf = new QWidget(this);
+  kopf->setObjectName("PanKopf");
+  auto* kopfLayout = new QHBoxLayout(kopf);
+  auto* kopfLinks = new QVBoxLayout();
+  LabTitel = Beschriftung("", "", kopf, true);
+  LabTitel->setObjectName("LabTitel");
+  LabTitel->setStyleSheet("color: white; font-weight: bold; font-size: 14pt;");
+  kopfLinks->addWidget(LabTitel);
+  auto* zahlen = new QHBoxLayout();
+  zahlen->addWidget(Beschriftung("Teilnehmer:", "", kopf));
+  LabAnzT = Beschriftung("", "", kopf, true);
+  zahlen->addWidget(LabAnzT);
+  zahlen->addSpacing(16);
+  zahlen->addWidget(Beschriftung("Aufsteiger:", "", kopf));
+  LabRAuf = Beschriftung("", "", kopf, true);
+  zahlen->addWidget(LabRAuf);
+  LabAuf = Beschriftung("", "", kopf);
+  zahlen->addWidget(LabAuf);
+  zahlen->addStretch(1);
+  kopfLinks->addLayout(zahlen);
+  kopfLayout->addLayout(kopfLinks, 1);
+  LabPlatz = new QLabel(kopf);
+  LabPlatz->setObjectName("LabPlatz");
+  LabPlatz->setMinimumWidth(260);
+  LabPlatz->setStyleSheet("color: yellow; font-weight: bold; font-size: 16pt;");
+  kopfLayout->addWidget(LabPlatz);
+  LabTaste = Knopf("Stopp!", "LabTaste", kopf);
+  LabTaste->setStyleSheet("font-weight: bold; font-size: 14pt; color: red; padding: 6px 18px;");
+  kopfLayout->addWidget(LabTaste);
+
+  auto* liste = new QWidget(this);
+  liste->setObjectName("PanListe");
+  auto* listeLayout = new QVBoxLayout(liste);
+  listeLayout->setContentsMargins(0, 0, 0, 0);
+  listeLayout->setSpacing(0);
+  Header1 = SpaltenKopfAnlegen(liste, {{"Platz", 38},
+                                       {"SNR", 36},
+                                       {"Name", 204},
+                                       {"G", 28},
+                                       {"V", 28},
+                                       {"T.g", 28},
+                                       {"T.e", 28},
+                                       {"Diff", 36},
+                                       {"Index", 44}});
+  Header1->setObjectName("Header1");
+  listeLayout->addWidget(Header1);
+  ListBoxTeiln = new QListWidget(liste);
+  ListBoxTeiln->setObjectName("ListBoxTeiln");
+  ListBoxTeiln->setUniformItemSizes(true);
+  ListBoxTeiln->setFixedWidth(KopfBreite(Header1) + ListBoxTeiln->verticalScrollBar()->sizeHint().width() + 4);
+  ListBoxTeiln->setItemDelegate(new TQtAufAbZeile(Z, *this, ListBoxTeiln));
+  listeLayout->addWidget(ListBoxTeiln, 1);
+  // At least as wide as the list; wider while the running names and "Stopp!" stand beside the title.
+  kopf->setMinimumWidth(std::max(ListBoxTeiln->width(), 620));
+
+  auto zentriert = [](QWidget* w) {
+    auto* zeile = new QHBoxLayout();
+    zeile->addStretch(1);
+    zeile->addWidget(w);
+    zeile->addStretch(1);
+    return zeile;
+  };
+  links->addLayout(zentriert(kopf));
+  links->addLayout(zentriert(liste), 1);
+  aussen->addLayout(links, 1);
+
+  auto* seite = new QWidget(this);
+  seite->setObjectName("PanButt");
+  seite->setFixedWidth(160);
+  FlaecheFaerben(seite, Farben::Gruen);
+  auto* knoepfe = new QVBoxLayout(seite);
+  ButtKonfl = Knopf("&Konflikte beheben", "ButtKonfl", seite);
+  LabKeineKonfl = Beschriftung("- keine Konflikte -", "", seite);
+  LabKeineKonfl->setObjectName("LabKeineKonfl");
+  LabNichtKomplett = Beschriftung("Tableaus nicht komplett", "", seite, true);
+  LabNichtKomplett->setObjectName("LabNichtKomplett");
+  ButtSetzen = Knopf("&Aufsteigen!", "ButtSetzen", seite);
+  ButtDruck = Knopf("&Drucken", "ButtDruck", seite);
+  ButtTableus = Knopf("--> &Tableaus", "ButtTableus", seite);
+  for (QWidget* w : std::initializer_list<QWidget*>{ButtKonfl, LabKeineKonfl, LabNichtKomplett, ButtSetzen, ButtDruck})
+    knoepfe->addWidget(w);
+  knoepfe->addStretch(1);
+  knoepfe->addWidget(ButtTableus);
+  aussen->addWidget(seite);
+
+  connect(ButtKonfl, &QPushButton::clicked, this, &TFAufAb::ButtKonflClick);
+  connect(ButtTableus, &QPushButton::clicked, this, &TFAufAb::ButtTableusClick);
+  connect(ButtSetzen, &QPushButton::clicked, this, &TFAufAb::ButtSetzenClick);
+  connect(ButtDruck, &QPushButton::clicked, this, [this] { druck_.Drucken("Auf-/Absteiger", {TDokument::Rangliste}); });
+  connect(LabTaste, &QPushButton::clicked, LabTaste, &QWidget::hide);
+  // The list never keeps a selected row.
+  connect(ListBoxTeiln, &QListWidget::itemClicked, ListBoxTeiln, [this] { ListBoxTeiln->clearSelection(); });
+}
+
+void TFAufAb::Aufruf() {
+  const TDurchPara& d = Z.DurchPara;
+  LabTitel->setText(AusAnsi((Z.Stufe > Z.WettPara.ARunden ? "Setzliste " : "Auf- / Absteiger ") + d.Titel));
+  LabAnzT->setText(QString::number(d.AnzStarter));
+  LabRAuf->setText(QString::number(d.AnzAuf));
+  LabAuf->setText(AusUtf8(ProzentText(d.AnzStarter, d.AnzAuf)));
+  Z.StatusLesen();
+  LabNichtKomplett->setVisible(Z.Stand == 0);
+  ZeigeAufAbsteiger();
+  LabTaste->hide();
+  LabPlatz->hide();
+}
+
+void TFAufAb::ZeigeAufAbsteiger() {
+  spalten_ = Spaltentabelle(Header1, 2);
+  AufAbAusTableaus(Z);
+  Ausgeben();
+}
+
+void TFAufAb::Ausgeben() {
+  konflikt_ = FindeKonflikte(Z) >= 0;
+  ListBoxTeiln->clear();
+  for (const TAufAb& zeile : Z.AufAbListe) ListBoxTeiln->addItem(AusAnsi(zeile.ID));
+  if (Z.Stufe > Z.WettPara.ARunden) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ButtKonfl, LabKeineKonfl, LabNichtKomplett, ButtSetzen})
+      w->hide();
+    ButtDruck->show();
+    return;
+  }
+  if (RanglisteFinalisieren(Z)) konflikt_ = false;
+  bool endgueltig = Z.Stand == 4;
+  ButtKonfl->setVisible(Z.Stand == 3);
+  LabKeineKonfl->setVisible(endgueltig);
+  ButtDruck->setVisible(endgueltig);
+  ButtSetzen->setVisible(endgueltig && (Z.Stufe < Z.WettPara.ARunden || Z.WettPara.DAGroesse > 0));
+  ListBoxTeiln->viewport()->update();
+}
+
+void TFAufAb::ButtKonflClick() {
+  auto gruppe = LosGruppe(Z);
+  if (!gruppe) return;
+  int letzter = gruppe->Platz + gruppe->Anzahl - 1;
+  if (!Z.Bediener.Bejaht("Losentscheid um Platz " + std::to_string(gruppe->Platz) + " bis " + std::to_string(letzter) +
+                             " bitte starten.",
+                         TBediener::Art::Bestaetigung, TBediener::Knoepfe::OkAbbrechen))
+    return;
+  auto name = [this](int position) {
+    Z.SucheTeiln(Z.AufAbListe[size_t(position)].ID);
+    return AnsiNachUtf8(Z.TeilnName());
+  };
+  for (int offen = gruppe->Anzahl; offen >= 2; --offen) {
+    int j = LosLaufen(gruppe->Position, offen);
+    std::string gezogen = name(gruppe->Position + j);
+    LosPlatzVergeben(Z, *gruppe, offen, j);
+    Z.Bediener.Meldung(std::to_string(gruppe->Platz + offen - 1) + ". Platz an: " + gezogen);
+  }
+  LabPlatz->hide();
+  QCoreApplication::processEvents();
+  Z.Bediener.Meldung(std::to_string(gruppe->Platz) + ". Platz an: " + name(gruppe->Position));
+  PlaetzeInTableaus(Z, gruppe->Position, gruppe->Position + gruppe->Anzahl);
+  Ausgeben();
+}
+
+int TFAufAb::LosLaufen(int position, int anzahl) {
+  // The names run through until the operator stops them; the one shown then is drawn.
+  int j = 0;
+  auto zeigen = [&] {
+    Z.SucheTeiln(Z.AufAbListe[size_t(position + j)].ID);
+    LabPlatz->setText(AusAnsi(Z.TeilnName()));
+  };
+  zeigen();
+  LabTaste->show();
+  LabPlatz->show();
+  QEventLoop schleife;
+  QTimer takt;
+  takt.setInterval(40);
+  connect(&takt, &QTimer::timeout, &schleife, [&] {
+    if (LabTaste->isHidden()) {
+      schleife.quit();
+      return;
+    }
+    j = (j + 1) % anzahl;
+    zeigen();
+  });
+  connect(LabTaste, &QPushButton::clicked, &schleife, &QEventLoop::quit);
+  takt.start();
+  schleife.exec();
+  return j;
+}
+
+void TFAufAb::ButtSetzenClick() {
+  auto setzen = [this](int b) {
+    setzDialog_.AusAufsteigern(b);
+    return setzDialog_.exec() == QDialog::Accepted;
+  };
+  if (Aufsteigen(Z, baum_, setzen) == TAufstieg::Aufgestiegen) Nav.Anfordern(NavAktuell);
+}
+
+void TFAufAb::ButtTableusClick() {
+  Z.Phase = 0;
+  Z.StatusSetzen(-1);
+  Nav.Anfordern(NavAktuell);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/state/Druckdienst.h"
+
+class QWidget;
+class TDABaum;
+class TZustand;
+
+// Shows a print preview of the document a print command asks for; from
+// there the operator prints on any printer or into a PDF file.
+class TQtDrucken : public TDruckdienst {
+ public:
+  TQtDrucken(TZustand& zustand, const TDABaum& baum, QWidget* eltern)
+      : zustand_(zustand), baum_(baum), eltern_(eltern) {}
+  void Drucken(const std::string& titel, const TDruckAuftrag& auftrag) override;
+
+ private:
+  TZustand& zustand_;
+  const TDABaum& baum_;
+  QWidget* eltern_;
+};

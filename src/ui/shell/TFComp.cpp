@@ -1,0 +1,419 @@
+#include "ui/shell/TFComp.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QSvgWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "model/elimination/DABaum.h"
+#include "model/pools/TableauPruefung.h"
+#include "ui/common/QtAnsiEingabe.h"
+#include "ui/common/QtFarben.h"
+#include "ui/common/QtText.h"
+#include "ui/common/TFSetzen.h"
+#include "ui/elimination/TFDA.h"
+#include "ui/elimination/TFFin.h"
+#include "ui/participants/TFTeiln.h"
+#include "ui/passes/TFAufAb.h"
+#include "ui/pools/TFRunden.h"
+#include "ui/shell/TFInplaceEdit.h"
+#include "ui/shell/TFWAllgemein.h"
+
+TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst)
+    : zustand_(programmPfad, bediener), druckdienst_(druckdienst) {
+  DABaum = std::make_unique<TDABaum>(zustand_);
+  if (!druckdienst_) {
+    eigenerDruckdienst_ = std::make_unique<TQtDrucken>(zustand_, *DABaum, this);
+    druckdienst_ = eigenerDruckdienst_.get();
+  }
+  setWindowTitle("Tirelo");
+  setObjectName("TFComp");
+  FlaecheFaerben(this, Farben::Gruen);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  KopfAnlegen();
+  ButtonsAnlegen();
+  TabControl2 = new QTabBar(this);
+  TabControl2->setObjectName("TabControl2");
+  TabControl2->setStyleSheet("QTabBar::tab { width: 100px; font-weight: bold; }");
+  TabControl2->setFocusPolicy(Qt::StrongFocus);
+  TabControl2->setExpanding(false);
+  // A change of tab, by mouse or keys; the tab already shown is not opened again.
+  connect(TabControl2, &QTabBar::currentChanged, this, &TFComp::TabGewaehlt);
+  layout->addWidget(TabControl2);
+  Arbeitsbereich = new QStackedWidget(this);
+  layout->addWidget(Arbeitsbereich, 1);
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(500);
+  connect(Timer1, &QTimer::timeout, this, &TFComp::Blinken);
+
+  // FormCreate: the state's lists exist from here on; the catalogues are read once.
+  zustand_.ProgrammStart = true;
+  zustand_.NationenLaden();
+  zustand_.VereineLaden();
+  SichtenAnlegen();
+}
+
+TFComp::~TFComp() = default;
+
+void TFComp::KopfAnlegen() {
+  auto* kopf = new QWidget(this);
+  kopf->setObjectName("Kopf");
+  auto* kopfLayout = new QHBoxLayout(kopf);
+  kopfLayout->setContentsMargins(12, 6, 12, 6);
+  auto* zeilen = new QVBoxLayout();
+  zeilen->setSpacing(2);
+  auto label = [&](const char* name, int tag, int punkte, bool fett) {
+    auto* l = new QLabel(kopf);
+    l->setObjectName(name);
+    l->setProperty("tag", tag);
+    QFont f = l->font();
+    f.setPointSize(punkte);
+    f.setBold(fett);
+    l->setFont(f);
+    l->setStyleSheet("color: white;");
+    l->installEventFilter(this);
+    zeilen->addWidget(l, 0, Qt::AlignLeft);
+    return l;
+  };
+  LabN1 = label("LabN1", 1, 16, true);
+  LabN2 = label("LabN2", 2, 11, false);
+  LabOrt = label("LabOrt", 3, 11, false);
+  LabWK = new QLabel(kopf);
+  LabWK->setObjectName("LabWK");
+  LabWK->setProperty("tag", 4);
+  LabWK->setCursor(Qt::PointingHandCursor);
+  LabWK->setMinimumWidth(420);
+  LabWK->setStyleSheet(
+      "QLabel { color: white; font-weight: bold; font-size: 13pt; border: 1px solid white; padding: 3px; }");
+  LabWK->installEventFilter(this);
+  zeilen->addSpacing(4);
+  zeilen->addWidget(LabWK, 0, Qt::AlignLeft);
+  kopfLayout->addLayout(zeilen, 1);
+  auto* logo = new QSvgWidget(":/logo.svg", kopf);
+  logo->setFixedSize(96, 96);
+  kopfLayout->addWidget(logo, 0, Qt::AlignRight | Qt::AlignVCenter);
+  layout()->addWidget(kopf);
+
+  auto edit = [&](const char* name, QWidget* eltern, int tag) {
+    auto* e = new TFInplaceEdit(eltern);
+    e->setObjectName(name);
+    e->setProperty("tag", tag);
+    AnsiEingabeSichern(e, zustand_.Bediener);
+    return e;
+  };
+  EdN1 = edit("EdN1", kopf, 1);
+  EdN2 = edit("EdN2", kopf, 2);
+  EdOrt = edit("EdOrt", kopf, 3);
+  for (TFInplaceEdit* e : {EdN1, EdN2, EdOrt}) {
+    int tag = e->property("tag").toInt();
+    connect(e, &TFInplaceEdit::Verlassen, this, [this, tag](const QString& text) { KopfEditVerlassen(tag, text); });
+  }
+  Name3 = edit("Name3", LabWK, 4);
+  connect(Name3, &TFInplaceEdit::Verlassen, this, [this](const QString& text) { WettTextVerlassen("Name3", text); });
+}
+
+void TFComp::ButtonsAnlegen() {
+  auto* reihe = new QWidget(this);
+  reihe->setObjectName("WettbewerbsReihe");
+  auto* reiheLayout = new QHBoxLayout(reihe);
+  reiheLayout->setContentsMargins(8, 2, 8, 4);
+  reiheLayout->setSpacing(4);
+  buttonGruppe_ = new QButtonGroup(this);
+  buttonGruppe_->setExclusive(true);
+  for (int k = 1; k <= 9; ++k) {
+    auto* b = new QPushButton(reihe);
+    b->setObjectName(QString("ButtW%1").arg(k));
+    b->setProperty("tag", k);
+    b->setCheckable(true);
+    b->setFlat(true);
+    b->setMinimumWidth(110);
+    b->setStyleSheet(
+        "QPushButton { color: white; font-weight: bold; padding: 4px 8px; border: 1px solid transparent; }"
+        "QPushButton:flat:checked { background: rgb(40, 110, 20); border: 1px solid white; }"
+        "QPushButton:!flat { background: rgb(220, 40, 40); border: 2px outset white; }");
+    b->installEventFilter(this);
+    buttonGruppe_->addButton(b, k);
+    connect(b, &QPushButton::clicked, this, [this, k] { WettButtonKlick(k); });
+    WettButtons[size_t(k)] = b;
+    reiheLayout->addWidget(b);
+  }
+  reiheLayout->addStretch(1);
+  Tab = new TFInplaceEdit(reihe);
+  Tab->setObjectName("Tab");
+  AnsiEingabeSichern(Tab, zustand_.Bediener);
+  connect(Tab, &TFInplaceEdit::Verlassen, this, [this](const QString& text) { WettTextVerlassen("Tab", text); });
+  layout()->addWidget(reihe);
+}
+
+void TFComp::SichtenAnlegen() {
+  SetzDialog = new TFSetzen(zustand_, this);
+  SichtAufAb = new TFAufAb(zustand_, *this, *druckdienst_, *SetzDialog, *DABaum, Arbeitsbereich);
+  SichtRunden = new TFRunden(zustand_, *this, *druckdienst_, Arbeitsbereich);
+  SichtDA = new TFDA(zustand_, *this, *druckdienst_, *DABaum, Arbeitsbereich);
+  SichtFinale = new TFFin(zustand_, *this, *druckdienst_, *DABaum, Arbeitsbereich);
+  SichtTeilnehmer = new TFTeiln(zustand_, *this, *druckdienst_, *SetzDialog, Arbeitsbereich);
+  SichtAllgemein = new TFWAllgemein(zustand_, *this, *druckdienst_, Arbeitsbereich);
+  for (TFSicht* s : AlleSichten()) Arbeitsbereich->addWidget(s);
+}
+
+std::array<TFSicht*, 6> TFComp::AlleSichten() const {
+  return {SichtAllgemein, SichtTeilnehmer, SichtRunden, SichtAufAb, SichtDA, SichtFinale};
+}
+
+void TFComp::showEvent(QShowEvent* ereignis) {
+  QWidget::showEvent(ereignis);
+  if (!zustand_.ProgrammStart) return;
+  zustand_.ProgrammStart = false;
+  zustand_.WettNr = 0;
+  OpenTurnier("Turnier");
+}
+
+void TFComp::closeEvent(QCloseEvent* ereignis) {
+  Verlassen();
+  QWidget::closeEvent(ereignis);
+}
+
+void TFComp::Verlassen() {
+  if (beendet_ || zustand_.ProgrammStart) return;
+  beendet_ = true;
+  if (aktiv_) aktiv_->Deaktiviert();
+  for (TFSicht* s : AlleSichten()) s->Schliessen();
+  // Deadline counters live in memory only: a running deadline ends with the program.
+  for (int c = 1; c <= 9; ++c)
+    if (zustand_.TurnPara.Frist[size_t(c)] != 0) zustand_.FristAlsAbgelaufenSpeichern(c);
+}
+
+void TFComp::OpenTurnier(const std::string& name) {
+  zustand_.TurnierOeffnen(name);
+  LabN1->setText(AusAnsi(zustand_.TurnPara.Name1));
+  LabN2->setText(AusAnsi(zustand_.TurnPara.Name2));
+  LabOrt->setText(AusAnsi(zustand_.TurnPara.Ort));
+  for (int k = 1; k <= 9; ++k) {
+    zustand_.WettbewerbOeffnen(k);
+    WettButtons[size_t(k)]->setText(AusAnsi(zustand_.WettListe.Lesen("Tab")));
+  }
+  OpenWettbewerb(1);
+}
+
+void TFComp::OpenWettbewerb(int n) {
+  TabControl2->setFocus(Qt::OtherFocusReason);
+  zustand_.WettNr = n;
+  zustand_.WettbewerbOeffnen(n);
+  WettButtons[size_t(n)]->setChecked(true);
+  if (fristMarke_[size_t(n)]) {
+    // Its deadline ran out while it was not open: the results are final now.
+    zustand_.Phase = 0;
+    zustand_.StatusSetzen(3);
+  } else if (zustand_.Stand == 2 && zustand_.TurnPara.Frist[size_t(n)] == 0) {
+    // A deadline whose counter was lost (the program ended or crashed) has run out.
+    zustand_.StatusSetzen(3);
+  }
+  LabWK->setText(AusAnsi(zustand_.WettListe.Lesen("Name3")));
+  WettButtons[size_t(n)]->setText(AusAnsi(zustand_.WettListe.Lesen("Tab")));
+  zustand_.TeilnehmerLaden();
+  Anfordern(NavAktuell);
+}
+
+void TFComp::TabsBauen() {
+  QSignalBlocker sperre(TabControl2);
+  while (TabControl2->count() > 0) TabControl2->removeTab(0);
+  TabControl2->addTab("Allgemein");
+  TabControl2->addTab("Meldungen");
+  if (zustand_.WettPara.Status > 0) {
+    TabControl2->setTabText(1, "Teilnehmer");
+    TabControl2->addTab("Aktuell");
+  }
+}
+
+void TFComp::Anfordern(int code, int wettNr) {
+  QMetaObject::invokeMethod(
+      this, [this, code, wettNr] { NavBearbeiten(code, wettNr); }, Qt::QueuedConnection);
+}
+
+void TFComp::SofortAnfordern(int code, int wettNr) { NavBearbeiten(code, wettNr); }
+
+void TFComp::NavBearbeiten(int code, int wettNr) {
+  if (beendet_) return;
+  switch (code) {
+    case NavAllgemein:
+      ZeigeSicht(SichtAllgemein);
+      SichtAllgemein->AnzeigenBauen();
+      break;
+    case NavNeu: {
+      TabsBauen();
+      QSignalBlocker sperre(TabControl2);
+      TabControl2->setCurrentIndex(0);
+      Anfordern(NavAllgemein);
+      break;
+    }
+    case NavAktuell:
+      NavAktuellAusfuehren();
+      break;
+    case NavFristAbgelaufen:
+      if (wettNr >= 1 && wettNr <= 9) {
+        fristMarke_[size_t(wettNr)] = true;
+        Timer1->start();
+      }
+      break;
+    case NavFristQuittiert:
+      if (wettNr >= 1 && wettNr <= 9) {
+        fristMarke_[size_t(wettNr)] = false;
+        WettButtons[size_t(wettNr)]->setFlat(true);
+      }
+      break;
+    case NavNeuLaden:
+      OpenWettbewerb(zustand_.WettNr);
+      break;
+    default:
+      break;  // the deadline-started notice and unknown codes change nothing
+  }
+}
+
+void TFComp::NavAktuellAusfuehren() {
+  TabsBauen();
+  if (zustand_.WettPara.Status == 0) {
+    QSignalBlocker sperre(TabControl2);
+    TabControl2->setCurrentIndex(0);
+    ZeigeSicht(SichtAllgemein);
+    SichtAllgemein->AnzeigenBauen();
+    return;
+  }
+  {
+    QSignalBlocker sperre(TabControl2);
+    TabControl2->setCurrentIndex(2);
+  }
+  zustand_.DurchgangBestimmen();
+  zustand_.TableausLaden(zustand_.Stufe);
+  if (auto fehler = TableauFehler(zustand_)) zustand_.BeschaedigtMelden(zustand_.RundenDatei(zustand_.Stufe), *fehler);
+  TFSicht* sicht;
+  if (zustand_.Phase == 1)
+    sicht = SichtAufAb;
+  else if (zustand_.Stufe == zustand_.WettPara.ARunden + 2)
+    sicht = SichtFinale;
+  else if (zustand_.Stufe == zustand_.WettPara.ARunden + 1)
+    sicht = SichtDA;
+  else
+    sicht = SichtRunden;
+  ZeigeSicht(sicht);
+  sicht->Aufruf();
+}
+
+void TFComp::ZeigeSicht(TFSicht* sicht) {
+  if (aktiv_ != sicht) {
+    if (aktiv_) aktiv_->Deaktiviert();
+    aktiv_ = sicht;
+    Arbeitsbereich->setCurrentWidget(sicht);
+    sicht->Aktiviert();
+  }
+}
+
+void TFComp::TabGewaehlt(int index) {
+  switch (index) {
+    case 0:
+      Anfordern(NavAllgemein);
+      break;
+    case 1:
+      ZeigeSicht(SichtTeilnehmer);
+      SichtTeilnehmer->Aufruf();
+      break;
+    case 2:
+      Anfordern(NavAktuell);
+      break;
+    default:
+      break;
+  }
+}
+
+void TFComp::WettButtonKlick(int n) {
+  if (n == zustand_.WettNr) {
+    WettButtons[size_t(n)]->setChecked(true);
+    return;
+  }
+  // The view being left stores what is pending for the competition being left.
+  if (aktiv_) aktiv_->Deaktiviert();
+  aktiv_ = nullptr;
+  OpenWettbewerb(n);
+}
+
+void TFComp::Umbenennen(int n) {
+  if (n != zustand_.WettNr) {
+    WettButtons[size_t(n)]->setChecked(true);
+    WettButtonKlick(n);
+  }
+  QPushButton* b = WettButtons[size_t(n)];
+  Tab->setGeometry(b->x() + 2, b->y(), b->width() - 2, b->height());
+  Tab->Beginnen(b->text());
+}
+
+void TFComp::KopfEditBeginnen(int tag) {
+  QLabel* label = tag == 1 ? LabN1 : tag == 2 ? LabN2 : LabOrt;
+  TFInplaceEdit* edit = tag == 1 ? EdN1 : tag == 2 ? EdN2 : EdOrt;
+  const std::string& wert = tag == 1   ? zustand_.TurnPara.Name1
+                            : tag == 2 ? zustand_.TurnPara.Name2
+                                       : zustand_.TurnPara.Ort;
+  edit->setGeometry(label->x(), label->y(), std::max(label->width(), 400), label->height() + 4);
+  label->hide();
+  edit->Beginnen(AusAnsi(wert));
+}
+
+void TFComp::KopfEditVerlassen(int tag, const QString& text) {
+  QLabel* label = tag == 1 ? LabN1 : tag == 2 ? LabN2 : LabOrt;
+  std::string& wert = tag == 1 ? zustand_.TurnPara.Name1 : tag == 2 ? zustand_.TurnPara.Name2 : zustand_.TurnPara.Ort;
+  wert = NachAnsi(text).value_or(wert);
+  label->setText(AusAnsi(wert));
+  label->show();
+  zustand_.TurnierSpeichern();
+}
+
+void TFComp::WettTextVerlassen(const char* key, const QString& text) {
+  std::string wert = NachAnsi(text).value_or(zustand_.WettListe.Lesen(key));
+  zustand_.WettListe.Schreiben(key, wert);
+  zustand_.WettbewerbSpeichern();
+  if (std::string(key) == "Name3")
+    LabWK->setText(AusAnsi(wert));
+  else
+    WettButtons[size_t(zustand_.WettNr)]->setText(AusAnsi(wert));
+}
+
+void TFComp::Blinken() {
+  bool markiert = false;
+  for (int k = 1; k <= 9; ++k) {
+    if (!fristMarke_[size_t(k)]) continue;
+    markiert = true;
+    WettButtons[size_t(k)]->setFlat(!WettButtons[size_t(k)]->isFlat());
+  }
+  if (!markiert) Timer1->stop();
+}
+
+bool TFComp::eventFilter(QObject* objekt, QEvent* ereignis) {
+  bool doppelklick = ereignis->type() == QEvent::MouseButtonDblClick;
+  bool rechtsLos = ereignis->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton;
+  if (!doppelklick && !rechtsLos) return QWidget::eventFilter(objekt, ereignis);
+  int tag = objekt->property("tag").toInt();
+  if (objekt == LabN1 || objekt == LabN2 || objekt == LabOrt) {
+    KopfEditBeginnen(tag);
+    return true;
+  }
+  if (objekt == LabWK) {
+    Name3->setGeometry(3, 3, LabWK->width() - 6, LabWK->height() - 6);
+    Name3->Beginnen(LabWK->text());
+    return true;
+  }
+  if (tag >= 1 && tag <= 9 && objekt == WettButtons[size_t(tag)]) {
+    Umbenennen(tag);
+    return true;
+  }
+  return QWidget::eventFilter(objekt, ereignis);
+}

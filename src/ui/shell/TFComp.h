@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "model/state/Navigation.h"
+#include "model/state/Zustand.h"
+#include "ui/print/QtDrucken.h"
+
+class QLabel;
+class QPushButton;
+class QButtonGroup;
+class QStackedWidget;
+class QTabBar;
+class QTimer;
+class TFInplaceEdit;
+class TFSetzen;
+class TFSicht;
+class TFWAllgemein;
+class TBediener;
+class TDABaum;
+
+// The frame of the program: tournament header, the nine competition buttons,
+// the tab row and the work area with exactly one view. It owns the state and
+// decides which view belongs to the current status.
+class TFComp : public QWidget, public TNavigation {
+  Q_OBJECT
+ public:
+  TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst = nullptr);
+  ~TFComp() override;
+
+  void Anfordern(int code, int wettNr = 0) override;
+  void SofortAnfordern(int code, int wettNr = 0) override;
+
+  void OpenTurnier(const std::string& name);
+  void OpenWettbewerb(int n);
+  void TabsBauen();
+
+  TZustand& Zustand() { return zustand_; }
+  TFSicht* AktiveSicht() const { return aktiv_; }
+  TDruckdienst& Druckdienst() { return *druckdienst_; }
+
+  // Controls, named as the operator knows them; tests drive them.
+  QLabel* LabN1 = nullptr;
+  QLabel* LabN2 = nullptr;
+  QLabel* LabOrt = nullptr;
+  QLabel* LabWK = nullptr;
+  TFInplaceEdit* EdN1 = nullptr;
+  TFInplaceEdit* EdN2 = nullptr;
+  TFInplaceEdit* EdOrt = nullptr;
+  TFInplaceEdit* Name3 = nullptr;
+  TFInplaceEdit* Tab = nullptr;
+  std::array<QPushButton*, 10> WettButtons{};  // 1..9
+  QTabBar* TabControl2 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QStackedWidget* Arbeitsbereich = nullptr;
+
+  // The seeding dialog serves the participant list and the ranking view.
+  TFSetzen* SetzDialog = nullptr;
+  TFWAllgemein* SichtAllgemein = nullptr;
+  TFSicht* SichtTeilnehmer = nullptr;
+  TFSicht* SichtRunden = nullptr;
+  TFSicht* SichtAufAb = nullptr;
+  TFSicht* SichtDA = nullptr;
+  TFSicht* SichtFinale = nullptr;
+  // The bracket of the open competition, shared by the ranking, DA and final views.
+  std::unique_ptr<TDABaum> DABaum;
+
+  bool FristMarke(int n) const { return fristMarke_[size_t(n)]; }
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void KopfAnlegen();
+  void ButtonsAnlegen();
+  void SichtenAnlegen();
+  std::array<TFSicht*, 6> AlleSichten() const;
+  void NavBearbeiten(int code, int wettNr);
+  void NavAktuellAusfuehren();
+  void ZeigeSicht(TFSicht* sicht);
+  void Verlassen();
+  void TabGewaehlt(int index);
+  void WettButtonKlick(int n);
+  void Umbenennen(int n);
+  void KopfEditBeginnen(int tag);
+  void KopfEditVerlassen(int tag, const QString& text);
+  void WettTextVerlassen(const char* key, const QString& text);
+  void Blinken();
+
+  TZustand zustand_;
+  std::unique_ptr<TQtDrucken> eigenerDruckdienst_;
+  TDruckdienst* druckdienst_;
+  QButtonGroup* buttonGruppe_ = nullptr;
+  TFSicht* aktiv_ = nullptr;
+  std::array<bool, 10> fristMarke_{};
+  bool beendet_ = false;
+};

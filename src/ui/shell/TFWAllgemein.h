@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/state/Einstellungen.h"
+#include "ui/common/TFSicht.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabBar;
+class TDruckdienst;
+
+// The settings of the open competition (tab "Allgemein"). Inputs are stored
+// when the view is left.
+class TFWAllgemein : public TFSicht {
+  Q_OBJECT
+ public:
+  TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, QWidget* eltern);
+
+  void Aufruf() override { AnzeigenBauen(); }
+  void Aktiviert() override;
+  void Deaktiviert() override;
+  void AnzeigenBauen();
+  void SaveEingaben();
+  const TEinstellungen& Modell() const { return modell_; }
+
+  QLabel* LabTitel = nullptr;
+  QButtonGroup* RadioWaffe = nullptr;
+  QButtonGroup* RadioWett = nullptr;
+  QGroupBox* RadioWettBox = nullptr;
+  QGroupBox* PanAR = nullptr;
+  QSpinBox* SpinAR = nullptr;
+  QTabBar* TabAR = nullptr;
+  QLabel* LabTeiln = nullptr;
+  QSpinBox* SpinAuf = nullptr;
+  QLabel* LabAuf = nullptr;
+  QGroupBox* PanDA = nullptr;
+  QButtonGroup* AnzDa = nullptr;
+  QSpinBox* SpinDA = nullptr;
+  QCheckBox* Check1 = nullptr;
+  QCheckBox* Check2 = nullptr;
+  QCheckBox* Check3 = nullptr;
+  QPushButton* Butt = nullptr;
+  QPushButton* ButtUrk = nullptr;
+  QPushButton* ButtErg = nullptr;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void Anzeigen();
+  void TabWechsel(int index);
+  void Loeschen();
+
+  TDruckdienst& druck_;
+  TEinstellungen modell_;
+  bool anzeigen_ = false;  // set while the widgets are filled from the model
+};

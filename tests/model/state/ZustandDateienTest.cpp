@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "model/state/Zustand.h"
+#include "support/BedienerSkript.h"
+#include "support/TempOrdner.h"
+
+namespace {
+
+struct ZustandDateien : ::testing::Test {
+  TTempOrdner ordner;
+  TBedienerSkript bediener;
+  TZustand z{ordner.Pfad(), bediener};
+  void Oeffnen(int n = 1) {
+    z.TurnierOeffnen("Turnier");
+    z.WettbewerbOeffnen(n);
+  }
+  TTeiln& Neu(const std::string& id) {
+    z.TeilnListe.push_back(std::make_unique<TTeiln>());
+    z.TeilnListe.back()->ID = id;
+    return *z.TeilnListe.back();
+  }
+};
+
+}  // namespace
+
+TEST_F(ZustandDateien, TournamentDefaultsOnlyWhenTheFileIsMissing) {
+  Oeffnen();
+  EXPECT_EQ(z.TurnPara.Name1, "Turnierbezeichnung");
+  EXPECT_EQ(z.TurnPara.Name2, "Zusatz");
+  EXPECT_EQ(z.TurnPara.Ort, "Ort, Datum");
+  EXPECT_FALSE(ordner.Existiert("Turnier/Turnier.txt"));
+  z.TurnPara.Ort = "";
+  ASSERT_TRUE(z.TurnierSpeichern());
+  EXPECT_EQ(ordner.Lesen("Turnier/Turnier.txt"), "Name1=Turnierbezeichnung\r\nName2=Zusatz\r\n");
+  z.TurnierOeffnen("Turnier");
+  EXPECT_EQ(z.TurnPara.Ort, "");
+}
+
+TEST_F(ZustandDateien, CompetitionDefaultsAndLowerCaseStatusKey) {
+  ordner.Schreiben("Turnier/Wettbewerb4/Wettbewerb.txt", "status=112\nARunden=2\nDirektA=2\nHLauf=1\n");
+  z.TurnierOeffnen("Turnier");
+  z.WettbewerbOeffnen(4);
+  EXPECT_EQ(z.WettPara.Status, 112);
+  EXPECT_EQ(z.WettListe.Lesen("Tab"), "Wettbewerb4");
+  EXPECT_EQ(z.WettListe.Lesen("Name3"), "Wettbewerbsbezeichnung");
+  EXPECT_EQ(z.WettPara.DAArt, 5);
+  EXPECT_EQ(z.WettPara.DAGroesse, 32);
+  EXPECT_EQ(z.WettPara.Systemtext, "32-er DA mit Hoffnungslauf");
+  EXPECT_EQ(z.DurchPara.Titel, "1.Durchgang");
+  ASSERT_TRUE(z.WettbewerbSpeichern());
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb4/Wettbewerb.txt"),
+            "Status=112\r\nARunden=2\r\nDirektA=2\r\nHLauf=1\r\nName3=Wettbewerbsbezeichnung\r\nTab=Wettbewerb4\r\n");
+}
+
+TEST_F(ZustandDateien, RepechageNeedsExactlyOne) {
+  ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "DirektA=1\r\nHLauf=1 \r\n");
+  Oeffnen();
+  EXPECT_EQ(z.WettPara.DAArt, 2);
+  EXPECT_EQ(z.WettPara.Systemtext, "16-er DA ohne Hoffnungslauf");
+}
+
+TEST_F(ZustandDateien, ImpossibleStoredValuesFallBackToRegistration) {
+  struct Fall {
+    const char* inhalt;
+    int32_t status, aRunden, daArt;
+  } faelle[] = {
+      {"Status=99999\r\nARunden=2\r\n", 0, 2, 0}, {"Status=-4\r\nARunden=2\r\n", 0, 2, 0},
+      {"Status=4000\r\nARunden=40\r\n", 0, 0, 0}, {"Status=300\r\nARunden=2\r\nDirektA=7\r\n", 300, 2, 0},
+      {"Status=400\r\nARunden=2\r\n", 0, 2, 0},   {"Status=218\r\nARunden=2\r\n", 0, 2, 0},
+  };
+  for (const auto& f : faelle) {
+    ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", f.inhalt);
+    bediener.Meldungen.clear();
+    z.TurnierOeffnen("Turnier");
+    z.WettbewerbOeffnen(2);
+    EXPECT_EQ(z.WettPara.Status, f.status) << f.inhalt;
+    EXPECT_EQ(z.WettPara.ARunden, f.aRunden) << f.inhalt;
+    EXPECT_EQ(z.WettPara.DAArt, f.daArt) << f.inhalt;
+  }
+}
+
+TEST_F(ZustandDateien, ParticipantsRoundTripWithBlanksQuotesAndEmptyKeys) {
+  Oeffnen();
+  TTeiln& a = Neu("1");
+  a.SNR = 12;
+  a.Name = "von Berg";
+  a.Vorname = "Hans \"Hansi\"";
+  a.Nation = "1";
+  a.Verein = "7";
+  a.RLPlatz = 3;
+  a.EMail = "h@b.de";
+  a.Anwesend = 1;
+  a.EndRunde = 'B';
+  a.EndPlatz = 9;
+  Neu("2");
+  ASSERT_TRUE(z.TeilnehmerSpeichern());
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt"),
+            "1,12,\"von Berg\",\"Hans \"\"Hansi\"\"\",1,7,3,h@b.de,1,B,9\r\n"
+            "2,0,\" \",\" \",,,0,\" \",0,\" \",0\r\n");
+  z.TeilnehmerLaden();
+  ASSERT_EQ(z.TeilnListe.size(), 2u);
+  const TTeiln& b = *z.TeilnListe[0];
+  EXPECT_EQ(b.Name, "von Berg");
+  EXPECT_EQ(b.Vorname, "Hans \"Hansi\"");
+  EXPECT_EQ(b.EndRunde, 'B');
+  EXPECT_EQ(b.EndPlatz, 9);
+  const TTeiln& leer = *z.TeilnListe[1];
+  EXPECT_EQ(leer.Name, "");
+  EXPECT_EQ(leer.Vorname, "");
+  EXPECT_EQ(leer.EMail, "");
+  EXPECT_EQ(leer.Nation, "");
+  EXPECT_EQ(leer.Verein, "");
+  EXPECT_EQ(leer.EndRunde, ' ');
+  EXPECT_TRUE(bediener.Meldungen.empty());
+}
+
+TEST_F(ZustandDateien, BadParticipantLinesAreReportedOnceAndKeptAsFarAsRead) {
+  Oeffnen();
+  ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt",
+                   "1,5,A,B,,,0,\" \",1,\" \",0\n"
+                   "2,x,C,D,,,0,\" \",1,\" \",0\n"
+                   "3,7,E\n"
+                   "4,8,F,G,,,0,\" \",1,\" \",kein\n");
+  z.TeilnehmerLaden();
+  ASSERT_EQ(z.TeilnListe.size(), 4u);
+  EXPECT_EQ(z.TeilnListe[1]->ID, "2");
+  EXPECT_EQ(z.TeilnListe[1]->Name, "");
+  EXPECT_EQ(z.TeilnListe[2]->Name, "E");
+  EXPECT_EQ(z.TeilnListe[3]->EndPlatz, 0);
+  ASSERT_EQ(bediener.Meldungen.size(), 1u);
+  EXPECT_EQ(bediener.Meldungen[0].rfind("Fehler beim Lesen der Teilnehmerdaten", 0), 0u);
+  EXPECT_NE(bediener.Meldungen[0].find("2, 3"), std::string::npos);
+
+  // The damaged file is kept as a copy before it is first overwritten.
+  bediener.Meldungen.clear();
+  ASSERT_TRUE(z.TeilnehmerSpeichern());
+  ASSERT_EQ(bediener.Meldungen.size(), 1u);
+  int kopien = 0;
+  for (auto& e : std::filesystem::directory_iterator(ordner.Pfad() / "Turnier/Wettbewerb1"))
+    if (e.path().filename().string().rfind("Teilnehmer.txt.beschaedigt-", 0) == 0) {
+      ++kopien;
+      EXPECT_NE(ordner.Lesen(std::filesystem::relative(e.path(), ordner.Pfad())).find("2,x,C"), std::string::npos);
+    }
+  EXPECT_EQ(kopien, 1);
+  ASSERT_TRUE(z.TeilnehmerSpeichern());
+  EXPECT_EQ(bediener.Meldungen.size(), 1u);
+}
+
+TEST_F(ZustandDateien, UnixLineEndsAreReadAndRewrittenWithCrLf) {
+  Oeffnen();
+  ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", "1,5,A,B,,,0,\" \",1,\" \",0\n");
+  z.TeilnehmerLaden();
+  ASSERT_TRUE(z.TeilnehmerSpeichern());
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt"), "1,5,A,B,,,0,\" \",1,\" \",0\r\n");
+}
+
+TEST_F(ZustandDateien, CataloguesReportMissingFiles) {
+  z.NationenLaden();
+  z.VereineLaden();
+  EXPECT_EQ(bediener.Meldungen, (std::vector<std::string>{"Nationen.txt konnte nicht gelesen werden",
+                                                          "Vereine.txt konnte nicht gelesen werden"}));
+  ordner.KatalogeKopieren();
+  bediener.Meldungen.clear();
+  z.NationenLaden();
+  z.VereineLaden();
+  EXPECT_TRUE(bediener.Meldungen.empty());
+  EXPECT_EQ(z.NationText("1"), "GER");
+}
+
+TEST_F(ZustandDateien, PoolFileNumberRule) {
+  ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "ARunden=2\r\n");
+  Oeffnen();
+  EXPECT_EQ(z.RundenDateiNummer(1), 1);
+  EXPECT_EQ(z.RundenDateiNummer(2), 2);
+  EXPECT_EQ(z.RundenDateiNummer(3), 3);
+  EXPECT_EQ(z.RundenDateiNummer(4), 3);
+  z.TableauListe = {{"1=", "2="}, {"3=  V5D2V5|3|2|12|12|0|667|/2"}, {}};
+  ASSERT_TRUE(z.TableausSpeichern(4));
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb1/Runden3.txt"), "1=,2=\r\n\"3=  V5D2V5|3|2|12|12|0|667|/2\"\r\n\r\n");
+  auto gespeichert = z.TableauListe;
+  z.DurchPara.AnzStarter = 0;
+  z.TableausLaden(3);
+  EXPECT_EQ(z.TableauListe, gespeichert);
+  EXPECT_EQ(z.DurchPara.AnzStarter, 3);
+  z.DurchPara.AnzStarter = 77;
+  z.TableausLaden(1);
+  EXPECT_TRUE(z.TableauListe.empty());
+  EXPECT_EQ(z.DurchPara.AnzStarter, 77);
+}
+
+TEST_F(ZustandDateien, ARunningDeadlineWithoutCounterIsStoredAsExpired) {
+  ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Status=209\r\nARunden=2\r\n");
+  ordner.Schreiben("Turnier/Wettbewerb3/Wettbewerb.txt", "Status=204\r\nARunden=2\r\n");
+  ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=108\r\nARunden=2\r\n");
+  Oeffnen(1);
+  z.WettNr = 1;
+  for (int n : {1, 2, 3}) z.FristAlsAbgelaufenSpeichern(n);
+  EXPECT_EQ(z.WettPara.Status, 112);
+  EXPECT_NE(ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Status=112"), std::string::npos);
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"), "Status=213\r\nARunden=2\r\n");
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb3/Wettbewerb.txt"), "Status=204\r\nARunden=2\r\n");
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <set>
+#include <string>
+
+#include "model/elimination/DAGefecht.h"
+#include "support/QtHauptfenster.h"
+#include "ui/elimination/TFDA.h"
+#include "ui/elimination/TFEingabeFeld.h"
+#include "ui/elimination/TFFin.h"
+#include "ui/elimination/TFGefechtSpalte.h"
+#include "ui/passes/TFAufAb.h"
+
+// A competition of one pool pass whose final ranking is stored: the fencer of
+// rank r has the ID 100 + r and the start number r. The promotion through the
+// ranking view builds the direct elimination, as the office does it.
+struct TDAUmgebung {
+  THauptfensterUmgebung u;
+
+  static std::string Id(int rang) { return std::to_string(100 + rang); }
+
+  // Files of the ranked pass; `weitere` adds lines to "Wettbewerb.txt".
+  void Vorbereiten(int daArt, int anzahl, const std::string& weitere = "TiDA=10\r\n") {
+    std::string teilnehmer;
+    for (int r = 1; r <= anzahl; ++r)
+      teilnehmer += Id(r) + "," + std::to_string(r) + ",Name" + std::to_string(r) + ",Vor,1,,0,\" \",1,1," +
+                    std::to_string(r) + "\r\n";
+    u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", teilnehmer);
+    u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
+                       "Status=117\r\nARunden=1\r\nDurchg1=" + std::to_string(anzahl) + "|" + std::to_string(anzahl) +
+                           "\r\nDirektA=" + std::to_string(daArt / 2) + "\r\n" + (daArt % 2 ? "HLauf=1\r\n" : "") +
+                           weitere);
+    // Pools of eight; the better the rank, the better the difference.
+    std::string runden;
+    for (int r = 1; r <= anzahl; ++r) {
+      runden += "\"" + Id(r) + "=  V5V5D2|7|3|" + std::to_string(60 - r) + "|10|" + std::to_string(50 - r) + "|429|/" +
+                std::to_string(r) + "\"";
+      runden += r % 8 == 0 || r == anzahl ? "\r\n" : ",";
+    }
+    u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden1.txt", runden);
+  }
+  // Starts the program on the ranking and promotes into the direct elimination.
+  TFDA& Aufsteigen() {
+    TFComp& f = u.Starten();
+    EXPECT_EQ(f.AktiveSicht(), f.SichtAufAb);
+    QTest::mouseClick(static_cast<TFAufAb*>(f.SichtAufAb)->ButtSetzen, Qt::LeftButton);
+    u.Abarbeiten();
+    EXPECT_EQ(f.AktiveSicht(), f.SichtDA);
+    return DA();
+  }
+  TFDA& DA() { return *static_cast<TFDA*>(u.Fenster->SichtDA); }
+  TFFin& Fin() { return *static_cast<TFFin*>(u.Fenster->SichtFinale); }
+  TZustand& Z() { return u.Z(); }
+
+  TDAGefecht Gefecht(int n) { return DAGefechtLesen(Z().DAListe.Lesen(std::to_string(n))); }
+  std::string DADatei() { return u.Ordner.Lesen("Turnier/Wettbewerb1/DA.txt"); }
+  // The bout line as "DA.txt" holds it on disk.
+  std::string DateiZeile(int n) {
+    const std::string datei = DADatei();
+    const std::string key = "\r\n" + std::to_string(n) + "=";
+    size_t anfang = ("\r\n" + datei).find(key);
+    if (anfang == std::string::npos) return {};
+    size_t ende = datei.find("\r\n", anfang);
+    return datei.substr(anfang + key.size() - 2, ende - anfang - key.size() + 2);
+  }
+
+  static QPoint Mitte(QListWidget* liste, int zeile) { return liste->visualItemRect(liste->item(zeile)).center(); }
+  static void Klick(QListWidget* liste, int zeile, Qt::MouseButton knopf = Qt::LeftButton) {
+    QTest::mouseClick(liste->viewport(), knopf, {}, Mitte(liste, zeile));
+  }
+  static void DoppelKlick(QListWidget* liste, int zeile) {
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, Mitte(liste, zeile));
+  }
+  static QStringList Texte(QListWidget* liste) {
+    QStringList texte;
+    for (int i = 0; i < liste->count(); ++i) texte << liste->item(i)->text();
+    return texte;
+  }
+  // "V" or "D" and the touches on the keypad.
+  static void Tippen(TFBaumSicht& sicht, char buchstabe, int treffer) {
+    QTest::mouseClick(buchstabe == 'V' ? sicht.PanEing->SpeedV : sicht.PanEing->SpeedD, Qt::LeftButton);
+    QTest::mouseClick(sicht.PanEing->TrefferKnoepfe[size_t(treffer)], Qt::LeftButton);
+  }
+  // Starts an entry on the first result of the column (a double click works
+  // in both views), simulates it and confirms.
+  void Simulieren(TFBaumSicht& sicht, TFGefechtSpalte* spalte) {
+    sicht.SimulationsPause = 0;
+    if (!sicht.Zufall) sicht.Zufall = [zug = 0](int bis) mutable { return zug++ % (bis + 1); };
+    DoppelKlick(spalte->ListE, 0);
+    ASSERT_EQ(sicht.AktiveSpalte(), spalte);
+    u.Bediener.Antworten.push_back(TBediener::Antwort::Ok);
+    QTest::mouseClick(sicht.PanEing->ButtSimul, Qt::LeftButton);
+    ASSERT_TRUE(sicht.PanEing->ButtOk->isEnabled());
+    QTest::mouseClick(sicht.PanEing->ButtOk, Qt::LeftButton);
+  }
+  // Simulates the shown tableau of the DA view, column by column.
+  void TableauSimulieren(char buchstabe) {
+    TFDA& da = DA();
+    ASSERT_TRUE(da.Knopf(buchstabe)->isVisibleTo(&da)) << buchstabe;
+    QTest::mouseClick(da.Knopf(buchstabe), Qt::LeftButton);
+    ASSERT_EQ(da.AktTableau(), u.Fenster->DABaum->Position(buchstabe));
+    const bool zwei = da.ZweiSpalten();
+    Simulieren(da, da.Spalte1);
+    if (zwei) Simulieren(da, da.Spalte2);
+  }
+  // Simulates ready tableaux column by column until "FINALE" is offered or
+  // `hoechstens` tableaux are done.
+  void DASpielen(int hoechstens = 99) {
+    TFDA& da = DA();
+    int gespielt = 0;
+    // Each round completes at least one tableau, so a bracket that stops filling cannot hang.
+    for (int runde = 0; runde < 8 && !da.Knopf('H')->isVisibleTo(&da); ++runde)
+      for (char b = 'A'; b <= 'G'; ++b) {
+        const int k = u.Fenster->DABaum->Position(b);
+        if (k == 0 || !da.Knopf(b)->isVisibleTo(&da) || u.Fenster->DABaum->Tableau(k).Komplett) continue;
+        if (gespielt++ == hoechstens) return;
+        TableauSimulieren(b);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+      }
+    ASSERT_TRUE(da.Knopf('H')->isVisibleTo(&da));
+    for (int k = 1; k < u.Fenster->DABaum->VariantenZeilen(); ++k)
+      EXPECT_TRUE(u.Fenster->DABaum->Tableau(k).Komplett) << k;
+  }
+  // Simulates the final panels `ab` to `bis`.
+  void FinaleSpielen(int ab = 1, int bis = 4) {
+    TFFin& fin = Fin();
+    for (int a = ab; a <= bis; ++a) {
+      ASSERT_TRUE(fin.Panel(a)->isVisibleTo(&fin)) << a;
+      Simulieren(fin, fin.Panel(a));
+      ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+  }
+};

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+#include "support/QtHauptfenster.h"
+#include "ui/common/TFSetzen.h"
+#include "ui/passes/TFAufAb.h"
+
+namespace {
+
+// A pass of eight in two pools with a three-way tie for places 4 to 6.
+struct Rangsicht : ::testing::Test {
+  THauptfensterUmgebung u;
+  void Vorbereiten(int status, const std::string& auf = "8|5") {
+    std::string teilnehmer;
+    for (int i = 1; i <= 8; ++i)
+      teilnehmer += std::to_string(i) + "," + std::to_string(10 + i) + ",Name" + std::to_string(i) +
+                    ",Vor,,,0,\" \",1,\" \",0\r\n";
+    u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", teilnehmer);
+    u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
+                       "Status=" + std::to_string(status) + "\r\nARunden=2\r\nDurchg1=" + auf + "\r\nDurchg2=5|3\r\n");
+    auto e = [](int id, int index, int diff, int tg, int platz) {
+      return "\"" + std::to_string(id) + "=  V5D2V5|3|0|" + std::to_string(tg) + "|" + std::to_string(tg - diff) + "|" +
+             std::to_string(diff) + "|" + std::to_string(index) + "|/" + std::to_string(platz) + "\"";
+    };
+    u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden1.txt", e(1, 1000, 9, 15, 1) + "," + e(2, 667, 5, 13, 2) + "," +
+                                                              e(4, 333, 0, 10, 4) + "," + e(7, 0, -8, 4, 7) + "\r\n" +
+                                                              e(3, 667, 3, 12, 3) + "," + e(5, 333, 0, 10, 4) + "," +
+                                                              e(6, 333, 0, 10, 4) + "," + e(8, 0, -9, 3, 8) + "\r\n");
+  }
+  TFAufAb& Sicht() { return *static_cast<TFAufAb*>(u.Fenster->SichtAufAb); }
+};
+
+}  // namespace
+
+TEST_F(Rangsicht, ProvisionalBeforeTheDeadlineHasExpired) {
+  Vorbereiten(105);
+  TFComp& f = u.Starten();
+  ASSERT_EQ(f.AktiveSicht(), f.SichtAufAb);
+  TFAufAb& s = Sicht();
+  EXPECT_EQ(s.LabTitel->text(), "Auf- / Absteiger 1.Durchgang");
+  EXPECT_EQ(s.LabAnzT->text(), "8");
+  EXPECT_EQ(s.LabRAuf->text(), "5");
+  EXPECT_EQ(s.LabAuf->text(), "(63%)");
+  EXPECT_EQ(s.ListBoxTeiln->count(), 8);
+  EXPECT_EQ(s.ListBoxTeiln->item(0)->text(), "1");
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{s.ButtKonfl, s.LabKeineKonfl, s.ButtSetzen, s.ButtDruck, s.LabNichtKomplett})
+    EXPECT_FALSE(w->isVisibleTo(&s)) << w->objectName().toStdString();
+  EXPECT_EQ(u.Z().WettPara.Status, 105);
+}
+
+TEST_F(Rangsicht, LotDrawSettlesTheTieThenTheRankingBecomesFinal) {
+  Vorbereiten(113);
+  TFComp& f = u.Starten();
+  TFAufAb& s = Sicht();
+  ASSERT_TRUE(s.ButtKonfl->isVisibleTo(&s));
+  EXPECT_FALSE(s.ButtSetzen->isVisibleTo(&s));
+  u.Bediener.Antworten = {TBediener::Antwort::Ok};
+  // The operator presses "Stopp!" twice while the names run.
+  int stopps = 0;
+  QTimer stopp;
+  stopp.setInterval(120);
+  QObject::connect(&stopp, &QTimer::timeout, [&] {
+    if (s.LabTaste->isVisible()) {
+      EXPECT_TRUE(s.LabPlatz->isVisible());
+      EXPECT_GE(s.LabTitel->width(), s.LabTitel->sizeHint().width());  // the running names leave the title whole
+      QTest::mouseClick(s.LabTaste, Qt::LeftButton);
+      ++stopps;
+    }
+  });
+  stopp.start();
+  QTest::mouseClick(s.ButtKonfl, Qt::LeftButton);
+  stopp.stop();
+  EXPECT_EQ(stopps, 2);
+  ASSERT_EQ(u.Bediener.Fragen, (std::vector<std::string>{"Losentscheid um Platz 4 bis 6 bitte starten."}));
+  ASSERT_EQ(u.Bediener.Meldungen.size(), 3u);
+  std::set<std::string> namen;
+  const char* plaetze[] = {"6. Platz an: NAME", "5. Platz an: NAME", "4. Platz an: NAME"};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(u.Bediener.Meldungen[i].rfind(plaetze[i], 0), 0u) << u.Bediener.Meldungen[i];
+    namen.insert(u.Bediener.Meldungen[i]);
+  }
+  EXPECT_EQ(namen.size(), 3u);
+  // No tie left with the deadline expired: places and stage are stored for everybody.
+  EXPECT_EQ(u.Z().WettPara.Status, 117);
+  EXPECT_TRUE(s.LabKeineKonfl->isVisibleTo(&s));
+  EXPECT_TRUE(s.ButtSetzen->isVisibleTo(&s));
+  EXPECT_TRUE(s.ButtDruck->isVisibleTo(&s));
+  EXPECT_FALSE(s.ButtKonfl->isVisibleTo(&s));
+  std::set<int> endPlaetze;
+  for (const auto& t : u.Z().TeilnListe) {
+    EXPECT_EQ(t->EndRunde, '1');
+    endPlaetze.insert(t->EndPlatz);
+  }
+  EXPECT_EQ(endPlaetze, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  std::string runden = u.Ordner.Lesen("Turnier/Wettbewerb1/Runden1.txt");
+  for (const char* platz : {"|/4\"", "|/5\"", "|/6\""}) EXPECT_NE(runden.find(platz), std::string::npos) << platz;
+  QTest::mouseClick(s.ButtDruck, Qt::LeftButton);
+  EXPECT_EQ(u.Druck.Titel, (std::vector<std::string>{"Auf-/Absteiger"}));
+  EXPECT_EQ(u.Druck.Auftraege.at(0).Dokument, TDokument::Rangliste);
+  (void)f;
+}
+
+TEST_F(Rangsicht, ACancelledDrawChangesNothingAndBackToThePools) {
+  Vorbereiten(113);
+  TFComp& f = u.Starten();
+  TFAufAb& s = Sicht();
+  u.Bediener.Antworten = {TBediener::Antwort::Abbrechen};
+  QTest::mouseClick(s.ButtKonfl, Qt::LeftButton);
+  EXPECT_TRUE(u.Bediener.Meldungen.empty());
+  EXPECT_EQ(u.Z().WettPara.Status, 113);
+  QTest::mouseClick(s.ButtTableus, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(u.Z().WettPara.Status, 112);
+  EXPECT_EQ(f.Arbeitsbereich->currentWidget()->objectName(), "Tableaus");
+}
+
+TEST_F(Rangsicht, NoConflictOutsideThePromotionZone) {
+  Vorbereiten(113, "8|3");
+  u.Starten();
+  TFAufAb& s = Sicht();
+  EXPECT_FALSE(s.Konflikt());
+  EXPECT_EQ(u.Z().WettPara.Status, 117);
+  EXPECT_TRUE(s.LabKeineKonfl->isVisibleTo(&s));
+}
+
+TEST_F(Rangsicht, PromotionSeedsTheNextPassThroughTheSeedingDialog) {
+  Vorbereiten(117);
+  TFComp& f = u.Starten();
+  TFAufAb& s = Sicht();
+  ASSERT_TRUE(s.ButtSetzen->isVisibleTo(&s));
+  QTimer::singleShot(0, [&f] {
+    ASSERT_EQ(QApplication::activeModalWidget(), f.SetzDialog);
+    QTest::mouseClick(f.SetzDialog->Button1, Qt::LeftButton);  // "Abbrechen"
+  });
+  QTest::mouseClick(s.ButtSetzen, Qt::LeftButton);
+  EXPECT_EQ(u.Z().WettPara.Status, 117);
+  QTimer::singleShot(0, [&f] { QTest::mouseClick(f.SetzDialog->ButtSetzen, Qt::LeftButton); });
+  QTest::mouseClick(s.ButtSetzen, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(u.Z().WettPara.Status, 200);
+  EXPECT_EQ(f.AktiveSicht(), f.SichtRunden);
+  EXPECT_EQ(u.Z().DurchPara.Titel, "2.Durchgang");
+  size_t starter = 0;
+  for (const auto& pool : u.Z().TableauListe) starter += pool.size();
+  EXPECT_EQ(starter, 5u);
+  EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Runden2.txt"));
+}
+
+TEST_F(Rangsicht, PromotionAfterTheLastPassBuildsTheDirectElimination) {
+  Vorbereiten(117);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=117\r\nARunden=1\r\nDurchg1=8|8\r\nDirektA=1\r\n");
+  TFComp& f = u.Starten();
+  QTest::mouseClick(Sicht().ButtSetzen, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(u.Z().WettPara.Status, 200);
+  EXPECT_EQ(f.AktiveSicht(), f.SichtDA);
+  EXPECT_EQ(u.Z().DurchPara.AnzStarter, 8);
+  std::string setzliste = u.Ordner.Lesen("Turnier/Wettbewerb1/Runden2.txt");
+  // The seeding list rests on the pool figures (no victories in this fixture, so by difference).
+  EXPECT_EQ(setzliste.rfind("1=|3|0|15|6|9|0|/1,2=|3|0|13|8|5|0|/2,", 0), 0u) << setzliste;
+  EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/DA.txt").find("1=1|0|"), std::string::npos);
+}
+
+TEST_F(Rangsicht, TooFewToPromote) {
+  Vorbereiten(117, "8|1");
+  u.Starten();
+  QTest::mouseClick(Sicht().ButtSetzen, Qt::LeftButton);
+  EXPECT_EQ(u.Bediener.Meldungen.back(), "Minimal 2 Teilnehmer müssten es schon sein.");
+  EXPECT_EQ(u.Z().WettPara.Status, 117);
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QPrinter>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "model/print/DruckAuswahl.h"
+#include "model/print/DruckDokument.h"
+#include "support/DruckBeispiel.h"
+#include "support/TempOrdner.h"
+#include "ui/print/QtDruckSatz.h"
+
+namespace {
+
+std::string Ausgabe(const std::string& befehl) {
+  std::string text;
+  std::unique_ptr<FILE, int (*)(FILE*)> rohr(popen(befehl.c_str(), "r"), pclose);
+  if (!rohr) return text;
+  char puffer[4096];
+  while (size_t n = fread(puffer, 1, sizeof puffer, rohr.get())) text.append(puffer, n);
+  return text;
+}
+
+// The PDF holds "fi" and "fl" as ligature glyphs.
+std::string OhneLigaturen(std::string text) {
+  for (auto [ligatur, buchstaben] : {std::pair{"\uFB01", "fi"}, std::pair{"\uFB02", "fl"}})
+    for (size_t p = text.find(ligatur); p != std::string::npos; p = text.find(ligatur, p))
+      text.replace(p, std::string_view(ligatur).size(), buchstaben);
+  return text;
+}
+
+// A document set into a PDF file, and what poppler reads back from it.
+struct TPdf {
+  int Gesetzt = 0;                 // pages the setter reports
+  int Seiten = 0;                  // pages in the file
+  std::vector<std::string> Texte;  // text of each page, lines as laid out
+};
+
+TPdf Setzen(const TDruckDokument& d, const std::filesystem::path& datei) {
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(QString::fromStdString(datei.string()));
+  DruckerEinrichten(drucker);
+  TPdf pdf;
+  pdf.Gesetzt = DokumentSetzen(d, drucker, QDateTime(QDate(2025, 3, 14), QTime(9, 5)));
+  std::string info = Ausgabe("pdfinfo '" + datei.string() + "'");
+  size_t p = info.find("Pages:");
+  if (p != std::string::npos) pdf.Seiten = std::stoi(info.substr(p + 6));
+  for (int s = 1; s <= pdf.Seiten; ++s)
+    pdf.Texte.push_back(OhneLigaturen(Ausgabe("pdftotext -layout -f " + std::to_string(s) + " -l " + std::to_string(s) +
+                                              " '" + datei.string() + "' -")));
+  return pdf;
+}
+
+struct TFall {
+  const char* Name;
+  std::function<TDruckDokument(TDruckBeispiel&)> Bauen;
+  int Seiten;
+  std::vector<std::string> Texte;  // somewhere in the document
+};
+
+TEST(DruckSatz, EveryDocumentRendersOnA4WithItsFrameOnEveryPage) {
+  TTempOrdner ausgabe;
+  TDruckBeispiel frisch;
+  TDruckBeispiel gefochten;
+  gefochten.DurchgangFechten();
+  TDruckBeispiel beendet;
+  beendet.DurchgangFechten();
+  beendet.DAFechten();
+  auto auftrag = [](TDokument art, int nummer = 0) {
+    return [=](TDruckBeispiel& b) { return DokumentErstellen(b.Z, &b.Baum, "Meldeliste", {art, nummer}); };
+  };
+  const std::vector<std::pair<TDruckBeispiel*, TFall>> faelle = {
+      {&frisch, {"Meldeliste", auftrag(TDokument::Teilnehmerliste), 1, {"Schmidt, Jörg <b>", "12 Teilnehmer"}}},
+      {&frisch, {"Poolblatt", auftrag(TDokument::Poolblatt, 1), 1, {"MÜLLER, Hans", "Gefechtsfolge", "Unterschrift"}}},
+      {&gefochten, {"Rangliste", auftrag(TDokument::Rangliste), 1, {"Platz", "Index", "Petit, Marc", "0,833"}}},
+      {&gefochten, {"Durchgang", auftrag(TDokument::Durchgang), 1, {"Runde 2", "V5", "Rangliste 1.Durchgang"}}},
+      {&beendet, {"Gefechtszettel", auftrag(TDokument::Gefechtszettel, 1), 2, {"Gefecht Nr. 8", "kampflos"}}},
+      {&beendet, {"Finale", auftrag(TDokument::Finale), 1, {"Viertelfinale", "Gefecht um Platz 3", "Plätze 1 bis 8"}}},
+      {&beendet, {"Ergebnisliste", auftrag(TDokument::Ergebnisliste), 1, {"Gruber, Sepp", "Tableau B"}}},
+      {&beendet, {"Urkunden", auftrag(TDokument::Urkunden), 8, {"URKUNDE", "Hans Müller", "8. Platz"}}},
+  };
+  for (const auto& [beispiel, fall] : faelle) {
+    SCOPED_TRACE(fall.Name);
+    TDruckDokument d = fall.Bauen(*beispiel);
+    ASSERT_TRUE(d.Hinweis.empty()) << d.Hinweis;
+    TPdf pdf = Setzen(d, ausgabe.Pfad() / (std::string(fall.Name) + ".pdf"));
+    EXPECT_EQ(pdf.Gesetzt, fall.Seiten);
+    ASSERT_EQ(pdf.Seiten, fall.Seiten);
+    std::string alles;
+    for (int s = 0; s < pdf.Seiten; ++s) {
+      const std::string& text = pdf.Texte[size_t(s)];
+      for (std::string teil : {"Großer Preis von Tauberbischofsheim", "Tauberbischofsheim, 14.03.2025",
+                               "Herrendegen Einzel", "Degen", "gedruckt am 14.03.2025 um 09:05 Uhr"})
+        EXPECT_NE(text.find(teil), std::string::npos) << "Seite " << s + 1 << ": " << teil;
+      std::string seite = "Seite " + std::to_string(s + 1) + " von " + std::to_string(pdf.Seiten);
+      EXPECT_NE(text.find(seite), std::string::npos) << seite;
+      alles += text;
+    }
+    for (const std::string& teil : fall.Texte) EXPECT_NE(alles.find(teil), std::string::npos) << teil;
+  }
+}
+
+TEST(DruckSatz, ALongParticipantListBreaksBetweenRowsAndRepeatsItsHead) {
+  TDruckBeispiel b;
+  b.Z.TeilnListe.clear();
+  for (int i = 1; i <= 999; ++i) {
+    auto t = std::make_unique<TTeiln>();
+    char nummer[8];
+    std::snprintf(nummer, sizeof nummer, "%04d", i);
+    t->ID = std::to_string(i);
+    t->SNR = i;
+    t->Name = std::string("Name") + nummer;
+    t->Vorname = "Vorname";
+    t->Nation = std::to_string(1 + i % 3);
+    t->Verein = std::to_string(1 + i % 3);
+    t->Anwesend = 1;
+    b.Z.TeilnListe.push_back(std::move(t));
+  }
+  TTempOrdner ausgabe;
+  TPdf pdf = Setzen(DokumentErstellen(b.Z, nullptr, "Teilnehmerliste", {TDokument::Teilnehmerliste}),
+                    ausgabe.Pfad() / "liste.pdf");
+  ASSERT_GT(pdf.Seiten, 15);
+  EXPECT_EQ(pdf.Gesetzt, pdf.Seiten);
+  int naechste = 1;
+  int zeilenErsteSeite = 0;
+  for (int s = 0; s < pdf.Seiten; ++s) {
+    const std::string& text = pdf.Texte[size_t(s)];
+    EXPECT_NE(text.find("Pos"), std::string::npos) << "head on page " << s + 1;
+    int zeilen = 0;
+    size_t ab = 0;
+    // Each row comes whole on one line: position, start number, name and club together.
+    for (;; ++naechste, ++zeilen) {
+      char name[16];
+      std::snprintf(name, sizeof name, "Name%04d,", naechste);
+      size_t p = text.find(name, ab);
+      if (p == std::string::npos) break;
+      size_t anfang = text.rfind('\n', p) + 1;
+      std::string zeile = text.substr(anfang, text.find('\n', p) - anfang);
+      EXPECT_NE(zeile.find(std::to_string(naechste)), std::string::npos) << zeile;
+      EXPECT_NE(zeile.find(naechste % 3 == 0   ? "Tauberbischofsheim"
+                           : naechste % 3 == 1 ? "Cercle"
+                                               : "Wien"),
+                std::string::npos)
+          << zeile;
+      ab = p;
+    }
+    if (s == 0) zeilenErsteSeite = zeilen;
+    // Rows are all of one height, so every page but the last holds as many.
+    if (s + 1 < pdf.Seiten) {
+      EXPECT_EQ(zeilen, zeilenErsteSeite) << "Seite " << s + 1;
+    }
+  }
+  EXPECT_EQ(naechste, 1000) << "every row once, in order";
+  ASSERT_GT(zeilenErsteSeite, 0);
+  EXPECT_EQ(pdf.Seiten, (999 + zeilenErsteSeite - 1) / zeilenErsteSeite);
+  EXPECT_NE(pdf.Texte.back().find("999 Teilnehmer, davon 999 anwesend"), std::string::npos);
+}
+
+TEST(DruckSatz, ADeviceThatCannotBePaintedOnGivesNoPages) {
+  TDruckBeispiel b;
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(QString::fromStdString((b.Ordner.Pfad() / "fehlt" / "liste.pdf").string()));
+  EXPECT_EQ(DokumentSetzen(DokumentErstellen(b.Z, nullptr, "Meldeliste", {TDokument::Teilnehmerliste}), drucker,
+                           QDateTime::currentDateTime()),
+            0);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+
+#include "support/QtHauptfenster.h"
+#include "ui/shell/TFWAllgemein.h"
+
+namespace {
+
+void Teilnehmer(THauptfensterUmgebung& u, int anzahl) {
+  std::string zeilen;
+  for (int i = 1; i <= anzahl; ++i) zeilen += std::to_string(i) + ",0,N,V,,,0,\" \",1,\" \",0\r\n";
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", zeilen);
+}
+
+// Radio buttons react only on their indicator and caption, so click near the left edge.
+void Klick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
+}  // namespace
+
+TEST(Einstellungen, FreshCompetitionShowsOnePassAndWritesNoPassesUntilASystemIsChosen) {
+  THauptfensterUmgebung u;
+  Teilnehmer(u, 23);
+  TFComp& f = u.Starten();
+  TFWAllgemein& s = *f.SichtAllgemein;
+  EXPECT_TRUE(s.RadioWaffe->button(0)->isChecked());
+  EXPECT_EQ(s.RadioWett->checkedId(), -1);
+  EXPECT_FALSE(s.PanAR->isVisibleTo(&s));
+  ASSERT_EQ(s.TabAR->count(), 2);
+  EXPECT_EQ(s.TabAR->tabText(0), "1");
+  EXPECT_EQ(s.TabAR->tabText(1), "mehr..");
+  EXPECT_EQ(s.LabTeiln->text(), "23");
+  EXPECT_EQ(s.SpinAuf->value(), 12);
+  s.Deaktiviert();
+  EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt"),
+            "Tab=Wettbewerb1\r\nName3=Wettbewerbsbezeichnung\r\nWaffe=0\r\nTidR=5\r\nStatus=0\r\n");
+}
+
+TEST(Einstellungen, DirectEliminationWritesItsKeysInOrder) {
+  THauptfensterUmgebung u;
+  Teilnehmer(u, 40);
+  TFComp& f = u.Starten();
+  TFWAllgemein& s = *f.SichtAllgemein;
+  Klick(s.RadioWaffe->button(2));
+  Klick(s.RadioWett->button(0));
+  EXPECT_TRUE(s.Check1->isChecked());
+  EXPECT_TRUE(s.PanAR->isVisibleTo(&s));
+  EXPECT_TRUE(s.PanDA->isVisibleTo(&s));
+  Klick(s.AnzDa->button(0));
+  s.Check2->setChecked(true);
+  s.Check3->setChecked(true);
+  s.SpinDA->setValue(12);
+  // "mehr.." adds pass 2 with the promoted of pass 1 as starters.
+  f.SichtAllgemein->TabAR->setCurrentIndex(1);
+  EXPECT_EQ(s.TabAR->count(), 3);
+  EXPECT_EQ(s.LabTeiln->text(), "30");
+  EXPECT_EQ(s.SpinAuf->value(), 18);
+  EXPECT_EQ(s.LabAuf->text(), "(60%)");
+  s.Deaktiviert();
+  EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt"),
+            "Tab=Wettbewerb1\r\nName3=Wettbewerbsbezeichnung\r\nWaffe=2\r\nTidR=5\r\nDurchg1=40|30\r\n"
+            "Durchg2=30|18\r\nARunden=2\r\nDirektA=1\r\nTiDA=12\r\nHLauf=1\r\nPlatz3=1\r\nStatus=0\r\n");
+  EXPECT_EQ(u.Z().WettPara.DAArt, 3);
+}
+
+TEST(Einstellungen, PromotingNobodyRemovesThePassAndAllLaterOnes) {
+  // Leaving the field by focus, or by clicking a tab of a pass that goes with it.
+  for (int geklickt : {-1, 2, 3}) {
+    SCOPED_TRACE(geklickt);
+    THauptfensterUmgebung u;
+    Teilnehmer(u, 40);
+    u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
+                       "ARunden=3\r\nDurchg1=40|30\r\nDurchg2=30|24\r\nDurchg3=24|12\r\n");
+    TFComp& f = u.Starten();
+    TFWAllgemein& s = *f.SichtAllgemein;
+    EXPECT_EQ(s.RadioWett->checkedId(), 1);
+    ASSERT_EQ(s.TabAR->count(), 4);
+    s.TabAR->setCurrentIndex(1);
+    s.SpinAuf->setFocus();
+    s.SpinAuf->setValue(0);
+    if (geklickt < 0)
+      s.TabAR->setFocus();
+    else
+      QTest::mouseClick(s.TabAR, Qt::LeftButton, {}, s.TabAR->tabRect(geklickt).center());
+    EXPECT_EQ(s.TabAR->count(), 2);
+    EXPECT_EQ(s.TabAR->currentIndex(), 0);
+    s.Deaktiviert();
+    EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Durchg1=40|30\r\nARunden=1\r\n"),
+              std::string::npos);
+  }
+}
+
+TEST(Einstellungen, LockedPassesAndSystemFollowTheStage) {
+  struct Fall {
+    const char* datei;
+    bool systemAktiv, tab1Aktiv;
+  } faelle[] = {
+      {"Status=200\r\nARunden=2\r\nDurchg1=40|30\r\nDurchg2=30|20\r\n", true, false},
+      {"Status=300\r\nARunden=2\r\nDirektA=1\r\nDurchg1=40|30\r\nDurchg2=30|20\r\n", false, false},
+      {"Status=100\r\nARunden=1\r\nDurchg1=40|30\r\n", true, true},
+  };
+  for (const auto& fall : faelle) {
+    THauptfensterUmgebung u;
+    Teilnehmer(u, 40);
+    u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", fall.datei);
+    TFComp& f = u.Starten();
+    f.SofortAnfordern(NavAllgemein);
+    TFWAllgemein& s = *f.SichtAllgemein;
+    EXPECT_EQ(s.RadioWettBox->isEnabled(), fall.systemAktiv) << fall.datei;
+    EXPECT_EQ(s.SpinAuf->isEnabled(), fall.tab1Aktiv) << fall.datei;
+  }
+}
+
+TEST(Einstellungen, DefaultPromotionOnceStarted) {
+  THauptfensterUmgebung u;
+  Teilnehmer(u, 20);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=100\r\nARunden=1\r\nDirektA=2\r\nDurchg1=20|0\r\n");
+  TFComp& f = u.Starten();
+  f.SofortAnfordern(NavAllgemein);
+  EXPECT_EQ(f.SichtAllgemein->SpinAuf->value(), 20);
+}
+
+TEST(Einstellungen, DeletingTheCompetitionsDataReopensItWithDefaults) {
+  THauptfensterUmgebung u;
+  Teilnehmer(u, 5);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Name3=Herren\r\nARunden=1\r\n");
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden1.txt", "1=\r\n");
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden2.txt", "1=\r\n");
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/DA.txt", "1=|\r\n");
+  TFComp& f = u.Starten();
+  u.Bediener.Antworten = {TBediener::Antwort::Nein, TBediener::Antwort::Ja};
+  Klick(f.SichtAllgemein->Butt);
+  EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Runden2.txt"));
+  Klick(f.SichtAllgemein->Butt);
+  u.Abarbeiten();
+  for (const char* datei : {"Teilnehmer.txt", "Runden1.txt", "Runden2.txt", "DA.txt"})
+    EXPECT_FALSE(u.Ordner.Existiert(std::string("Turnier/Wettbewerb1/") + datei)) << datei;
+  EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1"));
+  EXPECT_EQ(f.LabWK->text(), "Wettbewerbsbezeichnung");
+  EXPECT_TRUE(u.Z().TeilnListe.empty());
+  EXPECT_EQ(u.Bediener.Fragen.size(), 2u);
+}
+
+TEST(Einstellungen, ServiceButtonsPrintTheResultListAndTheCertificates) {
+  THauptfensterUmgebung u;
+  TFComp& f = u.Starten();
+  TFWAllgemein& s = *f.SichtAllgemein;
+  QTest::mouseClick(s.ButtErg, Qt::LeftButton);
+  QTest::mouseClick(s.ButtUrk, Qt::LeftButton);
+  EXPECT_EQ(u.Druck.Titel, (std::vector<std::string>{"Ergebnisliste", "x"}));
+  ASSERT_EQ(u.Druck.Auftraege.size(), 2u);
+  EXPECT_EQ(u.Druck.Auftraege[0].Dokument, TDokument::Ergebnisliste);
+  EXPECT_EQ(u.Druck.Auftraege[1].Dokument, TDokument::Urkunden);
+}
+
+TEST(Einstellungen, DeletingTheCompetitionAsksAndSkipsAFileItCannotDelete) {
+  THauptfensterUmgebung u;
+  Teilnehmer(u, 4);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Waffe=1\r\n");
+  for (const char* datei : {"Runden1.txt", "Runden3.txt", "DA.txt"})
+    u.Ordner.Schreiben(std::string("Turnier/Wettbewerb1/") + datei, "1=\r\n");
+  // A non-empty folder in place of pass 2's file cannot be deleted.
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden2.txt/x", "");
+  TFComp& f = u.Starten();
+  u.Bediener.Antworten = {TBediener::Antwort::Nein, TBediener::Antwort::Ja};
+  QTest::mouseClick(f.SichtAllgemein->Butt, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Teilnehmer.txt"));
+  QTest::mouseClick(f.SichtAllgemein->Butt, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(u.Bediener.Fragen, std::vector<std::string>(2, "Sollen ALLE Daten dieses Wettbewerbs gelöscht werden?"));
+  for (const char* datei : {"Teilnehmer.txt", "Runden1.txt", "Runden3.txt", "DA.txt"})
+    EXPECT_FALSE(u.Ordner.Existiert(std::string("Turnier/Wettbewerb1/") + datei)) << datei;
+  EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Runden2.txt/x"));
+  EXPECT_TRUE(u.Bediener.Meldungen.empty());
+  EXPECT_TRUE(f.SichtAllgemein->RadioWaffe->button(0)->isChecked());  // shown afresh from the defaults
+}
