@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-void TBedienerSkript::Meldung(const std::string& text) { Meldungen.push_back(text); }
+void TBedienerSkript::Meldung(const std::string& text) {
+  Meldungen.push_back(text);
+  if (BeiMeldung) BeiMeldung(text);
+}
 
 TBediener::Antwort TBedienerSkript::Frage(const std::string& text, Art, Knoepfe) {
   Fragen.push_back(text);

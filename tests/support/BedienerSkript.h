@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ class TBedienerSkript : public TBediener {
   std::deque<Antwort> Antworten;
   std::deque<std::optional<std::string>> Eingaben;
   int Pieps = 0;
+  // Runs while a message is shown, as the operator would look at the screen then.
+  std::function<void(const std::string&)> BeiMeldung;
 
   void Meldung(const std::string& text) override;
   Antwort Frage(const std::string& text, Art art, Knoepfe knoepfe) override;

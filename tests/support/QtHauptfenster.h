@@ -1,6 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <memory>
 
 #include "support/BedienerSkript.h"
@@ -17,6 +22,27 @@ struct TDruckProtokoll : TDruckdienst {
     Auftraege.push_back(auftrag);
   }
 };
+
+// The main window's controls, found by their object names as the operator's
+// widgets are; a missing one fails the test.
+template <class T = QWidget>
+T* Kind(const TFComp& f, const char* name) {
+  T* kind = f.findChild<T*>(name);
+  EXPECT_NE(kind, nullptr) << name;
+  return kind;
+}
+// The one view or dialog of its type.
+template <class T>
+T* Teil(const TFComp& f) {
+  T* teil = f.findChild<T*>();
+  EXPECT_NE(teil, nullptr) << T::staticMetaObject.className();
+  return teil;
+}
+inline QPushButton* WettKnopf(const TFComp& f, size_t k) {
+  return Kind<QPushButton>(f, ("ButtW" + std::to_string(k)).c_str());
+}
+inline QTabBar* Reiter(const TFComp& f) { return Kind<QTabBar>(f, "TabControl2"); }
+inline QStackedWidget* Arbeitsbereich(const TFComp& f) { return Kind<QStackedWidget>(f, "Arbeitsbereich"); }
 
 struct THauptfensterUmgebung {
   TTempOrdner Ordner;

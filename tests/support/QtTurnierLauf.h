@@ -64,10 +64,10 @@ struct TTurnierLauf : TDAUmgebung {
   }
 
   TFComp& F() { return *u.Fenster; }
-  TFTeiln& Teiln() { return *static_cast<TFTeiln*>(F().SichtTeilnehmer); }
-  TFRunden& Runden() { return *static_cast<TFRunden*>(F().SichtRunden); }
-  TFAufAb& AufAb() { return *static_cast<TFAufAb*>(F().SichtAufAb); }
-  TFWAllgemein& Allgemein() { return *F().SichtAllgemein; }
+  TFTeiln& Teiln() { return *Teil<TFTeiln>(F()); }
+  TFRunden& Runden() { return *Teil<TFRunden>(F()); }
+  TFAufAb& AufAb() { return *Teil<TFAufAb>(F()); }
+  TFWAllgemein& Allgemein() { return *Teil<TFWAllgemein>(F()); }
 
   void Starten() {
     u.Starten();
@@ -76,13 +76,13 @@ struct TTurnierLauf : TDAUmgebung {
   // Ends the program and starts it afresh; it must come back with the view of
   // the stored status and the same data.
   template <class TSicht>
-  void Neustart(TSicht* TFComp::*sicht) {
+  void Neustart() {
     std::vector<TTeiln> teiln = Teilnehmer();
     TTableau pools = AlleEintraege();
     std::vector<std::string> da = Z().DAListe.Zeilen;
     u.Neustart();
     Generatoren();
-    EXPECT_EQ(F().AktiveSicht(), static_cast<TFSicht*>(F().*sicht));
+    EXPECT_EQ(F().AktiveSicht(), static_cast<TFSicht*>(Teil<TSicht>(F())));
     EXPECT_EQ(Teilnehmer(), teiln);
     EXPECT_EQ(AlleEintraege(), pools);
     EXPECT_EQ(Z().DAListe.Zeilen, da);
@@ -117,7 +117,7 @@ struct TTurnierLauf : TDAUmgebung {
     QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
   }
   void Reiter(int index) {
-    QTabBar* tabs = F().TabControl2;
+    QTabBar* tabs = ::Reiter(F());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     u.Abarbeiten();
   }
@@ -139,9 +139,9 @@ struct TTurnierLauf : TDAUmgebung {
 
   // Header lines, the competition's name and its button.
   void KopfBeschriften(int wett, const QString& name, const QString& knopf) {
-    InplaceBearbeiten(F().LabN1, F().EdN1, "Offene Meisterschaft");
-    InplaceBearbeiten(F().LabWK, F().Name3, name);
-    InplaceBearbeiten(F().WettButtons[size_t(wett)], F().Tab, knopf);
+    InplaceBearbeiten(Kind<QLabel>(F(), "LabN1"), Kind<TFInplaceEdit>(F(), "EdN1"), "Offene Meisterschaft");
+    InplaceBearbeiten(Kind<QLabel>(F(), "LabWK"), Kind<TFInplaceEdit>(F(), "Name3"), name);
+    InplaceBearbeiten(WettKnopf(F(), size_t(wett)), Kind<TFInplaceEdit>(F(), "Tab"), knopf);
   }
 
   struct TMeldung {
@@ -168,7 +168,7 @@ struct TTurnierLauf : TDAUmgebung {
   // the absent ones present and gives out start numbers from 1.
   void Anmelden(const std::vector<TMeldung>& meldungen, const std::set<int>& abwesend) {
     Reiter(1);
-    ASSERT_EQ(F().AktiveSicht(), F().SichtTeilnehmer);
+    ASSERT_EQ(F().AktiveSicht(), Teil<TFTeiln>(F()));
     TFTeiln& t = Teiln();
     TModalSkript skript(*t.Anmelde);
     for (const TMeldung& m : meldungen)
@@ -227,21 +227,21 @@ struct TTurnierLauf : TDAUmgebung {
 
   void Durchgang1Setzen() {
     Reiter(1);
-    TModalSkript setzen(*F().SetzDialog);
+    TModalSkript setzen(*Teil<TFSetzen>(F()));
     setzen.Dann([](QDialog& d) { QTest::mouseClick(static_cast<TFSetzen&>(d).ButtSetzen, Qt::LeftButton); });
     Klicken(Teiln().ButtSetzen1);
     EXPECT_EQ(setzen.Gezeigt(), 1);
     ASSERT_EQ(Z().WettPara.Status, 100);
-    ASSERT_EQ(F().AktiveSicht(), static_cast<TFSicht*>(F().SichtAllgemein));  // to set the promotion numbers
-    Reiter(2);                                                                // "Aktuell"
-    ASSERT_EQ(F().AktiveSicht(), F().SichtRunden);
+    ASSERT_EQ(F().AktiveSicht(), static_cast<TFSicht*>(Teil<TFWAllgemein>(F())));  // to set the promotion numbers
+    Reiter(2);                                                                     // "Aktuell"
+    ASSERT_EQ(F().AktiveSicht(), Teil<TFRunden>(F()));
   }
 
   int Pools() { return int(Z().TableauListe.size()); }
   // Simulates pools von..bis of the shown pass in the result dialog.
   void PoolsSimulieren(int von, int bis) {
     TFRunden& s = Runden();
-    ASSERT_EQ(F().AktiveSicht(), F().SichtRunden);
+    ASSERT_EQ(F().AktiveSicht(), Teil<TFRunden>(F()));
     for (int p = von; p <= bis; ++p) {
       while (s.SpinRNR->value() < p) QTest::keyClick(s.SpinRNR, Qt::Key_Up);
       while (s.SpinRNR->value() > p) QTest::keyClick(s.SpinRNR, Qt::Key_Down);
@@ -252,6 +252,7 @@ struct TTurnierLauf : TDAUmgebung {
         if (!gezeigt) return;
         u.Bediener.Antworten.push_back(A::Ok);
         QTest::mouseClick(s.Memo->ButtSimul, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&s] { return !s.Memo->Simuliert(); }));
         QTest::mouseClick(s.Memo->ButtOk, Qt::LeftButton);
       });
       Klicken(s.ButtEingeben);
@@ -273,7 +274,7 @@ struct TTurnierLauf : TDAUmgebung {
   }
   void ZurRangliste() {
     Klicken(Runden().ButtAufAb);
-    ASSERT_EQ(F().AktiveSicht(), F().SichtAufAb);
+    ASSERT_EQ(F().AktiveSicht(), Teil<TFAufAb>(F()));
   }
   // Settles every tie of the promotion zone with "Stopp!". The operator stops
   // at the alphabetically first of the running names, so the draw does not
@@ -314,16 +315,16 @@ struct TTurnierLauf : TDAUmgebung {
     ASSERT_TRUE(s.ButtSetzen->isVisibleTo(&s));
     Stufen[Z().Stufe] = AlleEintraege();
     const bool da = Z().Stufe == Z().WettPara.ARunden;
-    TModalSkript setzen(*F().SetzDialog);
+    TModalSkript setzen(*Teil<TFSetzen>(F()));
     if (!da) setzen.Dann([](QDialog& d) { QTest::mouseClick(static_cast<TFSetzen&>(d).ButtSetzen, Qt::LeftButton); });
     Klicken(s.ButtSetzen);
     EXPECT_TRUE(setzen.Fertig());
-    ASSERT_EQ(F().AktiveSicht(), da ? F().SichtDA : F().SichtRunden);
+    ASSERT_EQ(F().AktiveSicht(), da ? static_cast<TFSicht*>(Teil<TFDA>(F())) : Teil<TFRunden>(F()));
     if (da) Stufen[Z().Stufe] = AlleEintraege();
   }
   void Finale() {
     Klicken(DA().Knopf('H'));
-    ASSERT_EQ(F().AktiveSicht(), F().SichtFinale);
+    ASSERT_EQ(F().AktiveSicht(), Teil<TFFin>(F()));
   }
 
   // One pass from the shown pool view to the promotion out of it.

@@ -33,17 +33,8 @@ void TDABaum::TableausAufbauen() {
   auto zeilen = DAVariante(z_.WettPara.DAArt);
   int32_t erstes = 1;
   for (size_t i = 0; i < zeilen.size(); ++i) {
-    const TDAZeile& zeile = zeilen[i];
     TDATableau& t = tableaus_[i + 1];
-    t.Buchstabe = zeile.Buchstabe;
-    t.Paarweise = zeile.Paarweise;
-    t.QuelleA = zeile.QuelleA;
-    t.AnzahlA = zeile.AnzahlA;
-    t.SiegerA = zeile.SiegerA;
-    t.QuelleB = zeile.QuelleB;
-    t.AnzahlB = zeile.AnzahlB;
-    t.SiegerB = zeile.SiegerB;
-    t.AbPlatz = zeile.AbPlatz;
+    t = TDATableau{zeilen[i]};
     t.Gefechte = (t.AnzahlA + t.AnzahlB) / 2;
     t.ErstesGefecht = erstes;
     erstes += t.Gefechte;
@@ -89,22 +80,14 @@ void TDABaum::Verwerfen() {
 void TDABaum::FinalTableausAnlegen() {
   int n = variantenZeilen_;
   if (n == 0) return;
-  struct TFinale {
-    char buchstabe;
-    int quelle;
-    int32_t anzahl;
-    bool sieger;
-  };
-  const TFinale finale[] = {{'I', n, 4, true}, {'J', n + 1, 2, false}, {'K', n + 1, 2, true}};
+  const uint8_t letzte = uint8_t(n);
+  const TDAZeile finale[] = {{'I', true, letzte, 4, true, 0, 0, false, 0},
+                             {'J', true, uint8_t(letzte + 1), 2, false, 0, 0, false, 0},
+                             {'K', true, uint8_t(letzte + 1), 2, true, 0, 0, false, 0}};
   int32_t erstes = T(n).ErstesGefecht + T(n).Gefechte;
   for (int i = 0; i < 3; ++i) {
     TDATableau& t = T(n + 1 + i);
-    t = TDATableau{};
-    t.Buchstabe = finale[i].buchstabe;
-    t.Paarweise = true;
-    t.QuelleA = finale[i].quelle;
-    t.AnzahlA = finale[i].anzahl;
-    t.SiegerA = finale[i].sieger;
+    t = TDATableau{finale[i]};
     t.Gefechte = t.AnzahlA / 2;
     t.ErstesGefecht = erstes;
     erstes += t.Gefechte;

@@ -99,22 +99,28 @@ bool TDAEingabe::ZuVieleTreffer() const {
   return TrefferVon(Text(aktuell_)) > Treffer || TrefferVon(Text(Partner())) > Treffer;
 }
 
-void TDAEingabe::Simuliere(const TZufall& zufall, const std::function<void()>& nachGefecht) {
-  if (!Laeuft()) return;
-  const unsigned lauf = lauf_;
-  for (size_t i = 0; i + 1 < ergebnisse_.size(); i += 2) {
-    auto [sieger, verlierer] = ZufallsErgebnis(zufall, Treffer);
-    bool zweiterGewinnt = zufall(1) == 1;
-    const int erster = int(i);
-    if (IstKampflos(erster) != IstKampflos(erster + 1)) zweiterGewinnt = IstKampflos(erster);
-    if (lauf_ != lauf) return;
-    ergebnisse_[i] = zweiterGewinnt ? verlierer : sieger;
-    ergebnisse_[i + 1] = zweiterGewinnt ? sieger : verlierer;
-    nachGefecht();
-    if (lauf_ != lauf) return;
+void TDAEingabe::SimulationBeginnen() {
+  simLauf_ = Laeuft() ? std::optional(lauf_) : std::nullopt;
+  simItem_ = 0;
+}
+
+bool TDAEingabe::SimulationsSchritt(const TZufall& zufall) {
+  if (!Laeuft() || lauf_ != simLauf_) return false;
+  const size_t i = simItem_;
+  if (i + 1 >= ergebnisse_.size()) {
+    simLauf_.reset();
+    buchstabe_ = 0;
+    ok_ = true;
+    return false;
   }
-  buchstabe_ = 0;
-  ok_ = true;
+  auto [sieger, verlierer] = ZufallsErgebnis(zufall, Treffer);
+  bool zweiterGewinnt = zufall(1) == 1;
+  const int erster = int(i);
+  if (IstKampflos(erster) != IstKampflos(erster + 1)) zweiterGewinnt = IstKampflos(erster);
+  ergebnisse_[i] = zweiterGewinnt ? verlierer : sieger;
+  ergebnisse_[i + 1] = zweiterGewinnt ? sieger : verlierer;
+  simItem_ = i + 2;
+  return true;
 }
 
 void TDAEingabe::Ende() {

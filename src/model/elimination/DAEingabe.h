@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,10 +51,13 @@ class TDAEingabe {
   bool KampflosSiegt() const;
   // One of the current pair has more touches than the bouts go to.
   bool ZuVieleTreffer() const;
-  // Every bout gets a random result, from the top, a fencer always beating a
-  // bye; nachGefecht runs after each. An entry that ends meanwhile stops the
-  // simulation at once.
-  void Simuliere(const TZufall& zufall, const std::function<void()>& nachGefecht);
+  // A simulation gives every bout a random result, from the top, a fencer
+  // always beating a bye; one bout per step, so that the view can let the
+  // list fill visibly.
+  void SimulationBeginnen();
+  // Sets the next bout; false with none left (then OK is allowed) or once
+  // the entry that began the simulation has ended.
+  bool SimulationsSchritt(const TZufall& zufall);
   // Ends the entry with the items as typed.
   std::vector<std::string> Beenden();
   // Ends the entry with the items as they were when it began.
@@ -71,5 +75,7 @@ class TDAEingabe {
   int aktuell_ = -1;
   char buchstabe_ = 0;
   bool ok_ = false;
-  unsigned lauf_ = 0;  // counts entries, so a simulation notices that its entry is over
+  unsigned lauf_ = 0;                // counts entries, so a simulation notices that its entry is over
+  std::optional<unsigned> simLauf_;  // the entry a simulation fills
+  size_t simItem_ = 0;               // first item of the bout the next step sets
 };

@@ -4,14 +4,7 @@
 #include "model/state/KeyValueListe.h"
 
 std::string SetzlistenEintrag(const TAufAb& zeile, int32_t platz) {
-  TPoolEintrag e;
-  e.Ausgewertet = true;
-  e.G = zeile.G;
-  e.V = zeile.V;
-  e.TG = zeile.TG;
-  e.TE = zeile.TE;
-  e.Diff = zeile.Diff;
-  e.Index = zeile.Index;
+  TPoolEintrag e{zeile, zeile.ID, {}, true};
   e.Platz = platz;
   return zeile.ID + "=" + PoolWert(e);
 }

@@ -7,15 +7,15 @@
 // One row of a bracket variant, in the order the rows are copied into the
 // tableau array.
 struct TDAZeile {
-  char Buchstabe;
-  bool Paarweise;
-  uint8_t QuelleA;
-  uint8_t AnzahlA;
-  bool SiegerA;
-  uint8_t QuelleB;
-  uint8_t AnzahlB;
-  bool SiegerB;
-  uint8_t AbPlatz;
+  char Buchstabe = 0;
+  bool Paarweise = false;
+  uint8_t QuelleA = 0;
+  uint8_t AnzahlA = 0;
+  bool SiegerA = false;
+  uint8_t QuelleB = 0;
+  uint8_t AnzahlB = 0;
+  bool SiegerB = false;
+  uint8_t AbPlatz = 0;
 };
 
 // Columns: letter, pairwise, source A, count A, winners of A (else losers),

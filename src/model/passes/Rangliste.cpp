@@ -20,18 +20,7 @@ void PlatzEintragen(TZustand& z, const TAufAb& zeile) {
 
 TAufAb ZeileLesen(const std::string& eintrag, int pool, int zeile) {
   TPoolEintrag e = PoolEintragLesen(eintrag);
-  TAufAb r;
-  r.ID = e.ID;
-  r.PoolNr = pool;
-  r.ZeileNr = zeile;
-  r.G = e.G;
-  r.V = e.V;
-  r.TG = e.TG;
-  r.TE = e.TE;
-  r.Diff = e.Diff;
-  r.Index = e.Index;
-  r.Platz = e.Platz;
-  return r;
+  return TAufAb{e, e.ID, pool, zeile};
 }
 
 }  // namespace

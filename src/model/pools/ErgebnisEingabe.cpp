@@ -124,20 +124,35 @@ TErgebnisEingabe::TPruefung TErgebnisEingabe::CheckAlle() {
   return pruefung;
 }
 
-void TErgebnisEingabe::Simuliere(const TZufall& zufall, const std::function<void()>& nachPaar) {
-  int n = blatt_.n();
+void TErgebnisEingabe::SimulationBeginnen() {
+  simZeile_ = 1;
+  simSpalte_ = 2;
+}
+
+bool TErgebnisEingabe::SimulationsSchritt(const TZufall& zufall) {
+  if (simZeile_ == 0) return false;
+  const int i = simZeile_;
+  const int j = simSpalte_;
+  if (j > blatt_.n()) {
+    simZeile_ = simSpalte_ = 0;
+    CheckAlle();
+    NeueEingabe(1, 2);
+    return false;
+  }
   const std::string sieger{'V', char('0' + Treffer)};
-  for (int i = 1; i < n; ++i)
-    for (int j = i + 1; j <= n; ++j) {
-      int r = zufall(1);
-      const std::string verlierer{'D', char('0' + zufall(4))};
-      blatt_.ZelleSetzen(i, j, r == 0 ? sieger : verlierer);
-      blatt_.ZelleSetzen(j, i, r == 0 ? verlierer : sieger);
-      FarbeSetzen(i, j, Faerbung::Stimmig);
-      nachPaar();
-    }
-  CheckAlle();
-  NeueEingabe(1, 2);
+  int r = zufall(1);
+  const std::string verlierer{'D', char('0' + zufall(4))};
+  blatt_.ZelleSetzen(i, j, r == 0 ? sieger : verlierer);
+  blatt_.ZelleSetzen(j, i, r == 0 ? verlierer : sieger);
+  FarbeSetzen(i, j, Faerbung::Stimmig);
+  // Row by row above the diagonal: (1,2) … (1,n), (2,3) … (n-1,n).
+  if (j < blatt_.n()) {
+    simSpalte_ = j + 1;
+  } else {
+    simZeile_ = i + 1;
+    simSpalte_ = i + 2;
+  }
+  return true;
 }
 
 TErgebnisEingabe::Faerbung TErgebnisEingabe::Farbe(int i, int j) const {

@@ -37,8 +37,12 @@ class TErgebnisEingabe {
   void BuchstabeWaehlen(char buchstabe);
   void TasteClick(char ziffer);
   TPruefung CheckAlle();
-  // Every pair gets a random result; nachPaar runs after each pair is set.
-  void Simuliere(const TZufall& zufall, const std::function<void()>& nachPaar);
+  // A simulation gives every pair a random result, one pair per step, so
+  // that the view can let the sheet fill visibly.
+  void SimulationBeginnen();
+  // Sets the next pair; with none left it checks the sheet, starts at the
+  // first cell and returns false.
+  bool SimulationsSchritt(const TZufall& zufall);
 
   int AktZeile() const { return aktZeile_; }
   int AktSpalte() const { return aktSpalte_; }
@@ -61,4 +65,6 @@ class TErgebnisEingabe {
   char buchstabe_ = 0;
   bool okErlaubt_ = false;
   std::vector<std::vector<Faerbung>> farben_;
+  int simZeile_ = 0;  // the pair the next simulation step sets, 0: none
+  int simSpalte_ = 0;
 };

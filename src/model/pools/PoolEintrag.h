@@ -4,20 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "model/state/Records.h"
+
 // One fencer's line of a pool, "ID=value". The value is empty while the pool
 // is only seeded, "Zellen|G|V|TG|TE|Diff|Index|" once evaluated, and the
 // ranking appends "/Platz" after the last separator.
-struct TPoolEintrag {
+struct TPoolEintrag : TWertung {
   std::string ID;
   std::string Zellen;
   bool Ausgewertet = false;  // the value carries the figures
-  int32_t G = 0;
-  int32_t V = 0;
-  int32_t TG = 0;
-  int32_t TE = 0;
-  int32_t Diff = 0;
-  int32_t Index = 0;
-  int32_t Platz = 0;  // 0: not ranked
 };
 
 TPoolEintrag PoolEintragLesen(std::string_view eintrag);

@@ -21,20 +21,20 @@ void TEinstellungen::AnzeigenBauen(TZustand& z) {
   System = -1;
   int r = SetzeKlemmen(ZahlOder(w.Lesen("ARunden"), 0), 0, MaxPaesse);
   Runden = r;
-  PanARSichtbar = r != 0;
+  HatRunden = r != 0;
   int d = ZahlOder(w.Lesen("DirektA"), 0);
   if (d < 0 || d > 2) d = 0;
-  PanDASichtbar = false;
+  HatDA = false;
   if (d != 0)
-    RadioWettClick(0);
+    SystemWaehlen(0);
   else if (r != 0)
-    RadioWettClick(1);
-  AnzDa = d - 1;
-  Check2 = w.Lesen("HLauf") == "1";
-  Check3 = w.Lesen("Platz3") == "1";
-  SpinDA = SetzeKlemmen(ZahlOder(w.Lesen("TiDA"), 10), 10, 15);
-  SpinAR = SetzeKlemmen(ZahlOder(w.Lesen("TidR"), 5), 4, 5);
-  if (PanARSichtbar)
+    SystemWaehlen(1);
+  DAGroesse = d - 1;
+  Hoffnungslauf = w.Lesen("HLauf") == "1";
+  Platz3 = w.Lesen("Platz3") == "1";
+  TrefferDA = SetzeKlemmen(ZahlOder(w.Lesen("TiDA"), 10), 10, 15);
+  TrefferRunden = SetzeKlemmen(ZahlOder(w.Lesen("TidR"), 5), 4, 5);
+  if (HatRunden)
     for (int k = 1; k <= r; ++k) {
       std::string wert = w.Lesen("Durchg" + std::to_string(k));
       Paesse[size_t(k - 1)] = {ZahlOder(TeilFeld(wert, 1), 0), ZahlOder(TeilFeld(wert, 2), 0)};
@@ -45,26 +45,26 @@ void TEinstellungen::AnzeigenBauen(TZustand& z) {
     Paesse[0].Auf = d != 0 ? std::min(16 * d, teilnehmer) : DreiViertelInSechsern(teilnehmer);
   Gewaehlt = -1;
   PassTabs = r;
-  TabARChange(0);
+  PassWaehlen(0);
 }
 
-void TEinstellungen::RadioWettClick(int item) {
+void TEinstellungen::SystemWaehlen(int item) {
   System = item;
   if (item == 0) {
-    Check1Click(true);
-    PanDASichtbar = true;
+    SetzRundenWaehlen(true);
+    HatDA = true;
   } else if (item == 1) {
-    PanARSichtbar = true;
-    PanDASichtbar = false;
+    HatRunden = true;
+    HatDA = false;
   }
 }
 
-void TEinstellungen::Check1Click(bool an) {
-  Check1 = an;
-  PanARSichtbar = an;
+void TEinstellungen::SetzRundenWaehlen(bool an) {
+  SetzRunden = an;
+  HatRunden = an;
 }
 
-void TEinstellungen::TabARChange(int index) {
+void TEinstellungen::PassWaehlen(int index) {
   if (index >= PassTabs) {
     // The "mehr.." tab adds a pass unless nine exist or the last one promotes nobody.
     if (PassTabs == MaxPaesse || (PassTabs >= 1 && Paesse[size_t(PassTabs - 1)].Auf == 0)) {
@@ -82,26 +82,26 @@ void TEinstellungen::TabARChange(int index) {
   Gewaehlt = index;
 }
 
-bool TEinstellungen::SpinAufAktiv() const { return Gewaehlt >= std::max(Stufe, 1) - 1; }
+bool TEinstellungen::AufsteigerAenderbar() const { return Gewaehlt >= std::max(Stufe, 1) - 1; }
 
-std::string TEinstellungen::LabAuf() const {
+std::string TEinstellungen::AufsteigerProzent() const {
   if (!PassGewaehlt()) return {};
   return ProzentText(GewaehlterPass().Starter, GewaehlterPass().Auf);
 }
 
-void TEinstellungen::SpinAufChange(int wert) {
+void TEinstellungen::AufsteigerSetzen(int wert) {
   if (!PassGewaehlt()) return;
   Paesse[size_t(Gewaehlt)].Auf = SetzeKlemmen(wert, 0, 999);
 }
 
-void TEinstellungen::SpinAufExit() {
+void TEinstellungen::AufsteigerUebernehmen() {
   if (!PassGewaehlt()) return;
   const TPass& pass = Paesse[size_t(Gewaehlt)];
   if (Gewaehlt + 1 < MaxPaesse) Paesse[size_t(Gewaehlt + 1)].Starter = pass.Auf;
   if (pass.Auf == 0 && Gewaehlt > 0) {
     // A pass that promotes nobody ends the competition there: it and every later pass go.
     PassTabs = Gewaehlt;
-    TabARChange(PassTabs - 1);
+    PassWaehlen(PassTabs - 1);
   }
 }
 
@@ -113,8 +113,8 @@ void TEinstellungen::SaveEingaben(TZustand& z) {
   w.Schreiben("Tab", tab);
   w.Schreiben("Name3", name3);
   w.Schreiben("Waffe", std::to_string(Waffe));
-  w.Schreiben("TidR", std::to_string(SpinAR));
-  if (PanARSichtbar) {
+  w.Schreiben("TidR", std::to_string(TrefferRunden));
+  if (HatRunden) {
     auto passText = [](const TPass& p) { return std::to_string(p.Starter) + "|" + std::to_string(p.Auf); };
     w.Schreiben("Durchg1", passText(Paesse[0]));
     int geschrieben = 1;
@@ -126,11 +126,11 @@ void TEinstellungen::SaveEingaben(TZustand& z) {
     }
     w.Schreiben("ARunden", std::to_string(geschrieben));
   }
-  if (PanDASichtbar) {
-    w.Schreiben("DirektA", std::to_string(AnzDa + 1));
-    w.Schreiben("TiDA", std::to_string(SpinDA));
-    if (Check2) w.Schreiben("HLauf", "1");
-    if (Check3) w.Schreiben("Platz3", "1");
+  if (HatDA) {
+    w.Schreiben("DirektA", std::to_string(DAGroesse + 1));
+    w.Schreiben("TiDA", std::to_string(TrefferDA));
+    if (Hoffnungslauf) w.Schreiben("HLauf", "1");
+    if (Platz3) w.Schreiben("Platz3", "1");
   }
   EingabenOffen = false;
   z.WettbewerbSpeichern();

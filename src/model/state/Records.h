@@ -52,14 +52,20 @@ struct TSetzEintrag {
   std::string ID;
 };
 
-struct TAufAb {
-  int32_t Index = 0;
-  int32_t G = 0;
-  int32_t V = 0;
+// The figures of one fencer's row: of a pool entry, a ranking row and a row of
+// the DA seeding list alike.
+struct TWertung {
+  int32_t G = 0;   // bouts
+  int32_t V = 0;   // victories
+  int32_t TG = 0;  // touches given
+  int32_t TE = 0;  // touches received
   int32_t Diff = 0;
-  int32_t TG = 0;
-  int32_t TE = 0;
-  int32_t Platz = 0;
+  int32_t Index = 0;
+  int32_t Platz = 0;  // 0: not ranked
+};
+
+// A row of the ranking, with the place of its entry in the pools.
+struct TAufAb : TWertung {
   std::string ID;
   int32_t PoolNr = 0;
   int32_t ZeileNr = 0;

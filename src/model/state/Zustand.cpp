@@ -46,13 +46,15 @@ void TZustand::StufeZurueck() {
 }
 
 TTeiln* TZustand::SucheTeiln(const std::string& id) {
-  AktTeiln = nullptr;
-  for (auto& t : TeilnListe)
-    if (t->ID == id) {
-      AktTeiln = t.get();
-      break;
-    }
+  // The records belong to this state; only the look-up is shared.
+  AktTeiln = const_cast<TTeiln*>(FindeTeiln(id));
   return AktTeiln;
+}
+
+const TTeiln* TZustand::FindeTeiln(const std::string& id) const {
+  for (const auto& t : TeilnListe)
+    if (t->ID == id) return t.get();
+  return nullptr;
 }
 
 std::string TZustand::TeilnName() const {

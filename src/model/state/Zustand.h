@@ -57,6 +57,8 @@ class TZustand {
 
   // Lookups
   TTeiln* SucheTeiln(const std::string& id);
+  // The same look-up without moving AktTeiln, for drawing.
+  const TTeiln* FindeTeiln(const std::string& id) const;
   std::string TeilnName() const;
   std::string TeilnHerkunft() const;
   std::string NationText(const std::string& key) const;

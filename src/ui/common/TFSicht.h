@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLayout;
+class QVBoxLayout;
 class TZustand;
 class TNavigation;
 
@@ -20,8 +22,27 @@ class TFSicht : public QWidget {
   virtual void Deaktiviert() {}
   // The program ends while this view exists.
   virtual void Schliessen() {}
+  // The program is asked to end; a view in the middle of something the
+  // operator must finish asks first. False keeps the program open.
+  virtual bool BeendenErlaubt() { return true; }
+
+  static constexpr int SeitenBreite = 160;  // the green side panel
+
+ signals:
+  // While on, the view runs something only it may end: the main window takes
+  // no command (tabs, competitions, header).
+  void Gesperrt(bool an);
 
  protected:
+  // The navy frame every view shares: the content on the left, the green
+  // side panel "PanButt" on the right. Returns the panel's column; the
+  // panel's widgets are made after this call.
+  QVBoxLayout* RahmenBauen(QLayout* inhalt);
+  QWidget* Seitenleiste() const { return seite_; }
+
   TZustand& Z;
   TNavigation& Nav;
+
+ private:
+  QWidget* seite_ = nullptr;
 };

@@ -1,27 +1,25 @@
 #include "ui/elimination/TFBaumSicht.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include "model/elimination/DAGefecht.h"
 #include "model/state/Bediener.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
+#include "ui/common/QtSchritte.h"
 #include "ui/common/QtText.h"
 #include "ui/elimination/TFEingabeFeld.h"
 #include "ui/elimination/TFGefechtSpalte.h"
 
 TFBaumSicht::TFBaumSicht(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDABaum& baum,
                          const QString& titel, TDASicht art, QWidget* eltern)
-    : TFSicht(zustand, navigation, eltern), druck_(druck), baum_(baum), art_(art) {
+    : TFSicht(zustand, navigation, eltern), druck_(druck), baum_(baum), art_(art), simulation_(new TQtSchritte(this)) {
   setObjectName(titel);
   setWindowTitle(titel);
   FlaecheFaerben(this, Farben::Navy);
@@ -214,16 +212,21 @@ void TFBaumSicht::ButtSimulClick() {
                          TBediener::Knoepfe::OkAbbruch))
     return;
   TFGefechtSpalte* spalte = aktiveSpalte_;
-  eingabe_.Simuliere(Zufall ? Zufall : UhrZufall(), [this, spalte] {
-    spalte->ErgebnisseZeigen(eingabe_.Ergebnisse());
-    spalte->ListE->repaint();
-    // Painting and timers only: a command given now waits until the list is full,
-    // and one that ends the entry anyway (the program closing) stops the filling.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (eingabe_.Laeuft() && SimulationsPause > 0) QThread::msleep(static_cast<unsigned long>(SimulationsPause));
-  });
-  Abgleichen();
+  simZufall_ = Zufall ? Zufall : UhrZufall();
+  eingabe_.SimulationBeginnen();
+  // The operator's commands wait for the full list; the program closing ends
+  // the entry and with it the filling.
+  simulation_->Starten(
+      SimulationsPause,
+      [this, spalte] {
+        if (!eingabe_.SimulationsSchritt(simZufall_)) return false;
+        spalte->ErgebnisseZeigen(eingabe_.Ergebnisse());
+        return true;
+      },
+      [this] { Abgleichen(); });
 }
+
+bool TFBaumSicht::Simuliert() const { return simulation_->Laeuft(); }
 
 TFGefechtSpalte* TFBaumSicht::SpalteVonListe(QObject* objekt) const {
   for (TFGefechtSpalte* spalte : spalten_)

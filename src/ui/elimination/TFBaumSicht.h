@@ -11,6 +11,7 @@ class QPushButton;
 class TDruckdienst;
 class TFEingabeFeld;
 class TFGefechtSpalte;
+class TQtSchritte;
 struct TSpaltenMasse;
 
 // What the DA view and the final view share: the header, the green side
@@ -21,7 +22,6 @@ class TFBaumSicht : public TFSicht {
   Q_OBJECT
  public:
   enum class TKlick { Einfach, Doppelt, Rechts };
-  static constexpr int SeitenBreite = 160;
 
   void Aktiviert() override;
   void Deaktiviert() override;
@@ -39,6 +39,8 @@ class TFBaumSicht : public TFSicht {
   bool Geaendert() const { return geaendert_; }
   const TDAEingabe& Eingabe() const { return eingabe_; }
   TFGefechtSpalte* AktiveSpalte() const { return aktiveSpalte_; }
+  // A simulation is filling the entry.
+  bool Simuliert() const;
   const std::vector<TFGefechtSpalte*>& Spalten() const { return spalten_; }
 
   int SimulationsPause = 100;  // ms per bout, so that the list fills visibly
@@ -87,6 +89,8 @@ class TFBaumSicht : public TFSicht {
 
   const TDASicht art_;
   TDAEingabe eingabe_;
+  TQtSchritte* simulation_;
+  TZufall simZufall_;
   std::vector<TFGefechtSpalte*> spalten_;
   TFGefechtSpalte* aktiveSpalte_ = nullptr;
   bool geaendert_ = false;

@@ -35,7 +35,7 @@ void TQtTeilnZeile::paint(QPainter* painter, const QStyleOptionViewItem& option,
   QStyle* stil = liste ? liste->style() : QApplication::style();
   stil->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &kasten, painter, liste);
 
-  TTeiln* t = Z.SucheTeiln(NachAnsi(index.data(Qt::DisplayRole).toString()).value_or(std::string()));
+  const TTeiln* t = Z.FindeTeiln(NachAnsi(index.data(Qt::DisplayRole).toString()).value_or(std::string()));
   if (!t) {
     painter->restore();
     return;

@@ -15,7 +15,7 @@ class TQtTeilnZeile : public QStyledItemDelegate {
   static constexpr int Hoehe = 18;
   static constexpr int KastenBreite = 17;  // room of the check box, taken from the first column
 
-  TQtTeilnZeile(TZustand& zustand, QObject* eltern) : QStyledItemDelegate(eltern), Z(zustand) {}
+  TQtTeilnZeile(const TZustand& zustand, QObject* eltern) : QStyledItemDelegate(eltern), Z(zustand) {}
 
   // The first column gives the check box its room (KastenBreite).
   void SpaltenSetzen(const std::vector<TSpalte>& spalten) { spalten_ = spalten; }
@@ -30,6 +30,6 @@ class TQtTeilnZeile : public QStyledItemDelegate {
   static int TextLinks(const QRect& zeile) { return zeile.left() + KastenBreite - 2; }
   static QRect Kasten(const QRect& zeile);
 
-  TZustand& Z;
+  const TZustand& Z;
   std::vector<TSpalte> spalten_;
 };

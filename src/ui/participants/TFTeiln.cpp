@@ -41,10 +41,6 @@ TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
     : TFSicht(zustand, navigation, eltern), druck_(druck), setzDialog_(setzDialog) {
   setObjectName("TFTeiln");
   setWindowTitle("Teilnehmerangaben");
-  FlaecheFaerben(this, Farben::Navy);
-  auto* aussen = new QHBoxLayout(this);
-  aussen->setContentsMargins(0, 0, 0, 0);
-  aussen->setSpacing(0);
 
   panListe_ = new QWidget(this);
   panListe_->setObjectName("PanListe");
@@ -98,13 +94,9 @@ TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   mitte->addStretch(1);
   mitte->addWidget(panListe_);
   mitte->addStretch(1);
-  aussen->addLayout(mitte, 1);
 
-  auto* seite = new QWidget(this);
-  seite->setObjectName("PanButt");
-  seite->setFixedWidth(160);
-  FlaecheFaerben(seite, Farben::Gruen);
-  auto* knoepfe = new QVBoxLayout(seite);
+  auto* knoepfe = RahmenBauen(mitte);
+  QWidget* seite = Seitenleiste();
   knoepfe->setContentsMargins(10, 12, 10, 12);
   knoepfe->setSpacing(8);
   ButtNeu = Knopf("ButtNeu", "&Neuanmeldung", seite);
@@ -117,7 +109,6 @@ TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   knoepfe->addSpacing(30);
   knoepfe->addWidget(ButtSetzen1);
   knoepfe->addStretch(1);
-  aussen->addWidget(seite);
 
   Anmelde = new TFAnmelde(Z, this);
 

@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QPainter>
 
-#include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
@@ -20,16 +19,16 @@ void TQtAufAbZeile::paint(QPainter* maler, const QStyleOptionViewItem& option, c
   maler->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
 
   size_t zeileNr = size_t(index.row());
-  TTeiln* t = zustand_.SucheTeiln(index.data().toString().toStdString());
-  if (!t || zeileNr >= zustand_.AufAbListe.size()) {
+  if (zeileNr >= zustand_.AufAbListe.size()) {
     maler->restore();
     return;
   }
   const TAufAb& zeile = zustand_.AufAbListe[zeileNr];
-  const auto& pools = zustand_.TableauListe;
-  std::string wert;
-  if (size_t(zeile.PoolNr) < pools.size() && size_t(zeile.ZeileNr) < pools[size_t(zeile.PoolNr)].size())
-    wert = Feld(pools[size_t(zeile.PoolNr)][size_t(zeile.ZeileNr)], '=', 2);
+  const TTeiln* t = zustand_.FindeTeiln(zeile.ID);
+  if (!t) {
+    maler->restore();
+    return;
+  }
 
   QColor farbe = zeile.Platz <= zustand_.DurchPara.AnzAuf ? QColor(Qt::blue) : QColor(Qt::black);
   if (gewaehlt) farbe = QColor(farbe.rgb() ^ 0xFFFFFF);
@@ -51,9 +50,8 @@ void TQtAufAbZeile::paint(QPainter* maler, const QStyleOptionViewItem& option, c
   zelle(1, t->SNR ? QString::number(t->SNR) : QString(), normal, 4);
   zelle(2, AusAnsi(t->Name + ", " + t->Vorname), fett, 0);
   zelle(2, AusAnsi(zustand_.VereinText(t->Verein)), normal, 12);
-  for (int feld = 2; feld <= 6; ++feld)
-    zelle(size_t(feld + 1), QString::number(ZahlOder(TeilFeld(wert, feld), 0)), normal, 1);
-  int indexWert = ZahlOder(Feld(TeilFeld(wert, 7), '/', 1), 0);
-  zelle(8, QLocale().toString(indexWert * 0.001, 'f', 3), normal, 1);
+  const int32_t zahlen[] = {zeile.G, zeile.V, zeile.TG, zeile.TE, zeile.Diff};
+  for (size_t i = 0; i < std::size(zahlen); ++i) zelle(i + 3, QString::number(zahlen[i]), normal, 1);
+  zelle(8, QLocale().toString(zeile.Index * 0.001, 'f', 3), normal, 1);
   maler->restore();
 }

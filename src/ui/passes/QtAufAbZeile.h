@@ -9,7 +9,7 @@ class TZustand;
 // name with the club below it, the pool figures and the index.
 class TQtAufAbZeile : public QStyledItemDelegate {
  public:
-  TQtAufAbZeile(TZustand& zustand, const TFAufAb& sicht, QObject* eltern)
+  TQtAufAbZeile(const TZustand& zustand, const TFAufAb& sicht, QObject* eltern)
       : QStyledItemDelegate(eltern), zustand_(zustand), sicht_(sicht) {}
   void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override;
@@ -17,6 +17,6 @@ class TQtAufAbZeile : public QStyledItemDelegate {
   static constexpr int Hoehe = 28;
 
  private:
-  TZustand& zustand_;
+  const TZustand& zustand_;
   const TFAufAb& sicht_;
 };

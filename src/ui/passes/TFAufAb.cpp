@@ -1,8 +1,7 @@
 #include "ui/passes/TFAufAb.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,11 +28,6 @@ TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
     : TFSicht(zustand, navigation, eltern), druck_(druck), setzDialog_(setzDialog), baum_(baum) {
   setObjectName("Auf-/Absteiger");
   setWindowTitle("Auf-/Absteiger");
-  FlaecheFaerben(this, Farben::Navy);
-  auto* aussen = new QHBoxLayout(this);
-  aussen->setContentsMargins(0, 0, 0, 0);
-  aussen->setSpacing(0);
-
   auto* links = new QVBoxLayout();
   links->setContentsMargins(8, 8, 8, 8);
   auto* kopf = new QWidget(this);
@@ -100,13 +94,9 @@ TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   };
   links->addLayout(zentriert(kopf));
   links->addLayout(zentriert(liste), 1);
-  aussen->addLayout(links, 1);
 
-  auto* seite = new QWidget(this);
-  seite->setObjectName("PanButt");
-  seite->setFixedWidth(160);
-  FlaecheFaerben(seite, Farben::Gruen);
-  auto* knoepfe = new QVBoxLayout(seite);
+  auto* knoepfe = RahmenBauen(links);
+  QWidget* seite = Seitenleiste();
   ButtKonfl = Knopf("&Konflikte beheben", "ButtKonfl", seite);
   LabKeineKonfl = Beschriftung("- keine Konflikte -", "", seite);
   LabKeineKonfl->setObjectName("LabKeineKonfl");
@@ -119,13 +109,16 @@ TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
     knoepfe->addWidget(w);
   knoepfe->addStretch(1);
   knoepfe->addWidget(ButtTableus);
-  aussen->addWidget(seite);
 
   connect(ButtKonfl, &QPushButton::clicked, this, &TFAufAb::ButtKonflClick);
   connect(ButtTableus, &QPushButton::clicked, this, &TFAufAb::ButtTableusClick);
   connect(ButtSetzen, &QPushButton::clicked, this, &TFAufAb::ButtSetzenClick);
   connect(ButtDruck, &QPushButton::clicked, this, [this] { druck_.Drucken("Auf-/Absteiger", {TDokument::Rangliste}); });
-  connect(LabTaste, &QPushButton::clicked, LabTaste, &QWidget::hide);
+  LabTaste->installEventFilter(this);
+  connect(LabTaste, &QPushButton::clicked, this, &TFAufAb::Stopp);
+  losTakt_ = new QTimer(this);
+  losTakt_->setInterval(40);
+  connect(losTakt_, &QTimer::timeout, this, &TFAufAb::NaechsterName);
   // The list never keeps a selected row.
   connect(ListBoxTeiln, &QListWidget::itemClicked, ListBoxTeiln, [this] { ListBoxTeiln->clearSelection(); });
 }
@@ -151,8 +144,7 @@ void TFAufAb::ZeigeAufAbsteiger() {
 
 void TFAufAb::Ausgeben() {
   konflikt_ = FindeKonflikte(Z) >= 0;
-  ListBoxTeiln->clear();
-  for (const TAufAb& zeile : Z.AufAbListe) ListBoxTeiln->addItem(AusAnsi(zeile.ID));
+  ListeFuellen();
   if (Z.Stufe > Z.WettPara.ARunden) {
     for (QWidget* w : std::initializer_list<QWidget*>{ButtKonfl, LabKeineKonfl, LabNichtKomplett, ButtSetzen})
       w->hide();
@@ -168,7 +160,13 @@ void TFAufAb::Ausgeben() {
   ListBoxTeiln->viewport()->update();
 }
 
+void TFAufAb::ListeFuellen() {
+  ListBoxTeiln->clear();
+  for (const TAufAb& zeile : Z.AufAbListe) ListBoxTeiln->addItem(AusAnsi(zeile.ID));
+}
+
 void TFAufAb::ButtKonflClick() {
+  if (los_) return;
   auto gruppe = LosGruppe(Z);
   if (!gruppe) return;
   int letzter = gruppe->Platz + gruppe->Anzahl - 1;
@@ -176,48 +174,88 @@ void TFAufAb::ButtKonflClick() {
                              " bitte starten.",
                          TBediener::Art::Bestaetigung, TBediener::Knoepfe::OkAbbrechen))
     return;
-  auto name = [this](int position) {
-    Z.SucheTeiln(Z.AufAbListe[size_t(position)].ID);
-    return AnsiNachUtf8(Z.TeilnName());
-  };
-  for (int offen = gruppe->Anzahl; offen >= 2; --offen) {
-    int j = LosLaufen(gruppe->Position, offen);
-    std::string gezogen = name(gruppe->Position + j);
-    LosPlatzVergeben(Z, *gruppe, offen, j);
-    Z.Bediener.Meldung(std::to_string(gruppe->Platz + offen - 1) + ". Platz an: " + gezogen);
+  los_ = *gruppe;
+  offen_ = gruppe->Anzahl;
+  // Until the last place is drawn only "Stopp!" acts.
+  Seitenleiste()->setEnabled(false);
+  ListBoxTeiln->setFocusPolicy(Qt::NoFocus);
+  emit Gesperrt(true);
+  NamenLaufen();
+}
+
+std::string TFAufAb::LosName(int position) {
+  Z.SucheTeiln(Z.AufAbListe[size_t(position)].ID);
+  return Z.TeilnName();
+}
+
+void TFAufAb::NamenLaufen() {
+  // The names run through until the operator stops them; the one shown then is drawn.
+  gezogen_ = 0;
+  LabPlatz->setText(AusAnsi(LosName(los_->Position)));
+  LabTaste->show();
+  LabPlatz->show();
+  LabTaste->setFocus(Qt::OtherFocusReason);
+  losTakt_->start();
+}
+
+void TFAufAb::NaechsterName() {
+  gezogen_ = (gezogen_ + 1) % offen_;
+  LabPlatz->setText(AusAnsi(LosName(los_->Position + gezogen_)));
+}
+
+void TFAufAb::Stopp() {
+  if (!los_ || !losTakt_->isActive()) return;
+  losTakt_->stop();
+  LabTaste->hide();
+  const TLosGruppe gruppe = *los_;
+  std::string name = AnsiNachUtf8(LosName(gruppe.Position + gezogen_));
+  LosPlatzVergeben(Z, gruppe, offen_, gezogen_);
+  // The list shows the new order before the place is announced.
+  ListeFuellen();
+  Z.Bediener.Meldung(std::to_string(gruppe.Platz + offen_ - 1) + ". Platz an: " + name);
+  if (--offen_ >= 2) {
+    NamenLaufen();
+    return;
   }
   LabPlatz->hide();
-  QCoreApplication::processEvents();
-  Z.Bediener.Meldung(std::to_string(gruppe->Platz) + ". Platz an: " + name(gruppe->Position));
-  PlaetzeInTableaus(Z, gruppe->Position, gruppe->Position + gruppe->Anzahl);
+  Z.Bediener.Meldung(std::to_string(gruppe.Platz) + ". Platz an: " + AnsiNachUtf8(LosName(gruppe.Position)));
+  PlaetzeInTableaus(Z, gruppe.Position, gruppe.Position + gruppe.Anzahl);
+  LosEnde();
   Ausgeben();
 }
 
-int TFAufAb::LosLaufen(int position, int anzahl) {
-  // The names run through until the operator stops them; the one shown then is drawn.
-  int j = 0;
-  auto zeigen = [&] {
-    Z.SucheTeiln(Z.AufAbListe[size_t(position + j)].ID);
-    LabPlatz->setText(AusAnsi(Z.TeilnName()));
-  };
-  zeigen();
-  LabTaste->show();
-  LabPlatz->show();
-  QEventLoop schleife;
-  QTimer takt;
-  takt.setInterval(40);
-  connect(&takt, &QTimer::timeout, &schleife, [&] {
-    if (LabTaste->isHidden()) {
-      schleife.quit();
-      return;
+void TFAufAb::LosEnde() {
+  losTakt_->stop();
+  los_.reset();
+  LabTaste->hide();
+  Seitenleiste()->setEnabled(true);
+  ListBoxTeiln->setFocusPolicy(Qt::StrongFocus);
+  emit Gesperrt(false);
+}
+
+bool TFAufAb::BeendenErlaubt() {
+  if (!los_) return true;
+  if (!Z.Bediener.Bejaht("Der Losentscheid ist nicht beendet; der Gleichstand bleibt offen. Programm trotzdem beenden?",
+                         TBediener::Art::Warnung, TBediener::Knoepfe::JaNein))
+    return false;
+  // Nothing of the unfinished draw is stored: the tie stays as it was.
+  LosEnde();
+  return true;
+}
+
+bool TFAufAb::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == LabTaste && ereignis->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(ereignis)->key()) {
+      case Qt::Key_Space:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        Stopp();
+        return true;
+      default:
+        break;
     }
-    j = (j + 1) % anzahl;
-    zeigen();
-  });
-  connect(LabTaste, &QPushButton::clicked, &schleife, &QEventLoop::quit);
-  takt.start();
-  schleife.exec();
-  return j;
+  }
+  return TFSicht::eventFilter(objekt, ereignis);
 }
 
 void TFAufAb::ButtSetzenClick() {

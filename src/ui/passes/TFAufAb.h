@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "model/passes/Rangliste.h"
 #include "ui/common/QtSpaltenKopf.h"
 #include "ui/common/TFSicht.h"
 
@@ -9,6 +11,7 @@ class QHeaderView;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTimer;
 class TDABaum;
 class TDruckdienst;
 class TFSetzen;
@@ -26,6 +29,9 @@ class TFAufAb : public TFSicht {
   void Ausgeben();
   const std::vector<TSpalte>& Spalten() const { return spalten_; }
   bool Konflikt() const { return konflikt_; }
+  bool BeendenErlaubt() override;
+  // A lot draw is running.
+  bool Lost() const { return los_.has_value(); }
 
   QLabel* LabTitel = nullptr;
   QLabel* LabAnzT = nullptr;
@@ -42,9 +48,17 @@ class TFAufAb : public TFSicht {
   QHeaderView* Header1 = nullptr;
   QListWidget* ListBoxTeiln = nullptr;
 
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
  private:
+  void ListeFuellen();
   void ButtKonflClick();
-  int LosLaufen(int position, int anzahl);
+  std::string LosName(int position);
+  void NamenLaufen();
+  void NaechsterName();
+  void Stopp();
+  void LosEnde();
   void ButtTableusClick();
   void ButtSetzenClick();
 
@@ -53,4 +67,9 @@ class TFAufAb : public TFSicht {
   TDABaum& baum_;
   std::vector<TSpalte> spalten_;
   bool konflikt_ = false;
+  // The lot draw in progress: its tie, the rows still open, the one shown.
+  std::optional<TLosGruppe> los_;
+  int offen_ = 0;
+  int gezogen_ = 0;
+  QTimer* losTakt_ = nullptr;
 };

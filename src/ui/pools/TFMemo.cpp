@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -13,6 +12,7 @@
 #include "model/state/Bediener.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
+#include "ui/common/QtSchritte.h"
 #include "ui/pools/QtBlattZeichner.h"
 
 namespace {
@@ -55,7 +55,8 @@ TFMemo::TFMemo(TZustand& zustand, TBlatt& blatt, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       zustand_(zustand),
       blatt_(blatt),
-      eingabe_(blatt, zustand.Bediener) {
+      eingabe_(blatt, zustand.Bediener),
+      simulation_(new TQtSchritte(this)) {
   setWindowTitle("Eingabe der Gefechtsergebnisse");
   setFocusPolicy(Qt::StrongFocus);
   TastenfeldBauen();
@@ -238,13 +239,24 @@ void TFMemo::Simulieren() {
   if (!zustand_.Bediener.Bejaht("Alle Ergebnisse werden zufällig gesetzt.", TBediener::Art::Warnung,
                                 TBediener::Knoepfe::OkAbbrechen))
     return;
-  eingabe_.Simuliere(Zufall ? Zufall : UhrZufall(), [this] {
-    repaint();
-    // Only painting: a key or click now would act on a half-filled sheet.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (SimulationsPause > 0) QThread::msleep(static_cast<unsigned long>(SimulationsPause));
-  });
-  Abgleichen();
+  simZufall_ = Zufall ? Zufall : UhrZufall();
+  eingabe_.SimulationBeginnen();
+  simulation_->Starten(
+      SimulationsPause,
+      [this] {
+        if (!eingabe_.SimulationsSchritt(simZufall_)) return false;
+        update();
+        return true;
+      },
+      [this] { Abgleichen(); });
+}
+
+bool TFMemo::Simuliert() const { return simulation_->Laeuft(); }
+
+void TFMemo::done(int ergebnis) {
+  // The sheet belongs to the caller once the dialog is closed.
+  simulation_->Anhalten();
+  QDialog::done(ergebnis);
 }
 
 void TFMemo::Abgleichen() {

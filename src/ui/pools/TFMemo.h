@@ -9,6 +9,7 @@ class QPushButton;
 class QWidget;
 class TBlatt;
 class TZustand;
+class TQtSchritte;
 
 // "Eingabe der Gefechtsergebnisse": the results of one pool typed into the
 // sheet the pool view has loaded. OK is offered only for a complete and
@@ -28,6 +29,9 @@ class TFMemo : public QDialog {
   void TasteClick(char ziffer);
   bool CheckAlle();
   const TErgebnisEingabe& Eingabe() const { return eingabe_; }
+  // The sheet is being filled by a simulation.
+  bool Simuliert() const;
+  void done(int ergebnis) override;
 
   QWidget* Tastenfeld = nullptr;
   QPushButton* ButtV = nullptr;
@@ -53,4 +57,6 @@ class TFMemo : public QDialog {
   TZustand& zustand_;
   TBlatt& blatt_;
   TErgebnisEingabe eingabe_;
+  TQtSchritte* simulation_;
+  TZufall simZufall_;
 };

@@ -31,11 +31,6 @@ TFRunden::TFRunden(TZustand& zustand, TNavigation& navigation, TDruckdienst& dru
     : TFSicht(zustand, navigation, eltern), druck_(druck) {
   setObjectName("Tableaus");
   setWindowTitle("Tableaus");
-  FlaecheFaerben(this, Farben::Navy);
-  auto* aussen = new QHBoxLayout(this);
-  aussen->setContentsMargins(0, 0, 0, 0);
-  aussen->setSpacing(0);
-
   auto* links = new QVBoxLayout();
   links->setContentsMargins(8, 8, 8, 8);
   LabTitel = Beschriftung("", "LabTitel", this, true);
@@ -62,13 +57,9 @@ TFRunden::TFRunden(TZustand& zustand, TNavigation& navigation, TDruckdienst& dru
   zeile->addStretch(1);
   links->addLayout(zeile);
   links->addStretch(1);
-  aussen->addLayout(links, 1);
 
-  auto* seite = new QWidget(this);
-  seite->setObjectName("PanButt");
-  seite->setFixedWidth(160);
-  FlaecheFaerben(seite, Farben::Gruen);
-  auto* knoepfe = new QVBoxLayout(seite);
+  auto* knoepfe = RahmenBauen(links);
+  QWidget* seite = Seitenleiste();
   LabKomplett = Beschriftung("", "LabKomplett", seite, true);
   LabKomplett->setWordWrap(true);
   knoepfe->addWidget(LabKomplett);
@@ -104,7 +95,6 @@ TFRunden::TFRunden(TZustand& zustand, TNavigation& navigation, TDruckdienst& dru
   ButtRetour->setStyleSheet("color: red;");
   knoepfe->addWidget(ButtAufAb);
   knoepfe->addWidget(ButtRetour);
-  aussen->addWidget(seite);
   LabFrist1->hide();
   LabFrist->hide();
 

@@ -51,9 +51,11 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   connect(TabControl2, &QTabBar::currentChanged, this, &TFComp::TabGewaehlt);
   layout->addWidget(TabControl2);
   Arbeitsbereich = new QStackedWidget(this);
+  Arbeitsbereich->setObjectName("Arbeitsbereich");
   layout->addWidget(Arbeitsbereich, 1);
 
   Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
   Timer1->setInterval(500);
   connect(Timer1, &QTimer::timeout, this, &TFComp::Blinken);
 
@@ -68,6 +70,7 @@ TFComp::~TFComp() = default;
 
 void TFComp::KopfAnlegen() {
   auto* kopf = new QWidget(this);
+  kopf_ = kopf;
   kopf->setObjectName("Kopf");
   auto* kopfLayout = new QHBoxLayout(kopf);
   kopfLayout->setContentsMargins(12, 6, 12, 6);
@@ -125,6 +128,7 @@ void TFComp::KopfAnlegen() {
 
 void TFComp::ButtonsAnlegen() {
   auto* reihe = new QWidget(this);
+  reihe_ = reihe;
   reihe->setObjectName("WettbewerbsReihe");
   auto* reiheLayout = new QHBoxLayout(reihe);
   reiheLayout->setContentsMargins(8, 2, 8, 4);
@@ -164,7 +168,10 @@ void TFComp::SichtenAnlegen() {
   SichtFinale = new TFFin(zustand_, *this, *druckdienst_, *DABaum, Arbeitsbereich);
   SichtTeilnehmer = new TFTeiln(zustand_, *this, *druckdienst_, *SetzDialog, Arbeitsbereich);
   SichtAllgemein = new TFWAllgemein(zustand_, *this, *druckdienst_, Arbeitsbereich);
-  for (TFSicht* s : AlleSichten()) Arbeitsbereich->addWidget(s);
+  for (TFSicht* s : AlleSichten()) {
+    Arbeitsbereich->addWidget(s);
+    connect(s, &TFSicht::Gesperrt, this, &TFComp::Sperren);
+  }
 }
 
 std::array<TFSicht*, 6> TFComp::AlleSichten() const {
@@ -180,6 +187,10 @@ void TFComp::showEvent(QShowEvent* ereignis) {
 }
 
 void TFComp::closeEvent(QCloseEvent* ereignis) {
+  if (!beendet_ && aktiv_ && !aktiv_->BeendenErlaubt()) {
+    ereignis->ignore();
+    return;
+  }
   Verlassen();
   QWidget::closeEvent(ereignis);
 }
@@ -192,6 +203,10 @@ void TFComp::Verlassen() {
   // Deadline counters live in memory only: a running deadline ends with the program.
   for (int c = 1; c <= 9; ++c)
     if (zustand_.TurnPara.Frist[size_t(c)] != 0) zustand_.FristAlsAbgelaufenSpeichern(c);
+}
+
+void TFComp::Sperren(bool an) {
+  for (QWidget* w : {kopf_, reihe_, static_cast<QWidget*>(TabControl2)}) w->setEnabled(!an);
 }
 
 void TFComp::OpenTurnier(const std::string& name) {

@@ -40,8 +40,18 @@ class TFComp : public QWidget, public TNavigation {
   TZustand& Zustand() { return zustand_; }
   TFSicht* AktiveSicht() const { return aktiv_; }
   TDruckdienst& Druckdienst() { return *druckdienst_; }
+  // The bracket of the open competition, shared by the ranking, DA and final views.
+  TDABaum& Baum() { return *DABaum; }
 
-  // Controls, named as the operator knows them; tests drive them.
+  bool FristMarke(int n) const { return fristMarke_[size_t(n)]; }
+
+ protected:
+  void showEvent(QShowEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  // Controls, named as the operator knows them; tests find them by these object names.
   QLabel* LabN1 = nullptr;
   QLabel* LabN2 = nullptr;
   QLabel* LabOrt = nullptr;
@@ -51,7 +61,7 @@ class TFComp : public QWidget, public TNavigation {
   TFInplaceEdit* EdOrt = nullptr;
   TFInplaceEdit* Name3 = nullptr;
   TFInplaceEdit* Tab = nullptr;
-  std::array<QPushButton*, 10> WettButtons{};  // 1..9
+  std::array<QPushButton*, 10> WettButtons{};  // 1..9, "ButtW1".."ButtW9"
   QTabBar* TabControl2 = nullptr;
   QTimer* Timer1 = nullptr;
   QStackedWidget* Arbeitsbereich = nullptr;
@@ -64,17 +74,8 @@ class TFComp : public QWidget, public TNavigation {
   TFSicht* SichtAufAb = nullptr;
   TFSicht* SichtDA = nullptr;
   TFSicht* SichtFinale = nullptr;
-  // The bracket of the open competition, shared by the ranking, DA and final views.
   std::unique_ptr<TDABaum> DABaum;
 
-  bool FristMarke(int n) const { return fristMarke_[size_t(n)]; }
-
- protected:
-  void showEvent(QShowEvent* ereignis) override;
-  void closeEvent(QCloseEvent* ereignis) override;
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
- private:
   void KopfAnlegen();
   void ButtonsAnlegen();
   void SichtenAnlegen();
@@ -90,11 +91,15 @@ class TFComp : public QWidget, public TNavigation {
   void KopfEditVerlassen(int tag, const QString& text);
   void WettTextVerlassen(const char* key, const QString& text);
   void Blinken();
+  // A view runs something only it may end: no command of the frame meanwhile.
+  void Sperren(bool an);
 
   TZustand zustand_;
   std::unique_ptr<TQtDrucken> eigenerDruckdienst_;
   TDruckdienst* druckdienst_;
   QButtonGroup* buttonGruppe_ = nullptr;
+  QWidget* kopf_ = nullptr;
+  QWidget* reihe_ = nullptr;
   TFSicht* aktiv_ = nullptr;
   std::array<bool, 10> fristMarke_{};
   bool beendet_ = false;

@@ -47,10 +47,6 @@ void Waehlen(QButtonGroup* gruppe, int id) {
 TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, QWidget* eltern)
     : TFSicht(zustand, navigation, eltern), druck_(druck) {
   setObjectName("TFWAllgemein");
-  FlaecheFaerben(this, Farben::Navy);
-  auto* aussen = new QHBoxLayout(this);
-  aussen->setContentsMargins(0, 0, 0, 0);
-  aussen->setSpacing(0);
 
   auto* links = new QVBoxLayout();
   auto* kopf = new QWidget(this);
@@ -151,13 +147,9 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   mitte->addWidget(panel);
   mitte->addStretch(1);
   links->addLayout(mitte, 1);
-  aussen->addLayout(links, 1);
 
-  auto* seite = new QWidget(this);
-  seite->setObjectName("PanButt");
-  seite->setFixedWidth(160);
-  FlaecheFaerben(seite, Farben::Gruen);
-  auto* seitenLayout = new QVBoxLayout(seite);
+  auto* seitenLayout = RahmenBauen(links);
+  QWidget* seite = Seitenleiste();
   auto* label4 = new QLabel("- SERVICES -", seite);
   label4->setObjectName("Label4");
   label4->setStyleSheet("color: white; font-weight: bold;");
@@ -170,22 +162,21 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   seitenLayout->addWidget(ButtUrk);
   seitenLayout->addWidget(ButtErg);
   seitenLayout->addStretch(1);
-  aussen->addWidget(seite);
 
   connect(RadioWaffe, &QButtonGroup::idClicked, this, [this](int id) { modell_.Waffe = id; });
   connect(RadioWett, &QButtonGroup::idClicked, this, [this](int id) {
-    modell_.RadioWettClick(id);
+    modell_.SystemWaehlen(id);
     Anzeigen();
   });
-  connect(AnzDa, &QButtonGroup::idClicked, this, [this](int id) { modell_.AnzDa = id; });
-  connect(SpinAR, &QSpinBox::valueChanged, this, [this](int v) { modell_.SpinAR = v; });
-  connect(SpinDA, &QSpinBox::valueChanged, this, [this](int v) { modell_.SpinDA = v; });
-  connect(Check2, &QCheckBox::toggled, this, [this](bool an) { modell_.Check2 = an; });
-  connect(Check3, &QCheckBox::toggled, this, [this](bool an) { modell_.Check3 = an; });
+  connect(AnzDa, &QButtonGroup::idClicked, this, [this](int id) { modell_.DAGroesse = id; });
+  connect(SpinAR, &QSpinBox::valueChanged, this, [this](int v) { modell_.TrefferRunden = v; });
+  connect(SpinDA, &QSpinBox::valueChanged, this, [this](int v) { modell_.TrefferDA = v; });
+  connect(Check2, &QCheckBox::toggled, this, [this](bool an) { modell_.Hoffnungslauf = an; });
+  connect(Check3, &QCheckBox::toggled, this, [this](bool an) { modell_.Platz3 = an; });
   connect(SpinAuf, &QSpinBox::valueChanged, this, [this](int v) {
     if (anzeigen_) return;
-    modell_.SpinAufChange(v);
-    LabAuf->setText(AusUtf8(modell_.LabAuf()));
+    modell_.AufsteigerSetzen(v);
+    LabAuf->setText(AusUtf8(modell_.AufsteigerProzent()));
   });
   connect(TabAR, &QTabBar::currentChanged, this, &TFWAllgemein::TabWechsel);
   connect(Butt, &QPushButton::clicked, this, &TFWAllgemein::Loeschen);
@@ -208,7 +199,7 @@ void TFWAllgemein::AnzeigenBauen() {
 }
 
 void TFWAllgemein::SaveEingaben() {
-  modell_.SpinAufExit();
+  modell_.AufsteigerUebernehmen();
   modell_.SaveEingaben(Z);
 }
 
@@ -218,15 +209,15 @@ void TFWAllgemein::Anzeigen() {
                                     QSignalBlocker(Check2), QSignalBlocker(Check3)};
   Waehlen(RadioWaffe, modell_.Waffe);
   Waehlen(RadioWett, modell_.System);
-  RadioWettBox->setEnabled(modell_.RadioWettAktiv());
-  PanAR->setVisible(modell_.PanARSichtbar);
-  PanDA->setVisible(modell_.PanDASichtbar);
-  SpinAR->setValue(modell_.SpinAR);
-  SpinDA->setValue(modell_.SpinDA);
-  Waehlen(AnzDa, modell_.AnzDa);
-  Check1->setChecked(modell_.Check1);
-  Check2->setChecked(modell_.Check2);
-  Check3->setChecked(modell_.Check3);
+  RadioWettBox->setEnabled(modell_.SystemAenderbar());
+  PanAR->setVisible(modell_.HatRunden);
+  PanDA->setVisible(modell_.HatDA);
+  SpinAR->setValue(modell_.TrefferRunden);
+  SpinDA->setValue(modell_.TrefferDA);
+  Waehlen(AnzDa, modell_.DAGroesse);
+  Check1->setChecked(modell_.SetzRunden);
+  Check2->setChecked(modell_.Hoffnungslauf);
+  Check3->setChecked(modell_.Platz3);
   while (TabAR->count() > 0) TabAR->removeTab(0);
   for (int k = 1; k <= modell_.PassTabs; ++k) TabAR->addTab(QString::number(k));
   TabAR->addTab("mehr..");
@@ -235,24 +226,24 @@ void TFWAllgemein::Anzeigen() {
     LabTeiln->setText(QString::number(modell_.GewaehlterPass().Starter));
     SpinAuf->setValue(modell_.GewaehlterPass().Auf);
   }
-  LabAuf->setText(AusUtf8(modell_.LabAuf()));
-  SpinAuf->setEnabled(modell_.SpinAufAktiv());
+  LabAuf->setText(AusUtf8(modell_.AufsteigerProzent()));
+  SpinAuf->setEnabled(modell_.AufsteigerAenderbar());
   anzeigen_ = false;
 }
 
 void TFWAllgemein::TabWechsel(int index) {
   if (anzeigen_ || index == modell_.Gewaehlt) return;
   const int vorher = modell_.PassTabs;
-  modell_.SpinAufExit();
+  modell_.AufsteigerUebernehmen();
   // A clicked tab whose pass the field just removed is not chosen, nor taken for "mehr..".
-  if (modell_.PassTabs == vorher || index < modell_.PassTabs) modell_.TabARChange(index);
+  if (modell_.PassTabs == vorher || index < modell_.PassTabs) modell_.PassWaehlen(index);
   Anzeigen();
 }
 
 bool TFWAllgemein::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == SpinAuf && ereignis->type() == QEvent::FocusOut && !anzeigen_) {
     int vorher = modell_.PassTabs;
-    modell_.SpinAufExit();
+    modell_.AufsteigerUebernehmen();
     if (modell_.PassTabs != vorher) Anzeigen();
   }
   return TFSicht::eventFilter(objekt, ereignis);

@@ -6,6 +6,13 @@
 
 namespace {
 
+// Steps a simulation through as the view's timer does, nachGefecht after each bout.
+void Simulieren(
+    TDAEingabe& e, const TZufall& zufall, const std::function<void()>& nachGefecht = [] {}) {
+  e.SimulationBeginnen();
+  while (e.SimulationsSchritt(zufall)) nachGefecht();
+}
+
 // Draws from a script and records the bounds it was asked for.
 struct TSkriptZufall {
   std::deque<int> ziehungen;
@@ -128,7 +135,7 @@ TEST(DAEingabe, SimulationFillsEveryBoutAndAllowsOk) {
     e.Waehlen(0);
     TZufall uhr = UhrZufall();
     int gefechte = 0;
-    e.Simuliere(uhr, [&] { ++gefechte; });
+    Simulieren(e, uhr, [&] { ++gefechte; });
     EXPECT_EQ(gefechte, 8);
     EXPECT_TRUE(e.OkErlaubt());
     for (int i = 0; i < 16; i += 2) {
@@ -140,19 +147,19 @@ TEST(DAEingabe, SimulationFillsEveryBoutAndAllowsOk) {
   TSkriptZufall z;
   z.ziehungen = {0, 1, 1, 4, 3, 0};
   TDAEingabe e = Eingabe({"", "", "", ""}, 10, {"4", "9", "2", "7"});
-  e.Simuliere(z.Zufall(), [] {});
+  Simulieren(e, z.Zufall());
   EXPECT_EQ(e.Ergebnisse(), (std::vector<std::string>{"D01", "V06", "V10", "D03"}));
   // Against a bye ("0") the fencer wins although the draws say otherwise.
   z.ziehungen = {0, 1, 0, 4, 3, 1};
   TDAEingabe freilos = Eingabe({"", "", "", ""}, 10, {"0", "9", "2", "0"});
-  freilos.Simuliere(z.Zufall(), [] {});
+  Simulieren(freilos, z.Zufall());
   EXPECT_EQ(freilos.Ergebnisse(), (std::vector<std::string>{"D01", "V06", "V10", "D03"}));
 }
 
 TEST(DAEingabe, ASimulationLeavesAnEntryThatReplacedItsOwnAlone) {
   TDAEingabe e = Eingabe(std::vector<std::string>(6));
   int gefechte = 0;
-  e.Simuliere(UhrZufall(), [&] {
+  Simulieren(e, UhrZufall(), [&] {
     if (++gefechte == 1) {
       e.Abbrechen();
       e.Beginnen(2, {"", "", "", "", "", ""});

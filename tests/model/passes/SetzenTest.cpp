@@ -221,7 +221,12 @@ TEST_F(Setzen, RankedFirstThenUnrankedByClubAndPlacesOutsideTheRangeUnranked) {
 
 TEST_F(Setzen, PromotedAreDealtByPlaceWithoutSeparation) {
   Teilnehmer({"1", "1", "1", "1", "1"});
-  for (int platz : {3, 1, 2, 4, 5}) z.AufAbListe.push_back({.Platz = platz, .ID = std::to_string(platz)});
+  for (int platz : {3, 1, 2, 4, 5}) {
+    TAufAb zeile;
+    zeile.Platz = platz;
+    zeile.ID = std::to_string(platz);
+    z.AufAbListe.push_back(zeile);
+  }
   setzen.AusAufsteigern(4);
   EXPECT_FALSE(setzen.ErsterDurchgang());
   EXPECT_EQ(Reihenfolge(), "3 1 2 4");

@@ -8,6 +8,13 @@
 
 namespace {
 
+// Steps a simulation through as the dialog's timer does, nachPaar after each pair.
+void Simulieren(
+    TErgebnisEingabe& e, const TZufall& zufall, const std::function<void()>& nachPaar = [] {}) {
+  e.SimulationBeginnen();
+  while (e.SimulationsSchritt(zufall)) nachPaar();
+}
+
 using TZelle = std::pair<int, int>;
 
 struct Eingabe : ::testing::Test {
@@ -164,7 +171,8 @@ TEST_F(Eingabe, SimulationDrawsWinnerThenLoserTouchesPerPair) {
   std::vector<int> grenzen;
   int paare = 0;
   e.BuchstabeWaehlen('D');
-  e.Simuliere(
+  Simulieren(
+      e,
       [&](int bis) {
         grenzen.push_back(bis);
         int z = ziehungen.front();
@@ -189,7 +197,7 @@ TEST_F(Eingabe, SimulationWithTheClockIsAlwaysConsistent) {
   Laden(MaxPoolGroesse);
   TZufall zufall = UhrZufall();
   for (int lauf = 0; lauf < 20; ++lauf) {
-    e.Simuliere(zufall, [] {});
+    Simulieren(e, zufall);
     TErgebnisEingabe::TPruefung p = e.CheckAlle();
     EXPECT_TRUE(p.OkErlaubt);
     EXPECT_TRUE(p.FalschePaare.empty());

@@ -47,14 +47,14 @@ struct TDAUmgebung {
   // Starts the program on the ranking and promotes into the direct elimination.
   TFDA& Aufsteigen() {
     TFComp& f = u.Starten();
-    EXPECT_EQ(f.AktiveSicht(), f.SichtAufAb);
-    QTest::mouseClick(static_cast<TFAufAb*>(f.SichtAufAb)->ButtSetzen, Qt::LeftButton);
+    EXPECT_EQ(f.AktiveSicht(), Teil<TFAufAb>(f));
+    QTest::mouseClick(Teil<TFAufAb>(f)->ButtSetzen, Qt::LeftButton);
     u.Abarbeiten();
-    EXPECT_EQ(f.AktiveSicht(), f.SichtDA);
+    EXPECT_EQ(f.AktiveSicht(), Teil<TFDA>(f));
     return DA();
   }
-  TFDA& DA() { return *static_cast<TFDA*>(u.Fenster->SichtDA); }
-  TFFin& Fin() { return *static_cast<TFFin*>(u.Fenster->SichtFinale); }
+  TFDA& DA() { return *Teil<TFDA>(*u.Fenster); }
+  TFFin& Fin() { return *Teil<TFFin>(*u.Fenster); }
   TZustand& Z() { return u.Z(); }
 
   TDAGefecht Gefecht(int n) { return DAGefechtLesen(Z().DAListe.Lesen(std::to_string(n))); }
@@ -95,6 +95,7 @@ struct TDAUmgebung {
     ASSERT_EQ(sicht.AktiveSpalte(), spalte);
     u.Bediener.Antworten.push_back(TBediener::Antwort::Ok);
     QTest::mouseClick(sicht.PanEing->ButtSimul, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&sicht] { return !sicht.Simuliert(); }));
     ASSERT_TRUE(sicht.PanEing->ButtOk->isEnabled());
     QTest::mouseClick(sicht.PanEing->ButtOk, Qt::LeftButton);
   }
@@ -103,7 +104,7 @@ struct TDAUmgebung {
     TFDA& da = DA();
     ASSERT_TRUE(da.Knopf(buchstabe)->isVisibleTo(&da)) << buchstabe;
     QTest::mouseClick(da.Knopf(buchstabe), Qt::LeftButton);
-    ASSERT_EQ(da.AktTableau(), u.Fenster->DABaum->Position(buchstabe));
+    ASSERT_EQ(da.AktTableau(), u.Fenster->Baum().Position(buchstabe));
     const bool zwei = da.ZweiSpalten();
     Simulieren(da, da.Spalte1);
     if (zwei) Simulieren(da, da.Spalte2);
@@ -116,15 +117,15 @@ struct TDAUmgebung {
     // Each round completes at least one tableau, so a bracket that stops filling cannot hang.
     for (int runde = 0; runde < 8 && !da.Knopf('H')->isVisibleTo(&da); ++runde)
       for (char b = 'A'; b <= 'G'; ++b) {
-        const int k = u.Fenster->DABaum->Position(b);
-        if (k == 0 || !da.Knopf(b)->isVisibleTo(&da) || u.Fenster->DABaum->Tableau(k).Komplett) continue;
+        const int k = u.Fenster->Baum().Position(b);
+        if (k == 0 || !da.Knopf(b)->isVisibleTo(&da) || u.Fenster->Baum().Tableau(k).Komplett) continue;
         if (gespielt++ == hoechstens) return;
         TableauSimulieren(b);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
       }
     ASSERT_TRUE(da.Knopf('H')->isVisibleTo(&da));
-    for (int k = 1; k < u.Fenster->DABaum->VariantenZeilen(); ++k)
-      EXPECT_TRUE(u.Fenster->DABaum->Tableau(k).Komplett) << k;
+    for (int k = 1; k < u.Fenster->Baum().VariantenZeilen(); ++k)
+      EXPECT_TRUE(u.Fenster->Baum().Tableau(k).Komplett) << k;
   }
   // Simulates the final panels `ab` to `bis`.
   void FinaleSpielen(int ab = 1, int bis = 4) {

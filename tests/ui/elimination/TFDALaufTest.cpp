@@ -20,7 +20,7 @@ TEST_P(DALauf, EveryFencerEndsWithAPlaceOfHisOwn) {
   ASSERT_FALSE(HasFatalFailure());
   QTest::mouseClick(da.Knopf('H'), Qt::LeftButton);
   u.Abarbeiten();
-  ASSERT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtFinale);
+  ASSERT_EQ(u.Fenster->AktiveSicht(), Teil<TFFin>(*u.Fenster));
   FinaleSpielen();
   ASSERT_FALSE(HasFatalFailure());
 
@@ -36,8 +36,8 @@ TEST_P(DALauf, EveryFencerEndsWithAPlaceOfHisOwn) {
 
   // Everything is on disk: after a restart the final view shows the decided final.
   u.Neustart();
-  ASSERT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtFinale);
-  EXPECT_TRUE(u.Fenster->DABaum->Tableau(u.Fenster->DABaum->Anzahl()).Komplett);
+  ASSERT_EQ(u.Fenster->AktiveSicht(), Teil<TFFin>(*u.Fenster));
+  EXPECT_TRUE(u.Fenster->Baum().Tableau(u.Fenster->Baum().Anzahl()).Komplett);
   int erste = 0;
   for (const auto& t : Z().TeilnListe) erste += t->EndPlatz == 1;
   EXPECT_EQ(erste, 1);

@@ -175,10 +175,10 @@ TEST_F(DASicht, TheLastResultOfAShowsBAndDAndTicksA) {
   TFDA& da = Aufsteigen();
   EXPECT_EQ(Haken('A'), 0);
   Simulieren(da, da.Spalte1);
-  EXPECT_FALSE(u.Fenster->DABaum->Tableau(1).Komplett);
+  EXPECT_FALSE(u.Fenster->Baum().Tableau(1).Komplett);
   EXPECT_EQ(SichtbareKnoepfe(), std::vector<char>{'A'});
   Simulieren(da, da.Spalte2);
-  EXPECT_TRUE(u.Fenster->DABaum->Tableau(1).Komplett);
+  EXPECT_TRUE(u.Fenster->Baum().Tableau(1).Komplett);
   EXPECT_EQ(SichtbareKnoepfe(), (std::vector<char>{'A', 'B', 'D'}));
   EXPECT_GT(Haken('A'), 10);
   EXPECT_EQ(Haken('B'), 0);
@@ -240,9 +240,23 @@ TEST_F(DASicht, SimulatedWinnersScoreSixToTheTouchesOfTheBout) {
   QTest::mouseClick(da.PanEing->ButtSimul, Qt::LeftButton);
   EXPECT_EQ(u.Bediener.Fragen.back(), "Alle Ergebnisse werden zufällig gesetzt.");
   EXPECT_EQ(Texte(da.Spalte1->ListE), QStringList(16, ""));
+  // The list fills bout by bout on a timer; the click returns after the first.
+  da.SimulationsPause = 5;
+  u.Bediener.Antworten = {TBediener::Antwort::Ok};
+  QTest::mouseClick(da.PanEing->ButtSimul, Qt::LeftButton);
+  EXPECT_TRUE(da.Simuliert());
+  EXPECT_NE(Texte(da.Spalte1->ListE)[0], "");
+  EXPECT_EQ(Texte(da.Spalte1->ListE)[15], "");
+  // Cancelling now would act on a half-filled list: it is not taken.
+  QTest::mouseClick(da.PanEing->ButtEsc, Qt::LeftButton);
+  EXPECT_TRUE(da.Eingabe().Laeuft());
+  ASSERT_TRUE(QTest::qWaitFor([&da] { return !da.Simuliert(); }));
+  EXPECT_FALSE(Texte(da.Spalte1->ListE).contains(""));
+  da.SimulationsPause = 0;
   for (int lauf = 0; lauf < 5; ++lauf) {
     u.Bediener.Antworten = {TBediener::Antwort::Ok};
     QTest::mouseClick(da.PanEing->ButtSimul, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&da] { return !da.Simuliert(); }));
     EXPECT_TRUE(da.PanEing->ButtOk->isEnabled());
     const QStringList e = Texte(da.Spalte1->ListE);
     for (int i = 0; i < 16; i += 2) {
@@ -273,6 +287,8 @@ TEST_F(DASicht, ASimulationStopsWhenItsEntryIsEndedMeanwhile) {
   // The program is closed while the first bout is on the screen.
   QTimer::singleShot(0, u.Fenster.get(), [this] { u.Fenster->close(); });
   QTest::mouseClick(da.PanEing->ButtSimul, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_FALSE(da.Simuliert());
   EXPECT_EQ(ziehungen, 3);  // one bout: winner, loser, which fencer
   EXPECT_FALSE(da.Eingabe().Laeuft());
   EXPECT_EQ(Texte(da.Spalte1->ListE), QStringList(16, ""));
@@ -299,15 +315,15 @@ TEST_F(DASicht, DiscardingReturnsToTheRankingAndLeavesDAtxtAlone) {
   EXPECT_EQ(da.Spalte1->ListE->item(2)->text(), "");
   u.Abarbeiten();
   EXPECT_EQ(Z().WettPara.Status, 200);
-  EXPECT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtDA);
+  EXPECT_EQ(u.Fenster->AktiveSicht(), Teil<TFDA>(*u.Fenster));
 
   u.Bediener.Antworten = {TBediener::Antwort::Ok};
   QTest::mouseClick(da.ButtRetour, Qt::LeftButton);
   u.Abarbeiten();
-  EXPECT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtAufAb);
+  EXPECT_EQ(u.Fenster->AktiveSicht(), Teil<TFAufAb>(*u.Fenster));
   // The ranking of the pass is final again.
   EXPECT_EQ(Z().WettPara.Status, 117);
-  EXPECT_FALSE(u.Fenster->DABaum->DASpeichern());
+  EXPECT_FALSE(u.Fenster->Baum().DASpeichern());
   u.Fenster->close();
   EXPECT_EQ(DADatei(), datei);
 }
@@ -315,7 +331,7 @@ TEST_F(DASicht, DiscardingReturnsToTheRankingAndLeavesDAtxtAlone) {
 TEST_F(DASicht, WithoutItsFileTheViewStaysEmptyAndUsable) {
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=200\r\nARunden=1\r\nDirektA=2\r\n");
   TFComp& f = u.Starten();
-  ASSERT_EQ(f.AktiveSicht(), f.SichtDA);
+  ASSERT_EQ(f.AktiveSicht(), Teil<TFDA>(f));
   TFDA& da = DA();
   ASSERT_EQ(u.Bediener.Meldungen.size(), 1u);
   EXPECT_NE(u.Bediener.Meldungen[0].find("DA.txt"), std::string::npos);
@@ -330,7 +346,7 @@ TEST_F(DASicht, WithoutItsFileTheViewStaysEmptyAndUsable) {
   u.Bediener.Antworten = {TBediener::Antwort::Ok};
   QTest::mouseClick(da.ButtRetour, Qt::LeftButton);
   u.Abarbeiten();
-  EXPECT_EQ(f.AktiveSicht(), f.SichtAufAb);
+  EXPECT_EQ(f.AktiveSicht(), Teil<TFAufAb>(f));
   EXPECT_FALSE(u.Ordner.Existiert("Turnier/Wettbewerb1/DA.txt"));
 }
 
@@ -342,13 +358,13 @@ TEST_F(DASicht, ToTheSeedingListAndToTheFinal) {
   QTest::mouseClick(da.ButtEingang, Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(Z().WettPara.Status, 201);
-  ASSERT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtAufAb);
-  auto& aufAb = *static_cast<TFAufAb*>(u.Fenster->SichtAufAb);
+  ASSERT_EQ(u.Fenster->AktiveSicht(), Teil<TFAufAb>(*u.Fenster));
+  auto& aufAb = *Teil<TFAufAb>(*u.Fenster);
   EXPECT_EQ(aufAb.LabTitel->text(), "Setzliste Direktausscheid");
   EXPECT_EQ(aufAb.ListBoxTeiln->count(), 16);
   QTest::mouseClick(aufAb.ButtTableus, Qt::LeftButton);
   u.Abarbeiten();
-  ASSERT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtDA);
+  ASSERT_EQ(u.Fenster->AktiveSicht(), Teil<TFDA>(*u.Fenster));
 
   TableauSimulieren('B');
   ASSERT_FALSE(HasFatalFailure());
@@ -356,6 +372,6 @@ TEST_F(DASicht, ToTheSeedingListAndToTheFinal) {
   QTest::mouseClick(da.Knopf('H'), Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(Z().WettPara.Status, 300);
-  EXPECT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtFinale);
-  EXPECT_EQ(u.Fenster->Arbeitsbereich->currentWidget()->objectName(), "Finale");
+  EXPECT_EQ(u.Fenster->AktiveSicht(), Teil<TFFin>(*u.Fenster));
+  EXPECT_EQ(Arbeitsbereich(*u.Fenster)->currentWidget()->objectName(), "Finale");
 }

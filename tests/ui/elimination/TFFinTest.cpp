@@ -14,7 +14,7 @@ struct FinalSicht : TDAUmgebung, ::testing::Test {
     TableauSimulieren('B');
     QTest::mouseClick(da.Knopf('H'), Qt::LeftButton);
     u.Abarbeiten();
-    EXPECT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtFinale);
+    EXPECT_EQ(u.Fenster->AktiveSicht(), Teil<TFFin>(*u.Fenster));
     return Fin();
   }
   bool Sichtbar(int panel) { return Fin().Panel(panel)->isVisibleTo(&Fin()); }
@@ -163,7 +163,7 @@ TEST_F(FinalSicht, BackToTheTableausCancelsTheEntryAndKeepsWhatWasConfirmed) {
   QTest::mouseClick(fin.ButtDA, Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(Z().WettPara.Status, 200);
-  ASSERT_EQ(u.Fenster->AktiveSicht(), u.Fenster->SichtDA);
+  ASSERT_EQ(u.Fenster->AktiveSicht(), Teil<TFDA>(*u.Fenster));
   EXPECT_FALSE(fin.Eingabe().Laeuft());
   EXPECT_NE(DateiZeile(9).find("|V10|D07|"), std::string::npos);
   EXPECT_EQ(DateiZeile(10).find("V10"), std::string::npos);

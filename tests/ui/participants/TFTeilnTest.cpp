@@ -36,15 +36,15 @@ struct Teilnehmerliste : ::testing::Test {
     for (const auto& zeile : teilnehmer) datei += zeile + "\r\n";
     if (!teilnehmer.empty()) u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", datei);
     TFComp& f = u.Starten();
-    liste = static_cast<TFTeiln*>(f.SichtTeilnehmer);
+    liste = Teil<TFTeiln>(f);
     ListeOeffnen();
     return *liste;
   }
   void ListeOeffnen() {
-    QTabBar* tabs = u.Fenster->TabControl2;
+    QTabBar* tabs = Reiter(*u.Fenster);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     u.Abarbeiten();
-    EXPECT_EQ(u.Fenster->Arbeitsbereich->currentWidget(), liste);
+    EXPECT_EQ(Arbeitsbereich(*u.Fenster)->currentWidget(), liste);
   }
   QStringList Items() const {
     QStringList ids;
@@ -102,6 +102,14 @@ TEST_F(Teilnehmerliste, ShowsTheRegistrationList) {
   EXPECT_EQ(u.Druck.Auftraege.at(0).Dokument, TDokument::Teilnehmerliste);
 }
 
+TEST_F(Teilnehmerliste, DrawingTheListLeavesTheCurrentParticipantAlone) {
+  TFTeiln& t = Starten("ARunden=1\r\n", Vier);
+  TTeiln* aktuell = u.Z().SucheTeiln("2");
+  ASSERT_NE(aktuell, nullptr);
+  t.ListBoxTeiln->viewport()->grab();
+  EXPECT_EQ(u.Z().AktTeiln, aktuell);
+}
+
 TEST_F(Teilnehmerliste, HeaderSortsStablyAndExplainsItself) {
   TFTeiln& t = Starten("", Vier);
   KopfKlick(2);  // Name: abel/Abel by first name after equal surnames
@@ -153,7 +161,7 @@ TEST_F(Teilnehmerliste, PresenceMarksAndDeletionsAreStoredWhenTheViewIsLeft) {
   EXPECT_EQ(IDs(), "1 2 3");
   EXPECT_NE(Datei("Teilnehmer.txt").find("\r\n4,"), std::string::npos);  // not yet written
 
-  QTabBar* tabs = u.Fenster->TabControl2;
+  QTabBar* tabs = Reiter(*u.Fenster);
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
   u.Abarbeiten();
   EXPECT_EQ(Datei("Teilnehmer.txt"),
@@ -166,7 +174,7 @@ TEST_F(Teilnehmerliste, MarksSurviveOpeningTheListAgain) {
   TFTeiln& t = Starten("", Vier);
   QTest::mouseClick(t.ListBoxTeiln->viewport(), Qt::LeftButton, {}, Rechteck(1).topLeft() + QPoint(7, 9));
   ListeOeffnen();
-  QTest::mouseClick(u.Fenster->WettButtons[2], Qt::LeftButton);
+  QTest::mouseClick(WettKnopf(*u.Fenster, 2), Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_NE(Datei("Teilnehmer.txt").find("2,0,Abel,Kai,4,,7,\" \",1,"), std::string::npos);
 }
@@ -238,7 +246,7 @@ TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
   // Tick everybody present, then seed two pools of three.
   for (int i = 0; i < 6; ++i)
     QTest::mouseClick(t.ListBoxTeiln->viewport(), Qt::LeftButton, {}, Rechteck(i).topLeft() + QPoint(7, 9));
-  TModalSkript setzen(*u.Fenster->SetzDialog);
+  TModalSkript setzen(*Teil<TFSetzen>(*u.Fenster));
   setzen.Dann([](QDialog& d) {
     auto& s = static_cast<TFSetzen&>(d);
     EXPECT_EQ(s.windowTitle(), "Rundendurchgang setzen");
@@ -256,8 +264,8 @@ TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
   // to 3, then met 1 and gave it to 4; each pool ends ordered by club.
   EXPECT_EQ(Datei("Runden1.txt"), "1=,5=,4=\r\n2=,3=,6=\r\n");
   EXPECT_NE(Datei("Wettbewerb.txt").find("Status=100\r\n"), std::string::npos);
-  EXPECT_EQ(u.Fenster->Arbeitsbereich->currentWidget(), static_cast<QWidget*>(u.Fenster->SichtAllgemein));
-  EXPECT_EQ(u.Fenster->TabControl2->tabText(1), "Teilnehmer");
+  EXPECT_EQ(Arbeitsbereich(*u.Fenster)->currentWidget(), static_cast<QWidget*>(Teil<TFWAllgemein>(*u.Fenster)));
+  EXPECT_EQ(Reiter(*u.Fenster)->tabText(1), "Teilnehmer");
 
   ListeOeffnen();
   EXPECT_EQ(t.LabTitel->text(), "Teilnehmerliste");
@@ -272,7 +280,7 @@ TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
 TEST_F(Teilnehmerliste, AbsentRegistrationsAreDeletedOnTheFirstClickAndSeededOnTheSecond) {
   TFTeiln& t = Starten("ARunden=2\r\n", Vier);
   u.Bediener.Antworten = {A::Ja};
-  TModalSkript setzen(*u.Fenster->SetzDialog);
+  TModalSkript setzen(*Teil<TFSetzen>(*u.Fenster));
   Klicken(t.ButtSetzen1);
   EXPECT_EQ(setzen.Gezeigt(), 0);
   EXPECT_EQ(u.Bediener.Meldungen,
@@ -292,7 +300,7 @@ TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenIsTriedAgainWhenTheLi
   // A folder where the temporary file would go makes every write fail.
   const std::filesystem::path sperre = u.Ordner.Pfad() / "Turnier/Wettbewerb1/Teilnehmer.txt.neu";
   auto verlassenUndOeffnen = [&] {
-    QTabBar* tabs = u.Fenster->TabControl2;
+    QTabBar* tabs = Reiter(*u.Fenster);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     u.Abarbeiten();
     const std::string datei = Datei("Teilnehmer.txt");
@@ -343,7 +351,7 @@ TEST_F(Teilnehmerliste, TypedTextInTheSeedingDialogChoosesTheOptionItNamesOrTheF
     SCOPED_TRACE(f.text.toStdString());
     std::filesystem::remove(u.Ordner.Pfad() / "Turnier/Wettbewerb1/Runden1.txt");
     TFTeiln& t = Starten("ARunden=2\r\n", sechs);
-    auto setzenPtr = std::make_unique<TModalSkript>(*u.Fenster->SetzDialog);
+    auto setzenPtr = std::make_unique<TModalSkript>(*Teil<TFSetzen>(*u.Fenster));
     TModalSkript& setzen = *setzenPtr;
     setzen.Dann([&f](QDialog& d) {
       auto& s = static_cast<TFSetzen&>(d);
@@ -371,15 +379,15 @@ TEST_F(Teilnehmerliste, TooFewParticipants) {
 
 TEST_F(Teilnehmerliste, LeavingTheSeedingDialogReturnsToRegistration) {
   TFTeiln& t = Starten("ARunden=2\r\n", {Vier[0], Vier[2], Vier[3]});
-  TModalSkript setzen(*u.Fenster->SetzDialog);
+  TModalSkript setzen(*Teil<TFSetzen>(*u.Fenster));
   setzen.Dann([](QDialog& d) { QTest::mouseClick(static_cast<TFSetzen&>(d).Button1, Qt::LeftButton); });
   Klicken(t.ButtSetzen1);
   EXPECT_EQ(setzen.Gezeigt(), 1);
   EXPECT_EQ(u.Z().WettPara.Status, 0);
   EXPECT_NE(Datei("Wettbewerb.txt").find("Status=0\r\n"), std::string::npos);
   EXPECT_FALSE(u.Ordner.Existiert("Turnier/Wettbewerb1/Runden1.txt"));
-  EXPECT_EQ(u.Fenster->Arbeitsbereich->currentWidget(), liste);
-  EXPECT_EQ(u.Fenster->TabControl2->count(), 2);
+  EXPECT_EQ(Arbeitsbereich(*u.Fenster)->currentWidget(), liste);
+  EXPECT_EQ(Reiter(*u.Fenster)->count(), 2);
   // Registration goes on at once: deletion works again.
   u.Bediener.Antworten = {A::Ja};
   t.ListBoxTeiln->setCurrentRow(0);

@@ -11,7 +11,9 @@
 
 #include "support/QtHauptfenster.h"
 #include "ui/common/TFSetzen.h"
+#include "ui/elimination/TFDA.h"
 #include "ui/passes/TFAufAb.h"
+#include "ui/pools/TFRunden.h"
 
 namespace {
 
@@ -35,15 +37,24 @@ struct Rangsicht : ::testing::Test {
                                                               e(3, 667, 3, 12, 3) + "," + e(5, 333, 0, 10, 4) + "," +
                                                               e(6, 333, 0, 10, 4) + "," + e(8, 0, -9, 3, 8) + "\r\n");
   }
-  TFAufAb& Sicht() { return *static_cast<TFAufAb*>(u.Fenster->SichtAufAb); }
+  TFAufAb& Sicht() { return *Teil<TFAufAb>(*u.Fenster); }
 };
 
 }  // namespace
 
+TEST_F(Rangsicht, DrawingTheListLeavesTheCurrentParticipantAlone) {
+  Vorbereiten(105);
+  u.Starten();
+  TTeiln* aktuell = u.Z().SucheTeiln("7");
+  ASSERT_NE(aktuell, nullptr);
+  Sicht().ListBoxTeiln->viewport()->grab();
+  EXPECT_EQ(u.Z().AktTeiln, aktuell);
+}
+
 TEST_F(Rangsicht, ProvisionalBeforeTheDeadlineHasExpired) {
   Vorbereiten(105);
   TFComp& f = u.Starten();
-  ASSERT_EQ(f.AktiveSicht(), f.SichtAufAb);
+  ASSERT_EQ(f.AktiveSicht(), Teil<TFAufAb>(f));
   TFAufAb& s = Sicht();
   EXPECT_EQ(s.LabTitel->text(), "Auf- / Absteiger 1.Durchgang");
   EXPECT_EQ(s.LabAnzT->text(), "8");
@@ -78,6 +89,7 @@ TEST_F(Rangsicht, LotDrawSettlesTheTieThenTheRankingBecomesFinal) {
   });
   stopp.start();
   QTest::mouseClick(s.ButtKonfl, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&s] { return !s.Lost(); }, 10000));
   stopp.stop();
   EXPECT_EQ(stopps, 2);
   ASSERT_EQ(u.Bediener.Fragen, (std::vector<std::string>{"Losentscheid um Platz 4 bis 6 bitte starten."}));
@@ -109,6 +121,80 @@ TEST_F(Rangsicht, LotDrawSettlesTheTieThenTheRankingBecomesFinal) {
   (void)f;
 }
 
+TEST_F(Rangsicht, DuringADrawOnlyStoppActsAndItAnswersSpaceAndEnter) {
+  Vorbereiten(113);
+  TFComp& f = u.Starten();
+  TFAufAb& s = Sicht();
+  u.Bediener.Antworten = {TBediener::Antwort::Ok};
+  QTest::mouseClick(s.ButtKonfl, Qt::LeftButton);
+  ASSERT_TRUE(s.Lost());
+  const std::vector<QWidget*> befehle = {s.ButtKonfl, s.ButtDruck,     s.ButtTableus,
+                                         Reiter(f),   WettKnopf(f, 2), Kind(f, "LabN1")};
+  for (QWidget* w : befehle) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(s.LabTaste->isEnabled());
+  // Navigation, another competition and another tab are refused while the names run.
+  QTest::mouseClick(s.ButtTableus, Qt::LeftButton);
+  QTest::mouseClick(WettKnopf(f, 2), Qt::LeftButton);
+  QTest::mouseClick(Reiter(f), Qt::LeftButton, {}, Reiter(f)->tabRect(0).center());
+  QTest::mouseClick(s.ButtKonfl, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(f.AktiveSicht(), Teil<TFAufAb>(f));
+  EXPECT_EQ(u.Z().WettNr, 1);
+  EXPECT_EQ(u.Bediener.Fragen.size(), 1u);
+  EXPECT_TRUE(u.Bediener.Meldungen.empty());
+  ASSERT_TRUE(s.Lost());
+
+  // When a place is announced the list already shows the drawn fencer on it.
+  int geprueft = 0;
+  u.Bediener.BeiMeldung = [&](const std::string& text) {
+    const int platz = std::stoi(text);
+    for (int i = 0; i < s.ListBoxTeiln->count(); ++i) {
+      const TAufAb& zeile = u.Z().AufAbListe[size_t(i)];
+      EXPECT_EQ(s.ListBoxTeiln->item(i)->text().toStdString(), zeile.ID) << text;
+      if (text.ends_with(": NAME" + zeile.ID + ", Vor")) {
+        EXPECT_EQ(zeile.Platz, platz) << text;
+        ++geprueft;
+      }
+    }
+  };
+  QTest::keyClick(s.LabTaste, Qt::Key_Space);
+  EXPECT_EQ(u.Bediener.Meldungen.size(), 1u);
+  EXPECT_TRUE(s.Lost());
+  QTest::keyClick(s.LabTaste, Qt::Key_Return);
+  EXPECT_FALSE(s.Lost());
+  ASSERT_EQ(u.Bediener.Meldungen.size(), 3u);
+  EXPECT_EQ(geprueft, 3);
+  for (QWidget* w : std::initializer_list<QWidget*>{s.ButtDruck, s.ButtTableus, Reiter(f), WettKnopf(f, 2)})
+    EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_EQ(u.Z().WettPara.Status, 117);
+}
+
+TEST_F(Rangsicht, ClosingDuringADrawAsksAndLeavesTheTieOpen) {
+  Vorbereiten(113);
+  u.Starten();
+  TFAufAb& s = Sicht();
+  const std::string runden = u.Ordner.Lesen("Turnier/Wettbewerb1/Runden1.txt");
+  u.Bediener.Antworten = {TBediener::Antwort::Ok};
+  QTest::mouseClick(s.ButtKonfl, Qt::LeftButton);
+  ASSERT_TRUE(s.Lost());
+  u.Bediener.Antworten = {TBediener::Antwort::Nein};
+  u.Fenster->close();
+  EXPECT_TRUE(u.Fenster->isVisible());
+  EXPECT_TRUE(s.Lost());
+  ASSERT_EQ(u.Bediener.Fragen.size(), 2u);
+  EXPECT_EQ(u.Bediener.Fragen[1],
+            "Der Losentscheid ist nicht beendet; der Gleichstand bleibt offen. Programm trotzdem beenden?");
+  QTest::keyClick(s.LabTaste, Qt::Key_Enter);  // one place drawn, one still open
+  u.Bediener.Antworten = {TBediener::Antwort::Ja};
+  u.Fenster->close();
+  EXPECT_FALSE(u.Fenster->isVisible());
+  EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb1/Runden1.txt"), runden);
+  EXPECT_EQ(u.Z().WettPara.Status, 113);
+  // Started again, the tie is still there to be drawn.
+  TFComp& neu = u.Neustart();
+  EXPECT_TRUE(Teil<TFAufAb>(neu)->ButtKonfl->isVisibleTo(Teil<TFAufAb>(neu)));
+}
+
 TEST_F(Rangsicht, ACancelledDrawChangesNothingAndBackToThePools) {
   Vorbereiten(113);
   TFComp& f = u.Starten();
@@ -120,7 +206,7 @@ TEST_F(Rangsicht, ACancelledDrawChangesNothingAndBackToThePools) {
   QTest::mouseClick(s.ButtTableus, Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(u.Z().WettPara.Status, 112);
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget()->objectName(), "Tableaus");
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget()->objectName(), "Tableaus");
 }
 
 TEST_F(Rangsicht, NoConflictOutsideThePromotionZone) {
@@ -138,16 +224,16 @@ TEST_F(Rangsicht, PromotionSeedsTheNextPassThroughTheSeedingDialog) {
   TFAufAb& s = Sicht();
   ASSERT_TRUE(s.ButtSetzen->isVisibleTo(&s));
   QTimer::singleShot(0, [&f] {
-    ASSERT_EQ(QApplication::activeModalWidget(), f.SetzDialog);
-    QTest::mouseClick(f.SetzDialog->Button1, Qt::LeftButton);  // "Abbrechen"
+    ASSERT_EQ(QApplication::activeModalWidget(), Teil<TFSetzen>(f));
+    QTest::mouseClick(Teil<TFSetzen>(f)->Button1, Qt::LeftButton);  // "Abbrechen"
   });
   QTest::mouseClick(s.ButtSetzen, Qt::LeftButton);
   EXPECT_EQ(u.Z().WettPara.Status, 117);
-  QTimer::singleShot(0, [&f] { QTest::mouseClick(f.SetzDialog->ButtSetzen, Qt::LeftButton); });
+  QTimer::singleShot(0, [&f] { QTest::mouseClick(Teil<TFSetzen>(f)->ButtSetzen, Qt::LeftButton); });
   QTest::mouseClick(s.ButtSetzen, Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(u.Z().WettPara.Status, 200);
-  EXPECT_EQ(f.AktiveSicht(), f.SichtRunden);
+  EXPECT_EQ(f.AktiveSicht(), Teil<TFRunden>(f));
   EXPECT_EQ(u.Z().DurchPara.Titel, "2.Durchgang");
   size_t starter = 0;
   for (const auto& pool : u.Z().TableauListe) starter += pool.size();
@@ -162,7 +248,7 @@ TEST_F(Rangsicht, PromotionAfterTheLastPassBuildsTheDirectElimination) {
   QTest::mouseClick(Sicht().ButtSetzen, Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(u.Z().WettPara.Status, 200);
-  EXPECT_EQ(f.AktiveSicht(), f.SichtDA);
+  EXPECT_EQ(f.AktiveSicht(), Teil<TFDA>(f));
   EXPECT_EQ(u.Z().DurchPara.AnzStarter, 8);
   std::string setzliste = u.Ordner.Lesen("Turnier/Wettbewerb1/Runden2.txt");
   // The seeding list rests on the pool figures (no victories in this fixture, so by difference).

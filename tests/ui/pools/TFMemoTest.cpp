@@ -180,6 +180,7 @@ TEST_F(Memo, SimulationAsksFirstThenFillsEveryPairConsistently) {
   QTest::mouseClick(memo->Ziffern[0], Qt::LeftButton);  // nothing chosen: ignored
   bediener.Antworten.push_back(TBediener::Antwort::Ok);
   QTest::mouseClick(memo->ButtSimul, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !memo->Simuliert(); }));
   EXPECT_EQ(zug, 20);
   EXPECT_TRUE(memo->ButtOk->isEnabled());
   EXPECT_EQ(Akt(), TZelle(1, 2));
@@ -193,6 +194,26 @@ TEST_F(Memo, SimulationAsksFirstThenFillsEveryPairConsistently) {
     }
   EXPECT_TRUE(memo->CheckAlle());
   EXPECT_EQ(bediener.Pieps, 0);
+}
+
+TEST_F(Memo, SimulationFillsPairByPairWhileTheWindowStaysLiveAndDeaf) {
+  Laden(5);
+  Oeffnen(4);
+  memo->SimulationsPause = 5;
+  bediener.Antworten.push_back(TBediener::Antwort::Ok);
+  QTest::mouseClick(memo->ButtSimul, Qt::LeftButton);
+  // The click returns after the first pair; the rest follows on the timer.
+  EXPECT_TRUE(memo->Simuliert());
+  EXPECT_TRUE(ZelleKomplett(blatt.Zelle(1, 2)));
+  EXPECT_EQ(blatt.Zelle(4, 5), "");
+  // Keys and clicks given meanwhile do not act on the half-filled sheet.
+  QTest::keyClick(memo.get(), Qt::Key_Escape);
+  QTest::mouseClick(memo->ButtEsc, Qt::LeftButton);
+  EXPECT_TRUE(memo->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !memo->Simuliert(); }));
+  EXPECT_TRUE(ZelleKomplett(blatt.Zelle(4, 5)));
+  EXPECT_TRUE(memo->ButtOk->isEnabled());
+  EXPECT_EQ(Akt(), TZelle(1, 2));
 }
 
 TEST_F(Memo, ModalRunEndsWithEscapeOrOk) {

@@ -12,6 +12,7 @@
 
 #include "model/pools/PoolEintrag.h"
 #include "support/QtHauptfenster.h"
+#include "ui/passes/TFAufAb.h"
 #include "ui/pools/TFMemo.h"
 #include "ui/pools/TFRunden.h"
 #include "ui/shell/TFWAllgemein.h"
@@ -43,7 +44,7 @@ struct Rundenumgebung {
       u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden" + std::to_string(r) + ".txt",
                          gefochten + "\r\n" + zweiter + "\r\n");
   }
-  TFRunden& Sicht() { return *static_cast<TFRunden*>(u.Fenster->SichtRunden); }
+  TFRunden& Sicht() { return *Teil<TFRunden>(*u.Fenster); }
   // Simulates and confirms the results of the shown pool in the real dialog.
   void ErgebnisseSimulieren() {
     TFRunden& s = Sicht();
@@ -54,6 +55,7 @@ struct Rundenumgebung {
       ASSERT_EQ(QApplication::activeModalWidget(), s.Memo);
       u.Bediener.Antworten.push_back(TBediener::Antwort::Ok);
       QTest::mouseClick(s.Memo->ButtSimul, Qt::LeftButton);
+      ASSERT_TRUE(QTest::qWaitFor([&s] { return !s.Memo->Simuliert(); }));
       QTest::mouseClick(s.Memo->ButtOk, Qt::LeftButton);
     });
     QTest::mouseClick(s.ButtEingeben, Qt::LeftButton);
@@ -68,7 +70,7 @@ struct Rundensicht : Rundenumgebung, ::testing::Test {};
 TEST_F(Rundensicht, ShowsThePassAndItsFirstPool) {
   Vorbereiten(100);
   TFComp& f = u.Starten();
-  ASSERT_EQ(f.AktiveSicht(), f.SichtRunden);
+  ASSERT_EQ(f.AktiveSicht(), Teil<TFRunden>(f));
   TFRunden& s = Sicht();
   EXPECT_EQ(s.LabTitel->text(), "Tableaus 1.Durchgang");
   EXPECT_EQ(s.LabTidR->text(), "Gefechte auf 5 Treffer");
@@ -246,9 +248,9 @@ TEST_F(Rundensicht, DiscardingAPass) {
     EXPECT_EQ(t.u.Z().WettPara.Status, fall.erwartet);
     EXPECT_EQ(t.u.Bediener.Fragen.back(), "Der aktuelle Durchgang wird verworfen.");
     if (fall.erwartet == 0)
-      EXPECT_EQ(f.AktiveSicht(), static_cast<TFSicht*>(f.SichtAllgemein));
+      EXPECT_EQ(f.AktiveSicht(), static_cast<TFSicht*>(Teil<TFWAllgemein>(f)));
     else
-      EXPECT_EQ(f.AktiveSicht(), f.SichtAufAb);
+      EXPECT_EQ(f.AktiveSicht(), Teil<TFAufAb>(f));
   }
 }
 
@@ -258,5 +260,5 @@ TEST_F(Rundensicht, ToTheRankingInAnyState) {
   QTest::mouseClick(Sicht().ButtAufAb, Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(u.Z().WettPara.Status, 101);
-  EXPECT_EQ(f.AktiveSicht(), f.SichtAufAb);
+  EXPECT_EQ(f.AktiveSicht(), Teil<TFAufAb>(f));
 }

@@ -8,6 +8,9 @@
 
 #include "model/state/Navigation.h"
 #include "support/DruckBeispiel.h"
+#include "support/QtHauptfenster.h"
+#include "ui/elimination/TFFin.h"
+#include "ui/pools/TFRunden.h"
 #include "ui/shell/TFComp.h"
 
 namespace {
@@ -58,7 +61,7 @@ const char* const KeinDrucker =
 TEST(Druckdienst, ThePreviewLeavesEverythingAsItWas) {
   TDruckBeispiel b;
   TDruckProgramm p(b);
-  ASSERT_EQ(p.fenster.AktiveSicht(), p.fenster.SichtRunden);
+  ASSERT_EQ(p.fenster.AktiveSicht(), Teil<TFRunden>(p.fenster));
   std::string dateien = p.Dateien();
   int32_t status = b.Z.WettPara.Status;
 
@@ -69,7 +72,7 @@ TEST(Druckdienst, ThePreviewLeavesEverythingAsItWas) {
   EXPECT_EQ(p.Drucken("Meldeliste", {TDokument::Teilnehmerliste}), "Druckvorschau – Meldeliste");
   EXPECT_EQ(p.Dateien(), dateien);
   EXPECT_EQ(p.fenster.Zustand().WettPara.Status, status);
-  EXPECT_EQ(p.fenster.AktiveSicht(), p.fenster.SichtRunden);
+  EXPECT_EQ(p.fenster.AktiveSicht(), Teil<TFRunden>(p.fenster));
 
   // The certificates, and nobody has a place yet.
   b.Bediener.Meldungen.clear();
@@ -84,7 +87,7 @@ TEST(Druckdienst, TheFinalViewPrintsTheFinal) {
   b.DurchgangFechten();
   b.DAFechten();
   TDruckProgramm p(b);
-  ASSERT_EQ(p.fenster.AktiveSicht(), p.fenster.SichtFinale);
+  ASSERT_EQ(p.fenster.AktiveSicht(), Teil<TFFin>(p.fenster));
   std::string vorschau = p.Drucken("x", {TDokument::Finale});
   // Until the final view loads the bracket there is no final to print.
   if (vorschau.empty())

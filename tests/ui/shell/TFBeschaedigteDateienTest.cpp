@@ -76,14 +76,14 @@ const TSchaden Schaeden[] = {
 void Durchgehen(THauptfensterUmgebung& u) {
   TFComp& f = u.Starten();
   for (int n = 1; n <= 9; ++n) {
-    QTest::mouseClick(f.WettButtons[size_t(n)], Qt::LeftButton);
+    QTest::mouseClick(WettKnopf(f, size_t(n)), Qt::LeftButton);
     u.Abarbeiten();
-    for (int tab = 0; tab < f.TabControl2->count(); ++tab) {
-      QTest::mouseClick(f.TabControl2, Qt::LeftButton, {}, f.TabControl2->tabRect(tab).center());
+    for (int tab = 0; tab < Reiter(f)->count(); ++tab) {
+      QTest::mouseClick(Reiter(f), Qt::LeftButton, {}, Reiter(f)->tabRect(tab).center());
       u.Abarbeiten();
     }
   }
-  QTest::mouseClick(f.WettButtons[1], Qt::LeftButton);
+  QTest::mouseClick(WettKnopf(f, 1), Qt::LeftButton);
   u.Abarbeiten();
   f.close();
   u.Fenster.reset();

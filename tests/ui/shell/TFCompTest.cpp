@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "support/QtHauptfenster.h"
+#include "ui/participants/TFTeiln.h"
 #include "ui/shell/TFInplaceEdit.h"
 #include "ui/shell/TFWAllgemein.h"
 
@@ -20,16 +21,16 @@ TEST(Hauptfenster, FirstStartInAnEmptyFolder) {
                                                             "Vereine.txt konnte nicht gelesen werden"}));
   for (int k = 1; k <= 9; ++k) {
     EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb" + std::to_string(k)));
-    EXPECT_EQ(f.WettButtons[size_t(k)]->text(), QString("Wettbewerb%1").arg(k));
+    EXPECT_EQ(WettKnopf(f, size_t(k))->text(), QString("Wettbewerb%1").arg(k));
   }
-  EXPECT_EQ(f.LabN1->text(), "Turnierbezeichnung");
-  EXPECT_EQ(f.LabN2->text(), "Zusatz");
-  EXPECT_EQ(f.LabOrt->text(), "Ort, Datum");
+  EXPECT_EQ(Kind<QLabel>(f, "LabN1")->text(), "Turnierbezeichnung");
+  EXPECT_EQ(Kind<QLabel>(f, "LabN2")->text(), "Zusatz");
+  EXPECT_EQ(Kind<QLabel>(f, "LabOrt")->text(), "Ort, Datum");
   EXPECT_EQ(f.windowTitle(), "Tirelo");
-  EXPECT_TRUE(f.WettButtons[1]->isChecked());
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget(), f.SichtAllgemein);
-  ASSERT_EQ(f.TabControl2->count(), 2);
-  EXPECT_EQ(f.TabControl2->tabText(1), "Meldungen");
+  EXPECT_TRUE(WettKnopf(f, 1)->isChecked());
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget(), Teil<TFWAllgemein>(f));
+  ASSERT_EQ(Reiter(f)->count(), 2);
+  EXPECT_EQ(Reiter(f)->tabText(1), "Meldungen");
 }
 
 namespace {
@@ -56,11 +57,11 @@ TEST(Hauptfenster, StatusChoosesTheView) {
     THauptfensterUmgebung u;
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", fall.datei);
     TFComp& f = u.Starten();
-    EXPECT_EQ(f.Arbeitsbereich->currentWidget()->objectName(), fall.sicht) << fall.datei;
-    EXPECT_EQ(f.TabControl2->count(), fall.tabs) << fall.datei;
+    EXPECT_EQ(Arbeitsbereich(f)->currentWidget()->objectName(), fall.sicht) << fall.datei;
+    EXPECT_EQ(Reiter(f)->count(), fall.tabs) << fall.datei;
     if (fall.tabs == 3) {
-      EXPECT_EQ(f.TabControl2->tabText(1), "Teilnehmer");
-      EXPECT_EQ(f.TabControl2->currentIndex(), 2);
+      EXPECT_EQ(Reiter(f)->tabText(1), "Teilnehmer");
+      EXPECT_EQ(Reiter(f)->currentIndex(), 2);
     }
   }
 }
@@ -69,13 +70,13 @@ TEST(Hauptfenster, UnknownRequestsAndTheDeadlineNoticeChangeNothing) {
   THauptfensterUmgebung u;
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=100\r\nARunden=1\r\n");
   TFComp& f = u.Starten();
-  QWidget* vorher = f.Arbeitsbereich->currentWidget();
+  QWidget* vorher = Arbeitsbereich(f)->currentWidget();
   for (int code : {1028, 1024, 1032, 0, -1}) f.SofortAnfordern(code, 3);
   f.Anfordern(1028, 1);
   u.Abarbeiten();
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget(), vorher);
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget(), vorher);
   EXPECT_EQ(u.Z().WettPara.Status, 100);
-  EXPECT_FALSE(f.Timer1->isActive());
+  EXPECT_FALSE(Kind<QTimer>(f, "Timer1")->isActive());
 }
 
 TEST(Hauptfenster, QueuedRequestsRunAfterTheHandlerInArrivalOrder) {
@@ -84,32 +85,32 @@ TEST(Hauptfenster, QueuedRequestsRunAfterTheHandlerInArrivalOrder) {
   TFComp& f = u.Starten();
   f.Anfordern(NavAllgemein);
   f.Anfordern(NavAktuell);
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget()->objectName(), "Tableaus");
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget()->objectName(), "Tableaus");
   u.Abarbeiten();
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget()->objectName(), "Tableaus");
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget()->objectName(), "Tableaus");
   f.Anfordern(NavAktuell);
   f.Anfordern(NavAllgemein);
   u.Abarbeiten();
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget(), f.SichtAllgemein);
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget(), Teil<TFWAllgemein>(f));
 }
 
 TEST(Hauptfenster, HeaderEditingStoresEnterAndRestoresOnEscape) {
   THauptfensterUmgebung u;
   TFComp& f = u.Starten();
-  Doppelklick(f.LabN1);
-  ASSERT_TRUE(f.EdN1->isVisible());
-  f.EdN1->selectAll();
-  QTest::keyClicks(f.EdN1, "Deutsche Meisterschaft");
-  QTest::keyClick(f.EdN1, Qt::Key_Return);
-  EXPECT_FALSE(f.EdN1->isVisible());
-  EXPECT_EQ(f.LabN1->text(), "Deutsche Meisterschaft");
+  Doppelklick(Kind<QLabel>(f, "LabN1"));
+  ASSERT_TRUE(Kind<TFInplaceEdit>(f, "EdN1")->isVisible());
+  Kind<TFInplaceEdit>(f, "EdN1")->selectAll();
+  QTest::keyClicks(Kind<TFInplaceEdit>(f, "EdN1"), "Deutsche Meisterschaft");
+  QTest::keyClick(Kind<TFInplaceEdit>(f, "EdN1"), Qt::Key_Return);
+  EXPECT_FALSE(Kind<TFInplaceEdit>(f, "EdN1")->isVisible());
+  EXPECT_EQ(Kind<QLabel>(f, "LabN1")->text(), "Deutsche Meisterschaft");
   EXPECT_NE(u.Ordner.Lesen("Turnier/Turnier.txt").find("Name1=Deutsche Meisterschaft\r\n"), std::string::npos);
 
-  QTest::mouseClick(f.LabOrt, Qt::RightButton);
-  ASSERT_TRUE(f.EdOrt->isVisible());
-  QTest::keyClicks(f.EdOrt, "irgendwas");
-  QTest::keyClick(f.EdOrt, Qt::Key_Escape);
-  EXPECT_EQ(f.LabOrt->text(), "Ort, Datum");
+  QTest::mouseClick(Kind<QLabel>(f, "LabOrt"), Qt::RightButton);
+  ASSERT_TRUE(Kind<TFInplaceEdit>(f, "EdOrt")->isVisible());
+  QTest::keyClicks(Kind<TFInplaceEdit>(f, "EdOrt"), "irgendwas");
+  QTest::keyClick(Kind<TFInplaceEdit>(f, "EdOrt"), Qt::Key_Escape);
+  EXPECT_EQ(Kind<QLabel>(f, "LabOrt")->text(), "Ort, Datum");
   EXPECT_EQ(u.Ordner.Lesen("Turnier/Turnier.txt"),
             "Name1=Deutsche Meisterschaft\r\nName2=Zusatz\r\nOrt=Ort, Datum\r\n");
 }
@@ -117,58 +118,58 @@ TEST(Hauptfenster, HeaderEditingStoresEnterAndRestoresOnEscape) {
 TEST(Hauptfenster, TextTheFilesCannotHoldIsRefusedWhereItIsTyped) {
   THauptfensterUmgebung u;
   TFComp& f = u.Starten();
-  Doppelklick(f.LabN2);
-  f.EdN2->selectAll();
-  f.EdN2->insert(QString::fromUtf8("Łódź"));  // as pasted
-  EXPECT_EQ(f.EdN2->text(), "Zusatz");
+  Doppelklick(Kind<QLabel>(f, "LabN2"));
+  Kind<TFInplaceEdit>(f, "EdN2")->selectAll();
+  Kind<TFInplaceEdit>(f, "EdN2")->insert(QString::fromUtf8("Łódź"));  // as pasted
+  EXPECT_EQ(Kind<TFInplaceEdit>(f, "EdN2")->text(), "Zusatz");
   ASSERT_EQ(u.Bediener.Meldungen.size(), 1u);
   EXPECT_NE(u.Bediener.Meldungen.back().find("„Ł“"), std::string::npos);
-  f.EdN2->selectAll();
-  f.EdN2->insert(QString::fromUtf8("Köln"));
-  QTest::keyClick(f.EdN2, Qt::Key_Return);
-  EXPECT_EQ(f.LabN2->text(), QString::fromUtf8("Köln"));
+  Kind<TFInplaceEdit>(f, "EdN2")->selectAll();
+  Kind<TFInplaceEdit>(f, "EdN2")->insert(QString::fromUtf8("Köln"));
+  QTest::keyClick(Kind<TFInplaceEdit>(f, "EdN2"), Qt::Key_Return);
+  EXPECT_EQ(Kind<QLabel>(f, "LabN2")->text(), QString::fromUtf8("Köln"));
   EXPECT_NE(u.Ordner.Lesen("Turnier/Turnier.txt").find("Name2=K\xF6ln\r\n"), std::string::npos);
 }
 
 TEST(Hauptfenster, RenamingAButtonToEmptyShowsTheFolderNameAfterARestart) {
   THauptfensterUmgebung u;
   TFComp& f = u.Starten();
-  Doppelklick(f.WettButtons[1]);
-  ASSERT_TRUE(f.Tab->isVisible());
-  f.Tab->selectAll();
-  QTest::keyClick(f.Tab, Qt::Key_Delete);
-  QTest::keyClick(f.Tab, Qt::Key_Return);
-  EXPECT_EQ(f.WettButtons[1]->text(), "");
+  Doppelklick(WettKnopf(f, 1));
+  ASSERT_TRUE(Kind<TFInplaceEdit>(f, "Tab")->isVisible());
+  Kind<TFInplaceEdit>(f, "Tab")->selectAll();
+  QTest::keyClick(Kind<TFInplaceEdit>(f, "Tab"), Qt::Key_Delete);
+  QTest::keyClick(Kind<TFInplaceEdit>(f, "Tab"), Qt::Key_Return);
+  EXPECT_EQ(WettKnopf(f, 1)->text(), "");
   EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Tab="), std::string::npos);
   TFComp& neu = u.Neustart();
-  EXPECT_EQ(neu.WettButtons[1]->text(), "Wettbewerb1");
+  EXPECT_EQ(WettKnopf(neu, 1)->text(), "Wettbewerb1");
 }
 
 TEST(Hauptfenster, RenamingAnotherButtonOpensItsCompetitionFirst) {
   THauptfensterUmgebung u;
   TFComp& f = u.Starten();
-  QTest::mouseClick(f.WettButtons[4], Qt::RightButton);
+  QTest::mouseClick(WettKnopf(f, 4), Qt::RightButton);
   u.Abarbeiten();
   EXPECT_EQ(u.Z().WettNr, 4);
-  EXPECT_TRUE(f.WettButtons[4]->isChecked());
-  f.Tab->selectAll();
-  QTest::keyClicks(f.Tab, "Damen");
-  QTest::keyClick(f.Tab, Qt::Key_Return);
-  EXPECT_EQ(f.WettButtons[4]->text(), "Damen");
+  EXPECT_TRUE(WettKnopf(f, 4)->isChecked());
+  Kind<TFInplaceEdit>(f, "Tab")->selectAll();
+  QTest::keyClicks(Kind<TFInplaceEdit>(f, "Tab"), "Damen");
+  QTest::keyClick(Kind<TFInplaceEdit>(f, "Tab"), Qt::Key_Return);
+  EXPECT_EQ(WettKnopf(f, 4)->text(), "Damen");
   EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb4/Wettbewerb.txt").find("Tab=Damen\r\n"), std::string::npos);
 }
 
 TEST(Hauptfenster, SwitchingCompetitionsStoresTheSettingsOfTheOneLeft) {
   THauptfensterUmgebung u;
   TFComp& f = u.Starten();
-  QTest::mouseClick(f.SichtAllgemein->RadioWaffe->button(1), Qt::LeftButton, {}, QPoint(6, 6));
-  QTest::mouseClick(f.WettButtons[1], Qt::LeftButton);  // the open one: nothing happens
+  QTest::mouseClick(Teil<TFWAllgemein>(f)->RadioWaffe->button(1), Qt::LeftButton, {}, QPoint(6, 6));
+  QTest::mouseClick(WettKnopf(f, 1), Qt::LeftButton);  // the open one: nothing happens
   EXPECT_EQ(u.Z().WettNr, 1);
-  QTest::mouseClick(f.WettButtons[2], Qt::LeftButton);
+  QTest::mouseClick(WettKnopf(f, 2), Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(u.Z().WettNr, 2);
   EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Waffe=1\r\n"), std::string::npos);
-  EXPECT_FALSE(f.SichtAllgemein->RadioWaffe->button(1)->isChecked());
+  EXPECT_FALSE(Teil<TFWAllgemein>(f)->RadioWaffe->button(1)->isChecked());
 }
 
 TEST(Hauptfenster, AnExpiredDeadlineOfAnotherCompetitionFlashesAndIsFinalisedOnOpening) {
@@ -178,53 +179,53 @@ TEST(Hauptfenster, AnExpiredDeadlineOfAnotherCompetitionFlashesAndIsFinalisedOnO
   f.Anfordern(NavFristAbgelaufen, 3);
   u.Abarbeiten();
   EXPECT_TRUE(f.FristMarke(3));
-  EXPECT_TRUE(f.Timer1->isActive());
-  bool flach = f.WettButtons[3]->isFlat();
+  EXPECT_TRUE(Kind<QTimer>(f, "Timer1")->isActive());
+  bool flach = WettKnopf(f, 3)->isFlat();
   QTest::qWait(600);
-  EXPECT_NE(f.WettButtons[3]->isFlat(), flach);
-  QTest::mouseClick(f.WettButtons[3], Qt::LeftButton);
+  EXPECT_NE(WettKnopf(f, 3)->isFlat(), flach);
+  QTest::mouseClick(WettKnopf(f, 3), Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(u.Z().WettPara.Status, 112);
   EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb3/Wettbewerb.txt").find("Status=112\r\n"), std::string::npos);
   f.SofortAnfordern(NavFristQuittiert, 3);
   EXPECT_FALSE(f.FristMarke(3));
-  EXPECT_TRUE(f.WettButtons[3]->isFlat());
+  EXPECT_TRUE(WettKnopf(f, 3)->isFlat());
   QTest::qWait(600);
-  EXPECT_FALSE(f.Timer1->isActive());
+  EXPECT_FALSE(Kind<QTimer>(f, "Timer1")->isActive());
 }
 
 TEST(Hauptfenster, TabsShowTheirViews) {
   THauptfensterUmgebung u;
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=100\r\nARunden=1\r\n");
   TFComp& f = u.Starten();
-  QTest::mouseClick(f.TabControl2, Qt::LeftButton, {}, f.TabControl2->tabRect(0).center());
+  QTest::mouseClick(Reiter(f), Qt::LeftButton, {}, Reiter(f)->tabRect(0).center());
   u.Abarbeiten();
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget(), f.SichtAllgemein);
-  QTest::mouseClick(f.TabControl2, Qt::LeftButton, {}, f.TabControl2->tabRect(1).center());
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget(), Teil<TFWAllgemein>(f));
+  QTest::mouseClick(Reiter(f), Qt::LeftButton, {}, Reiter(f)->tabRect(1).center());
   u.Abarbeiten();
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget(), f.SichtTeilnehmer);
-  QTest::mouseClick(f.TabControl2, Qt::LeftButton, {}, f.TabControl2->tabRect(2).center());
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget(), Teil<TFTeiln>(f));
+  QTest::mouseClick(Reiter(f), Qt::LeftButton, {}, Reiter(f)->tabRect(2).center());
   u.Abarbeiten();
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget()->objectName(), "Tableaus");
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget()->objectName(), "Tableaus");
 }
 
 TEST(Hauptfenster, TheShownTabClickedAgainKeepsItsEditsAndArrowKeysChangeTabs) {
   THauptfensterUmgebung u;
   TFComp& f = u.Starten();
-  ASSERT_EQ(f.Arbeitsbereich->currentWidget(), f.SichtAllgemein);
-  QTest::mouseClick(f.SichtAllgemein->RadioWaffe->button(1), Qt::LeftButton, {}, QPoint(6, 6));
-  QTest::mouseClick(f.TabControl2, Qt::LeftButton, {}, f.TabControl2->tabRect(0).center());
+  ASSERT_EQ(Arbeitsbereich(f)->currentWidget(), Teil<TFWAllgemein>(f));
+  QTest::mouseClick(Teil<TFWAllgemein>(f)->RadioWaffe->button(1), Qt::LeftButton, {}, QPoint(6, 6));
+  QTest::mouseClick(Reiter(f), Qt::LeftButton, {}, Reiter(f)->tabRect(0).center());
   u.Abarbeiten();
-  EXPECT_TRUE(f.SichtAllgemein->RadioWaffe->button(1)->isChecked());
-  f.TabControl2->setFocus();
-  QTest::keyClick(f.TabControl2, Qt::Key_Right);
+  EXPECT_TRUE(Teil<TFWAllgemein>(f)->RadioWaffe->button(1)->isChecked());
+  Reiter(f)->setFocus();
+  QTest::keyClick(Reiter(f), Qt::Key_Right);
   u.Abarbeiten();
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget(), f.SichtTeilnehmer);
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget(), Teil<TFTeiln>(f));
   EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Waffe=1\r\n"), std::string::npos);
-  QTest::keyClick(f.TabControl2, Qt::Key_Left);
+  QTest::keyClick(Reiter(f), Qt::Key_Left);
   u.Abarbeiten();
-  EXPECT_EQ(f.Arbeitsbereich->currentWidget(), f.SichtAllgemein);
-  EXPECT_TRUE(f.SichtAllgemein->RadioWaffe->button(1)->isChecked());
+  EXPECT_EQ(Arbeitsbereich(f)->currentWidget(), Teil<TFWAllgemein>(f));
+  EXPECT_TRUE(Teil<TFWAllgemein>(f)->RadioWaffe->button(1)->isChecked());
 }
 
 TEST(Hauptfenster, ADeadlineStillRunningAtTheEndCountsAsExpired) {

@@ -64,7 +64,7 @@ TEST_F(Turnierlauf, AWholeCompetitionGivesEveryFencerOnePlaceAndItsFilesReadBack
                             "Waffe=2\r\n", "Durchg1=37|34\r\n", "Durchg2=34|32\r\n", "ARunden=2\r\n", "DirektA=2\r\n",
                             "TiDA=15\r\n", "HLauf=1\r\n", "Platz3=1\r\n"})
     EXPECT_NE(wettbewerb.find(zeile), std::string::npos) << zeile;
-  EXPECT_EQ(lauf.F().WettButtons[1]->text(), QString::fromUtf8("Säbel H"));
+  EXPECT_EQ(WettKnopf(lauf.F(), 1)->text(), QString::fromUtf8("Säbel H"));
   EXPECT_EQ(lauf.u.Bediener.Fragen[0], "Verein unbekannt. Neu aufnehmen?");
   EXPECT_EQ(lauf.u.Bediener.Fragen[1], "Verein unbekannt. Neu aufnehmen?");
   EXPECT_NE(lauf.u.Ordner.Lesen("Vereine.txt").find("\r\n7=Sc Neuss\r\n8=Tv Kempen\r\n"), std::string::npos);
@@ -117,7 +117,7 @@ TEST_F(Turnierlauf, AWholeCompetitionGivesEveryFencerOnePlaceAndItsFilesReadBack
 
 TEST_F(Turnierlauf, StoppedAndRestartedAtEveryStageItEndsAsAnUninterruptedRun) {
   lauf.Vorbereiten([this] {
-    lauf.Neustart(&TFComp::SichtAllgemein);
+    lauf.Neustart<TFWAllgemein>();
     lauf.Reiter(1);
     TFTeiln& t = lauf.Teiln();
     ASSERT_EQ(t.ListBoxTeiln->count(), 40);
@@ -125,30 +125,30 @@ TEST_F(Turnierlauf, StoppedAndRestartedAtEveryStageItEndsAsAnUninterruptedRun) {
     EXPECT_EQ(t.ListBoxTeiln->item(6)->checkState(), Qt::Checked);
   });
   ASSERT_FALSE(HasFatalFailure());
-  lauf.Neustart(&TFComp::SichtRunden);
+  lauf.Neustart<TFRunden>();
   lauf.PoolsSimulieren(1, 2);
-  lauf.Neustart(&TFComp::SichtRunden);
+  lauf.Neustart<TFRunden>();
   EXPECT_EQ(lauf.Runden().SpinRNR->value(), 1);
   lauf.PoolsSimulieren(3, lauf.Pools());
   lauf.FristStarten(5);
   ASSERT_FALSE(HasFatalFailure());
-  lauf.Neustart(&TFComp::SichtRunden);
+  lauf.Neustart<TFRunden>();
   EXPECT_EQ(lauf.Z().WettPara.Status, 112);  // the deadline running at the end has expired
   EXPECT_EQ(lauf.Runden().LabKomplett->text(), "-Tableaus komplett-");
   lauf.ZurRangliste();
-  lauf.Neustart(&TFComp::SichtAufAb);
+  lauf.Neustart<TFAufAb>();
   lauf.LoseZiehen();
   lauf.Aufsteigen();
   ASSERT_FALSE(HasFatalFailure());
   lauf.Durchgang();
   ASSERT_FALSE(HasFatalFailure());
   lauf.DASpielen(3);
-  lauf.Neustart(&TFComp::SichtDA);
+  lauf.Neustart<TFDA>();
   lauf.DASpielen();
   lauf.Finale();
   ASSERT_FALSE(HasFatalFailure());
   lauf.FinaleSpielen(1, 2);
-  lauf.Neustart(&TFComp::SichtFinale);
+  lauf.Neustart<TFFin>();
   lauf.FinaleSpielen(3, 4);
   ASSERT_FALSE(HasFatalFailure());
   WieReferenz(lauf);
@@ -163,9 +163,9 @@ TEST_F(Turnierlauf, ASecondCompetitionBesideARunningDeadline) {
   const std::string teilnehmer1 = lauf.Datei("Teilnehmer.txt"), runden1 = lauf.Datei("Runden1.txt");
   std::string wettbewerb1 = lauf.Datei("Wettbewerb.txt");
 
-  lauf.Klicken(lauf.F().WettButtons[2]);
+  lauf.Klicken(WettKnopf(lauf.F(), 2));
   ASSERT_EQ(lauf.Z().WettNr, 2);
-  EXPECT_EQ(lauf.F().AktiveSicht(), static_cast<TFSicht*>(lauf.F().SichtAllgemein));
+  EXPECT_EQ(lauf.F().AktiveSicht(), static_cast<TFSicht*>(Teil<TFWAllgemein>(lauf.F())));
   lauf.Anmelden(TTurnierLauf::Meldungen(12, 20), {});
   lauf.Auf1 = 8;
   lauf.Auf2 = 6;
@@ -188,10 +188,10 @@ TEST_F(Turnierlauf, ASecondCompetitionBesideARunningDeadline) {
   EXPECT_EQ(lauf.Z().WettNr, 2);
   EXPECT_EQ(lauf.Z().WettPara.Status, 100);
 
-  lauf.Klicken(lauf.F().WettButtons[1]);
+  lauf.Klicken(WettKnopf(lauf.F(), 1));
   ASSERT_EQ(lauf.Z().WettNr, 1);
   EXPECT_EQ(lauf.Z().WettPara.Status, 112);
-  EXPECT_EQ(lauf.F().AktiveSicht(), lauf.F().SichtRunden);
+  EXPECT_EQ(lauf.F().AktiveSicht(), Teil<TFRunden>(lauf.F()));
   EXPECT_FALSE(lauf.F().FristMarke(1));
   wettbewerb1.replace(wettbewerb1.find("Status=108"), 10, "Status=112");
   EXPECT_EQ(lauf.Datei("Wettbewerb.txt"), wettbewerb1);
@@ -226,7 +226,7 @@ TEST_F(Turnierlauf, DiscardingPassTwoAndTheEliminationEndsAsARunThatNeverDiscard
   lauf.PoolsSimulieren(1, 1);
   lauf.u.Bediener.Antworten.push_back(TBediener::Antwort::Ok);
   lauf.Klicken(lauf.Runden().ButtRetour);
-  ASSERT_EQ(lauf.F().AktiveSicht(), lauf.F().SichtAufAb);
+  ASSERT_EQ(lauf.F().AktiveSicht(), Teil<TFAufAb>(lauf.F()));
   EXPECT_EQ(lauf.Z().Stufe, 1);
   lauf.Zug = zug;
   lauf.LoseZiehen();
@@ -239,7 +239,7 @@ TEST_F(Turnierlauf, DiscardingPassTwoAndTheEliminationEndsAsARunThatNeverDiscard
   lauf.DASpielen(2);
   lauf.u.Bediener.Antworten.push_back(TBediener::Antwort::Ok);
   lauf.Klicken(lauf.DA().ButtRetour);
-  ASSERT_EQ(lauf.F().AktiveSicht(), lauf.F().SichtAufAb);
+  ASSERT_EQ(lauf.F().AktiveSicht(), Teil<TFAufAb>(lauf.F()));
   EXPECT_EQ(lauf.Z().Stufe, 2);
   lauf.Zug = zug;
   lauf.LoseZiehen();

@@ -31,7 +31,7 @@ TEST(Einstellungen, FreshCompetitionShowsOnePassAndWritesNoPassesUntilASystemIsC
   THauptfensterUmgebung u;
   Teilnehmer(u, 23);
   TFComp& f = u.Starten();
-  TFWAllgemein& s = *f.SichtAllgemein;
+  TFWAllgemein& s = *Teil<TFWAllgemein>(f);
   EXPECT_TRUE(s.RadioWaffe->button(0)->isChecked());
   EXPECT_EQ(s.RadioWett->checkedId(), -1);
   EXPECT_FALSE(s.PanAR->isVisibleTo(&s));
@@ -49,7 +49,7 @@ TEST(Einstellungen, DirectEliminationWritesItsKeysInOrder) {
   THauptfensterUmgebung u;
   Teilnehmer(u, 40);
   TFComp& f = u.Starten();
-  TFWAllgemein& s = *f.SichtAllgemein;
+  TFWAllgemein& s = *Teil<TFWAllgemein>(f);
   Klick(s.RadioWaffe->button(2));
   Klick(s.RadioWett->button(0));
   EXPECT_TRUE(s.Check1->isChecked());
@@ -60,7 +60,7 @@ TEST(Einstellungen, DirectEliminationWritesItsKeysInOrder) {
   s.Check3->setChecked(true);
   s.SpinDA->setValue(12);
   // "mehr.." adds pass 2 with the promoted of pass 1 as starters.
-  f.SichtAllgemein->TabAR->setCurrentIndex(1);
+  Teil<TFWAllgemein>(f)->TabAR->setCurrentIndex(1);
   EXPECT_EQ(s.TabAR->count(), 3);
   EXPECT_EQ(s.LabTeiln->text(), "30");
   EXPECT_EQ(s.SpinAuf->value(), 18);
@@ -81,7 +81,7 @@ TEST(Einstellungen, PromotingNobodyRemovesThePassAndAllLaterOnes) {
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
                        "ARunden=3\r\nDurchg1=40|30\r\nDurchg2=30|24\r\nDurchg3=24|12\r\n");
     TFComp& f = u.Starten();
-    TFWAllgemein& s = *f.SichtAllgemein;
+    TFWAllgemein& s = *Teil<TFWAllgemein>(f);
     EXPECT_EQ(s.RadioWett->checkedId(), 1);
     ASSERT_EQ(s.TabAR->count(), 4);
     s.TabAR->setCurrentIndex(1);
@@ -114,7 +114,7 @@ TEST(Einstellungen, LockedPassesAndSystemFollowTheStage) {
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", fall.datei);
     TFComp& f = u.Starten();
     f.SofortAnfordern(NavAllgemein);
-    TFWAllgemein& s = *f.SichtAllgemein;
+    TFWAllgemein& s = *Teil<TFWAllgemein>(f);
     EXPECT_EQ(s.RadioWettBox->isEnabled(), fall.systemAktiv) << fall.datei;
     EXPECT_EQ(s.SpinAuf->isEnabled(), fall.tab1Aktiv) << fall.datei;
   }
@@ -126,7 +126,7 @@ TEST(Einstellungen, DefaultPromotionOnceStarted) {
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=100\r\nARunden=1\r\nDirektA=2\r\nDurchg1=20|0\r\n");
   TFComp& f = u.Starten();
   f.SofortAnfordern(NavAllgemein);
-  EXPECT_EQ(f.SichtAllgemein->SpinAuf->value(), 20);
+  EXPECT_EQ(Teil<TFWAllgemein>(f)->SpinAuf->value(), 20);
 }
 
 TEST(Einstellungen, DeletingTheCompetitionsDataReopensItWithDefaults) {
@@ -138,14 +138,14 @@ TEST(Einstellungen, DeletingTheCompetitionsDataReopensItWithDefaults) {
   u.Ordner.Schreiben("Turnier/Wettbewerb1/DA.txt", "1=|\r\n");
   TFComp& f = u.Starten();
   u.Bediener.Antworten = {TBediener::Antwort::Nein, TBediener::Antwort::Ja};
-  Klick(f.SichtAllgemein->Butt);
+  Klick(Teil<TFWAllgemein>(f)->Butt);
   EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Runden2.txt"));
-  Klick(f.SichtAllgemein->Butt);
+  Klick(Teil<TFWAllgemein>(f)->Butt);
   u.Abarbeiten();
   for (const char* datei : {"Teilnehmer.txt", "Runden1.txt", "Runden2.txt", "DA.txt"})
     EXPECT_FALSE(u.Ordner.Existiert(std::string("Turnier/Wettbewerb1/") + datei)) << datei;
   EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1"));
-  EXPECT_EQ(f.LabWK->text(), "Wettbewerbsbezeichnung");
+  EXPECT_EQ(Kind<QLabel>(f, "LabWK")->text(), "Wettbewerbsbezeichnung");
   EXPECT_TRUE(u.Z().TeilnListe.empty());
   EXPECT_EQ(u.Bediener.Fragen.size(), 2u);
 }
@@ -153,7 +153,7 @@ TEST(Einstellungen, DeletingTheCompetitionsDataReopensItWithDefaults) {
 TEST(Einstellungen, ServiceButtonsPrintTheResultListAndTheCertificates) {
   THauptfensterUmgebung u;
   TFComp& f = u.Starten();
-  TFWAllgemein& s = *f.SichtAllgemein;
+  TFWAllgemein& s = *Teil<TFWAllgemein>(f);
   QTest::mouseClick(s.ButtErg, Qt::LeftButton);
   QTest::mouseClick(s.ButtUrk, Qt::LeftButton);
   EXPECT_EQ(u.Druck.Titel, (std::vector<std::string>{"Ergebnisliste", "x"}));
@@ -172,15 +172,15 @@ TEST(Einstellungen, DeletingTheCompetitionAsksAndSkipsAFileItCannotDelete) {
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden2.txt/x", "");
   TFComp& f = u.Starten();
   u.Bediener.Antworten = {TBediener::Antwort::Nein, TBediener::Antwort::Ja};
-  QTest::mouseClick(f.SichtAllgemein->Butt, Qt::LeftButton);
+  QTest::mouseClick(Teil<TFWAllgemein>(f)->Butt, Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Teilnehmer.txt"));
-  QTest::mouseClick(f.SichtAllgemein->Butt, Qt::LeftButton);
+  QTest::mouseClick(Teil<TFWAllgemein>(f)->Butt, Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(u.Bediener.Fragen, std::vector<std::string>(2, "Sollen ALLE Daten dieses Wettbewerbs gelöscht werden?"));
   for (const char* datei : {"Teilnehmer.txt", "Runden1.txt", "Runden3.txt", "DA.txt"})
     EXPECT_FALSE(u.Ordner.Existiert(std::string("Turnier/Wettbewerb1/") + datei)) << datei;
   EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Runden2.txt/x"));
   EXPECT_TRUE(u.Bediener.Meldungen.empty());
-  EXPECT_TRUE(f.SichtAllgemein->RadioWaffe->button(0)->isChecked());  // shown afresh from the defaults
+  EXPECT_TRUE(Teil<TFWAllgemein>(f)->RadioWaffe->button(0)->isChecked());  // shown afresh from the defaults
 }
