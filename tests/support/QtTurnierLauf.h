@@ -304,6 +304,7 @@ struct TTurnierLauf : TDAUmgebung {
       });
       stopp.start();
       Klicken(s.ButtKonfl);
+      ASSERT_TRUE(QTest::qWaitFor([&s] { return !s.Lost(); }, 20000));
       stopp.stop();
     }
     EXPECT_FALSE(s.ButtKonfl->isVisibleTo(&s));
