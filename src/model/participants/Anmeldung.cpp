@@ -45,6 +45,31 @@ std::optional<std::string> Check_ID(TZustand& z, const std::string& text, const 
 TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert) {
   TAnmeldeErgebnis ergebnis;
   if (!geaendert) return ergebnis;
+  // Checked before anything is added to a catalogue for an entry that is refused anyway.
+  if (felder.Name.find_first_not_of(' ') == std::string::npos) {
+    z.Bediener.Meldung("Bitte den Namen des Teilnehmers eingeben.");
+    ergebnis.Art = TAnmeldeErgebnis::NameFehlt;
+    return ergebnis;
+  }
+  const bool rlLeer = felder.RL.find_first_not_of(' ') == std::string::npos;
+  const std::optional<int32_t> rl = rlLeer ? std::optional<int32_t>(0) : EingabeZahl(felder.RL);
+  if (!rl || *rl < 0) {
+    z.Bediener.Meldung("Die Ranglistenposition muss eine Zahl von 0 bis 999 sein.");
+    ergebnis.Art = TAnmeldeErgebnis::RLUngueltig;
+    return ergebnis;
+  }
+  if (*rl > MaxRLPlatz) {
+    z.Bediener.Meldung("Maximum für RL ist 999");
+    ergebnis.Art = TAnmeldeErgebnis::RLUngueltig;
+    return ergebnis;
+  }
+  const bool snrLeer = felder.SNR.find_first_not_of(' ') == std::string::npos;
+  const std::optional<int32_t> snr = snrLeer ? std::optional<int32_t>(0) : EingabeZahl(felder.SNR);
+  if (!snr || *snr < 0) {
+    z.Bediener.Meldung("Die Startnummer muss eine Zahl ab 0 sein.");
+    ergebnis.Art = TAnmeldeErgebnis::SNRUngueltig;
+    return ergebnis;
+  }
 
   felder.Nation = GrossAscii(felder.Nation);
   auto nation = Check_ID(z, felder.Nation, "Nation", "Nationen", z.NationKatalog, ergebnis.NeueNation);
@@ -58,19 +83,13 @@ TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert
     ergebnis.Art = TAnmeldeErgebnis::VereinAbgelehnt;
     return ergebnis;
   }
-  int32_t rl = ZahlOder(felder.RL, 0);
-  if (rl > MaxRLPlatz) {
-    z.Bediener.Meldung("Maximum für RL ist 999");
-    ergebnis.Art = TAnmeldeErgebnis::RLZuGross;
-    return ergebnis;
-  }
 
   TTeiln& t = z.TeilnPuffer;
   t.Name = Kapitalisiert(felder.Name);
   t.Vorname = Kapitalisiert(felder.Vorname);
   t.EMail = felder.EMail;
-  t.RLPlatz = rl;
-  t.SNR = ZahlOder(felder.SNR, 0);
+  t.RLPlatz = *rl;
+  t.SNR = *snr;
   t.Nation = *nation;
   t.Verein = *verein;
   ergebnis.Art = TAnmeldeErgebnis::Ok;

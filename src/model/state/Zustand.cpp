@@ -57,7 +57,7 @@ TTeiln* TZustand::SucheTeiln(const std::string& id) {
 
 std::string TZustand::TeilnName() const {
   if (!AktTeiln) return "unbekannt";
-  return GrossAscii(AktTeiln->Name) + ", " + AktTeiln->Vorname;
+  return Grossbuchstaben(AktTeiln->Name) + ", " + AktTeiln->Vorname;
 }
 
 std::string TZustand::TeilnHerkunft() const {

@@ -17,6 +17,7 @@
 #include "ui/common/QtAnsiEingabe.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
+#include "ui/common/TFKurzLabel.h"
 #include "ui/common/TFSetzen.h"
 #include "ui/elimination/TFDA.h"
 #include "ui/elimination/TFFin.h"
@@ -74,7 +75,7 @@ void TFComp::KopfAnlegen() {
   auto* zeilen = new QVBoxLayout();
   zeilen->setSpacing(2);
   auto label = [&](const char* name, int tag, int punkte, bool fett) {
-    auto* l = new QLabel(kopf);
+    auto* l = new TFKurzLabel(kopf);
     l->setObjectName(name);
     l->setProperty("tag", tag);
     QFont f = l->font();
@@ -83,13 +84,17 @@ void TFComp::KopfAnlegen() {
     l->setFont(f);
     l->setStyleSheet("color: white;");
     l->installEventFilter(this);
+    // Hidden while its line is edited, it keeps its place: the lines below stay where they are.
+    QSizePolicy platz = l->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(platz);
     zeilen->addWidget(l, 0, Qt::AlignLeft);
     return l;
   };
   LabN1 = label("LabN1", 1, 16, true);
   LabN2 = label("LabN2", 2, 11, false);
   LabOrt = label("LabOrt", 3, 11, false);
-  LabWK = new QLabel(kopf);
+  LabWK = new TFKurzLabel(kopf);
   LabWK->setObjectName("LabWK");
   LabWK->setProperty("tag", 4);
   LabWK->setCursor(Qt::PointingHandCursor);
@@ -362,7 +367,7 @@ void TFComp::KopfEditBeginnen(int tag) {
   const std::string& wert = tag == 1   ? zustand_.TurnPara.Name1
                             : tag == 2 ? zustand_.TurnPara.Name2
                                        : zustand_.TurnPara.Ort;
-  edit->setGeometry(label->x(), label->y(), std::max(label->width(), 400), label->height() + 4);
+  edit->setGeometry(label->x(), label->y(), std::max(label->width(), 400), label->height());
   label->hide();
   edit->Beginnen(AusAnsi(wert));
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "support/QtHauptfenster.h"
+#include "ui/common/TFKurzLabel.h"
 #include "ui/shell/TFInplaceEdit.h"
 #include "ui/shell/TFWAllgemein.h"
 
@@ -96,8 +97,14 @@ TEST(Hauptfenster, QueuedRequestsRunAfterTheHandlerInArrivalOrder) {
 TEST(Hauptfenster, HeaderEditingStoresEnterAndRestoresOnEscape) {
   THauptfensterUmgebung u;
   TFComp& f = u.Starten();
+  const QRect zeile2 = f.LabN2->geometry();
   Doppelklick(f.LabN1);
   ASSERT_TRUE(f.EdN1->isVisible());
+  // The line below stays where it was while line 1 is edited.
+  u.Abarbeiten();
+  EXPECT_TRUE(f.LabN2->isVisible());
+  EXPECT_EQ(f.LabN2->geometry(), zeile2);
+  EXPECT_LE(f.EdN1->geometry().bottom(), zeile2.top());
   f.EdN1->selectAll();
   QTest::keyClicks(f.EdN1, "Deutsche Meisterschaft");
   QTest::keyClick(f.EdN1, Qt::Key_Return);
@@ -237,4 +244,18 @@ TEST(Hauptfenster, ADeadlineStillRunningAtTheEndCountsAsExpired) {
   u.Z().TurnPara.Frist[2] = 500;
   f.close();
   EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt").find("Status=112"), std::string::npos);
+}
+
+TEST(Hauptfenster, ALongTournamentNameIsShortenedAndNeverWidensTheWindow) {
+  THauptfensterUmgebung kurz;
+  const int breite = kurz.Starten().minimumSizeHint().width();
+  THauptfensterUmgebung u;
+  u.Ordner.Schreiben("Turnier/Turnier.txt", "Name1=" + std::string(10000, 'W') + "\r\nName2=Zusatz\r\nOrt=Ort\r\n");
+  TFComp& f = u.Starten();
+  EXPECT_EQ(f.minimumSizeHint().width(), breite);
+  EXPECT_EQ(f.LabN1->text().size(), 10000);
+  auto* kopf = qobject_cast<TFKurzLabel*>(f.LabN1);
+  ASSERT_NE(kopf, nullptr);
+  EXPECT_TRUE(kopf->Gekuerzt());
+  EXPECT_FALSE(qobject_cast<TFKurzLabel*>(f.LabN2)->Gekuerzt());
 }
