@@ -10,6 +10,12 @@ namespace {
 
 constexpr int32_t MaxRLPlatz = 999;
 
+// An empty number field means 0.
+std::optional<int32_t> FeldZahl(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) return 0;
+  return EingabeZahl(text);
+}
+
 }  // namespace
 
 TAnmeldeFelder AnmeldeFelder(const TZustand& z) {
@@ -51,23 +57,15 @@ TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert
     ergebnis.Art = TAnmeldeErgebnis::NameFehlt;
     return ergebnis;
   }
-  const bool rlLeer = felder.RL.find_first_not_of(' ') == std::string::npos;
-  const std::optional<int32_t> rl = rlLeer ? std::optional<int32_t>(0) : EingabeZahl(felder.RL);
-  if (!rl || *rl < 0) {
-    z.Bediener.Meldung("Die Ranglistenposition muss eine Zahl von 0 bis 999 sein.");
-    ergebnis.Art = TAnmeldeErgebnis::RLUngueltig;
-    return ergebnis;
-  }
-  if (*rl > MaxRLPlatz) {
-    z.Bediener.Meldung("Maximum für RL ist 999");
-    ergebnis.Art = TAnmeldeErgebnis::RLUngueltig;
-    return ergebnis;
-  }
-  const bool snrLeer = felder.SNR.find_first_not_of(' ') == std::string::npos;
-  const std::optional<int32_t> snr = snrLeer ? std::optional<int32_t>(0) : EingabeZahl(felder.SNR);
-  if (!snr || *snr < 0) {
-    z.Bediener.Meldung("Die Startnummer muss eine Zahl ab 0 sein.");
-    ergebnis.Art = TAnmeldeErgebnis::SNRUngueltig;
+  const std::optional<int32_t> rl = FeldZahl(felder.RL);
+  const std::optional<int32_t> snr = FeldZahl(felder.SNR);
+  const char* fehler = !rl || *rl < 0     ? "Die Ranglistenposition muss eine Zahl von 0 bis 999 sein."
+                       : *rl > MaxRLPlatz ? "Maximum für RL ist 999"
+                       : !snr || *snr < 0 ? "Die Startnummer muss eine Zahl ab 0 sein."
+                                          : nullptr;
+  if (fehler) {
+    z.Bediener.Meldung(fehler);
+    ergebnis.Art = !rl || *rl < 0 || *rl > MaxRLPlatz ? TAnmeldeErgebnis::RLUngueltig : TAnmeldeErgebnis::SNRUngueltig;
     return ergebnis;
   }
 
