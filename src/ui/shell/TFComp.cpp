@@ -17,6 +17,7 @@
 #include "ui/common/QtAnsiEingabe.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
+#include "ui/common/TFKurzKnopf.h"
 #include "ui/common/TFKurzLabel.h"
 #include "ui/common/TFSetzen.h"
 #include "ui/elimination/TFDA.h"
@@ -137,14 +138,14 @@ void TFComp::ButtonsAnlegen() {
   buttonGruppe_ = new QButtonGroup(this);
   buttonGruppe_->setExclusive(true);
   for (int k = 1; k <= 9; ++k) {
-    auto* b = new QPushButton(reihe);
+    // Nine buttons fit a screen 1024 pixels wide.
+    auto* b = new TFKurzKnopf(106, reihe);
     b->setObjectName(QString("ButtW%1").arg(k));
     b->setProperty("tag", k);
     b->setCheckable(true);
     b->setFlat(true);
-    b->setMinimumWidth(110);
     b->setStyleSheet(
-        "QPushButton { color: white; font-weight: bold; padding: 4px 8px; border: 1px solid transparent; }"
+        "QPushButton { color: white; font-weight: bold; padding: 4px 4px; border: 1px solid transparent; }"
         "QPushButton:flat:checked { background: rgb(40, 110, 20); border: 1px solid white; }"
         "QPushButton:!flat { background: rgb(220, 40, 40); border: 2px outset white; }");
     b->installEventFilter(this);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "support/QtHauptfenster.h"
+#include "ui/common/TFKurzKnopf.h"
 #include "ui/common/TFKurzLabel.h"
 #include "ui/shell/TFInplaceEdit.h"
 #include "ui/shell/TFWAllgemein.h"
@@ -258,4 +259,19 @@ TEST(Hauptfenster, ALongTournamentNameIsShortenedAndNeverWidensTheWindow) {
   ASSERT_NE(kopf, nullptr);
   EXPECT_TRUE(kopf->Gekuerzt());
   EXPECT_FALSE(qobject_cast<TFKurzLabel*>(f.LabN2)->Gekuerzt());
+}
+
+TEST(Hauptfenster, TheWindowFitsAScreenOf1024PixelsWithLongCaptions) {
+  THauptfensterUmgebung u;
+  u.Ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Tab=" + std::string(300, 'M') + "\r\n");
+  TFComp& f = u.Starten();
+  // Every view lives in the work area, so the window's least size holds for
+  // all of them; the window manager's frame takes a few pixels of the screen.
+  EXPECT_LE(f.minimumSizeHint().width(), 1010);
+  EXPECT_LE(f.minimumSizeHint().height(), 740);
+  auto* knopf = qobject_cast<TFKurzKnopf*>(f.WettButtons[2]);
+  ASSERT_NE(knopf, nullptr);
+  EXPECT_EQ(knopf->text().size(), 300);
+  EXPECT_TRUE(knopf->Gekuerzt());
+  EXPECT_FALSE(qobject_cast<TFKurzKnopf*>(f.WettButtons[1])->Gekuerzt());
 }
