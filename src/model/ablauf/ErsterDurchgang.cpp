@@ -24,7 +24,7 @@ TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::functio
       std::any_of(z.TeilnListe.begin(), z.TeilnListe.end(), [](const auto& t) { return t->Anwesend == 0; });
   if (abwesende) {
     if (!z.Bediener.Bejaht("Alle nicht anwesend markierten Meldungen werden gelöscht.\nFortsetzen?",
-                           TBediener::Art::Warnung, TBediener::Knoepfe::JaNein))
+                           TBediener::Art::Loeschen, TBediener::Knoepfe::JaNein))
       return TStartErgebnis::Abgelehnt;
     AbwesendeEntfernen(z);
     if (!z.TeilnehmerSpeichern()) return TStartErgebnis::AbwesendeUngespeichert;

@@ -10,6 +10,12 @@ namespace {
 
 constexpr int32_t MaxRLPlatz = 999;
 
+// An empty number field means 0.
+std::optional<int32_t> FeldZahl(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) return 0;
+  return EingabeZahl(text);
+}
+
 }  // namespace
 
 TAnmeldeFelder AnmeldeFelder(const TZustand& z) {
@@ -45,6 +51,23 @@ std::optional<std::string> Check_ID(TZustand& z, const std::string& text, const 
 TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert) {
   TAnmeldeErgebnis ergebnis;
   if (!geaendert) return ergebnis;
+  // Checked before anything is added to a catalogue for an entry that is refused anyway.
+  if (felder.Name.find_first_not_of(' ') == std::string::npos) {
+    z.Bediener.Meldung("Bitte den Namen des Teilnehmers eingeben.");
+    ergebnis.Art = TAnmeldeErgebnis::NameFehlt;
+    return ergebnis;
+  }
+  const std::optional<int32_t> rl = FeldZahl(felder.RL);
+  const std::optional<int32_t> snr = FeldZahl(felder.SNR);
+  const char* fehler = !rl || *rl < 0     ? "Die Ranglistenposition muss eine Zahl von 0 bis 999 sein."
+                       : *rl > MaxRLPlatz ? "Maximum für RL ist 999"
+                       : !snr || *snr < 0 ? "Die Startnummer muss eine Zahl ab 0 sein."
+                                          : nullptr;
+  if (fehler) {
+    z.Bediener.Meldung(fehler);
+    ergebnis.Art = !rl || *rl < 0 || *rl > MaxRLPlatz ? TAnmeldeErgebnis::RLUngueltig : TAnmeldeErgebnis::SNRUngueltig;
+    return ergebnis;
+  }
 
   felder.Nation = GrossAscii(felder.Nation);
   auto nation = Check_ID(z, felder.Nation, "Nation", "Nationen", z.NationKatalog, ergebnis.NeueNation);
@@ -58,19 +81,13 @@ TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert
     ergebnis.Art = TAnmeldeErgebnis::VereinAbgelehnt;
     return ergebnis;
   }
-  int32_t rl = ZahlOder(felder.RL, 0);
-  if (rl > MaxRLPlatz) {
-    z.Bediener.Meldung("Maximum für RL ist 999");
-    ergebnis.Art = TAnmeldeErgebnis::RLZuGross;
-    return ergebnis;
-  }
 
   TTeiln& t = z.TeilnPuffer;
   t.Name = Kapitalisiert(felder.Name);
   t.Vorname = Kapitalisiert(felder.Vorname);
   t.EMail = felder.EMail;
-  t.RLPlatz = rl;
-  t.SNR = ZahlOder(felder.SNR, 0);
+  t.RLPlatz = *rl;
+  t.SNR = *snr;
   t.Nation = *nation;
   t.Verein = *verein;
   ergebnis.Art = TAnmeldeErgebnis::Ok;

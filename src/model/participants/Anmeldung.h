@@ -18,7 +18,7 @@ struct TAnmeldeFelder {
 };
 
 struct TAnmeldeErgebnis {
-  enum TArt { Ok, Unveraendert, NationAbgelehnt, VereinAbgelehnt, RLZuGross };
+  enum TArt { Ok, Unveraendert, NameFehlt, NationAbgelehnt, VereinAbgelehnt, RLUngueltig, SNRUngueltig };
   TArt Art = Unveraendert;
   // Display texts added to the catalogues on the way, for the boxes.
   std::string NeueNation;
@@ -28,10 +28,11 @@ struct TAnmeldeErgebnis {
 // The fields for the participant in TeilnPuffer.
 TAnmeldeFelder AnmeldeFelder(const TZustand& z);
 
-// OK of the entry dialog: normalises the nation and club texts in felder
-// (so a refused OK leaves them normalised), makes both catalogue entries,
-// bounds the ranking place and writes TeilnPuffer. An untouched form
-// changes nothing.
+// OK of the entry dialog: refuses an empty surname and numbers that are not
+// whole numbers from 0 (blanks around them do not count; the ranking place
+// goes to 999), normalises the nation and club texts in felder (so a refused
+// OK leaves them normalised), makes both catalogue entries and writes
+// TeilnPuffer. Every refusal is said. An untouched form changes nothing.
 TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert);
 
 // Makes sure text is an entry of the catalogue, offering to add it, and

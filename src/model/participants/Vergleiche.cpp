@@ -18,8 +18,8 @@ int VglAnwesend(const TTeiln& a, const TTeiln& b) { return Unterschied(a.Anwesen
 int VglSNR(const TTeiln& a, const TTeiln& b) { return Unterschied(a.SNR, b.SNR); }
 
 int VglName(const TTeiln& a, const TTeiln& b) {
-  int name = VergleicheOhneGross(a.Name, b.Name);
-  return name != 0 ? name : VergleicheOhneGross(a.Vorname, b.Vorname);
+  int name = VergleicheDeutsch(a.Name, b.Name);
+  return name != 0 ? name : VergleicheDeutsch(a.Vorname, b.Vorname);
 }
 
 int VglRL(const TTeiln& a, const TTeiln& b) { return Unterschied(RLSchluessel(a.RLPlatz), RLSchluessel(b.RLPlatz)); }
@@ -37,7 +37,7 @@ int TVglKatalog::operator()(const std::string& keyA, const std::string& keyB) co
     auto it = texte_.find(key);
     return it == texte_.end() ? leer : it->second;
   };
-  return VergleicheOhneGross(text(keyA), text(keyB));
+  return VergleicheDeutsch(text(keyA), text(keyB));
 }
 
 TTeilnVergleich SpaltenVergleich(const TZustand& z, int spalte) {

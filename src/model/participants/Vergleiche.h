@@ -10,7 +10,7 @@ class TKeyValueListe;
 class TZustand;
 
 // Orders of the participant list's columns: negative when a comes first.
-// Text keys compare A-Z without regard to case, other bytes by value.
+// Text keys compare as a German list sorts them (umlauts as their base letter).
 int VglAnwesend(const TTeiln& a, const TTeiln& b);
 int VglSNR(const TTeiln& a, const TTeiln& b);
 int VglName(const TTeiln& a, const TTeiln& b);

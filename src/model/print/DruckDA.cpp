@@ -5,6 +5,7 @@
 
 #include "model/elimination/DABaum.h"
 #include "model/elimination/DAGefecht.h"
+#include "model/participants/Endstand.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/TeilnVerzeichnis.h"
 #include "model/state/Texte.h"
@@ -151,10 +152,8 @@ TDruckDokument FinalDokument(const TZustand& z, const TDABaum* baum) {
           Paarung(z, verzeichnis, e + 6) + "</td></tr></table>"}});
 
   std::vector<const TTeiln*> plaetze;
-  for (const auto& t : z.TeilnListe)
-    if (t->EndPlatz >= 1 && t->EndPlatz <= 8 && t->EndRunde >= 'H' && t->EndRunde <= 'K') plaetze.push_back(t.get());
-  std::stable_sort(plaetze.begin(), plaetze.end(),
-                   [](const TTeiln* a, const TTeiln* b) { return a->EndPlatz < b->EndPlatz; });
+  for (const TTeiln* t : Endstand(z))
+    if (t->EndPlatz <= 8 && t->EndRunde >= 'H' && t->EndRunde <= 'K') plaetze.push_back(t);
   TDruckAbschnitt liste;
   liste.Kopf = Absatz("<b>Plätze 1 bis 8</b>", "font-size:11pt") +
                Tabellenzeile(PlatzSpalten, {"Platz", "SNR", "Name", "Land", "Verein"}, TZeilenArt::Kopf);

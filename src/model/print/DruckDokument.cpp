@@ -38,3 +38,21 @@ TDruckDokument DruckRahmen(const TZustand& z, const std::string& titel) {
   d.Stufe = z.WettPara.Status == 0 ? "Meldungen" : AnsiNachUtf8(z.DurchPara.Titel);
   return d;
 }
+
+std::string DateinameAusTitel(std::string_view titel) {
+  static constexpr std::string_view Verboten = "/\\:*?\"<>|";
+  std::string name;
+  bool luecke = false;
+  for (char c : titel) {
+    const bool leer = static_cast<unsigned char>(c) < 32 || c == ' ' || Verboten.find(c) != std::string_view::npos;
+    if (leer) {
+      luecke = !name.empty();
+      continue;
+    }
+    if (c == '.' && name.empty()) continue;  // no hidden file
+    if (luecke) name += ' ';
+    luecke = false;
+    name += c;
+  }
+  return name.empty() ? "Dokument" : name;
+}

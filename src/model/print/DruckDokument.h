@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TZustand;
@@ -28,6 +29,8 @@ struct TDruckDokument {
   std::vector<TDruckAbschnitt> Abschnitte;
   // Why there is nothing to print; the operator is told instead.
   std::string Hinweis;
+  // Pages that are handed out as they are (certificates) carry no frame.
+  bool OhneRahmen = false;
 
   // Everything the document says, frame and body, in order.
   std::string Text() const;
@@ -35,5 +38,9 @@ struct TDruckDokument {
 
 // The frame of the open competition with an empty body.
 TDruckDokument DruckRahmen(const TZustand& z, const std::string& titel);
+// A file name for the document titled titel (UTF-8): characters no file
+// system takes ("/", ":", "*" …) and control codes are left out, blanks
+// folded; "Dokument" when nothing remains.
+std::string DateinameAusTitel(std::string_view titel);
 // "Degen", "Florett", "Säbel"; empty when none is chosen.
 std::string WaffenText(int waffe);

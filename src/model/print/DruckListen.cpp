@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/elimination/DAVarianten.h"
+#include "model/participants/Endstand.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/TeilnVerzeichnis.h"
 #include "model/state/Zustand.h"
@@ -10,11 +12,11 @@
 namespace {
 
 const std::vector<TDruckSpalte> TeilnehmerSpalten = {{6, true}, {7, true}, {31}, {9}, {29}, {6, true}, {12, true}};
-const std::vector<TDruckSpalte> ErgebnisSpalten = {{7, true}, {7, true}, {31}, {10}, {27}, {18}};
+const std::vector<TDruckSpalte> ErgebnisSpalten = {{7, true}, {6, true}, {28}, {8}, {25}, {26}};
 
 }  // namespace
 
-std::string EndRundenText(char endRunde) {
+std::string EndRundenText(char endRunde, int32_t daArt) {
   if (endRunde >= '1' && endRunde <= '9') return std::string(1, endRunde) + ".Durchgang";
   switch (endRunde) {
     case 'H':
@@ -28,8 +30,21 @@ std::string EndRundenText(char endRunde) {
     default:
       break;
   }
-  if (endRunde >= 'A' && endRunde <= 'G') return std::string("Tableau ") + endRunde;
-  return {};
+  if (endRunde < 'A' || endRunde > 'G') return {};
+  // A round of the repechage takes losers, or winners of a repechage round.
+  const std::span<const TDAZeile> zeilen = DAVariante(daArt);
+  std::vector<bool> hoffnungslauf(zeilen.size() + 1, false);
+  int hoffnungsRunde = 0;
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    const TDAZeile& zeile = zeilen[i];
+    hoffnungslauf[i + 1] = !zeile.SiegerA || hoffnungslauf[zeile.QuelleA] ||
+                           (zeile.AnzahlB > 0 && (!zeile.SiegerB || hoffnungslauf[zeile.QuelleB]));
+    if (hoffnungslauf[i + 1]) ++hoffnungsRunde;
+    if (zeile.Buchstabe != endRunde) continue;
+    if (hoffnungslauf[i + 1]) return "Hoffnungslauf, " + std::to_string(hoffnungsRunde) + ". Runde";
+    return "Runde der letzten " + std::to_string(zeile.AnzahlA + zeile.AnzahlB);
+  }
+  return "Direktausscheid";
 }
 
 TDruckDokument TeilnehmerlistenDokument(const TZustand& z, const std::string& titel) {
@@ -60,15 +75,11 @@ TDruckDokument TeilnehmerlistenDokument(const TZustand& z, const std::string& ti
 
 TDruckDokument ErgebnislistenDokument(const TZustand& z) {
   TDruckDokument d = DruckRahmen(z, "Ergebnisliste");
-  std::vector<const TTeiln*> platziert;
-  for (const auto& t : z.TeilnListe)
-    if (t->EndPlatz > 0) platziert.push_back(t.get());
+  const std::vector<const TTeiln*> platziert = Endstand(z);
   if (platziert.empty()) {
     d.Hinweis = "Es hat noch kein Teilnehmer einen Platz.";
     return d;
   }
-  std::stable_sort(platziert.begin(), platziert.end(),
-                   [](const TTeiln* a, const TTeiln* b) { return a->EndPlatz < b->EndPlatz; });
   TTeilnVerzeichnis verzeichnis(z);
   TDruckAbschnitt liste;
   liste.Kopf =
@@ -77,7 +88,7 @@ TDruckDokument ErgebnislistenDokument(const TZustand& z) {
     liste.Bloecke.push_back(Tabellenzeile(
         ErgebnisSpalten,
         {"<b>" + std::to_string(t->EndPlatz) + ".</b>", ZahlOderLeer(t->SNR), "<b>" + verzeichnis.Name(*t) + "</b>",
-         verzeichnis.Nation(*t), verzeichnis.Verein(*t), HtmlText(EndRundenText(t->EndRunde))}));
+         verzeichnis.Nation(*t), verzeichnis.Verein(*t), HtmlText(EndRundenText(t->EndRunde, z.WettPara.DAArt))}));
   d.Abschnitte.push_back(std::move(liste));
   d.Abschnitte.push_back({{},
                           {Absatz(std::to_string(platziert.size()) + " von " + std::to_string(z.TeilnListe.size()) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/print/DruckDokument.h"
@@ -10,5 +11,7 @@ class TZustand;
 TDruckDokument TeilnehmerlistenDokument(const TZustand& z, const std::string& titel);
 // Every participant with a place, by place, with the stage that fixed it.
 TDruckDokument ErgebnislistenDokument(const TZustand& z);
-// Where a place was fixed: "2.Durchgang", "Tableau B", "Halbfinale" …
-std::string EndRundenText(char endRunde);
+// Where a place was fixed, as an office reads it: "2.Durchgang", "Runde der
+// letzten 32", "Hoffnungslauf, 2. Runde", "Halbfinale" … The letters of the
+// direct elimination mean what the bracket variant daArt makes of them.
+std::string EndRundenText(char endRunde, int32_t daArt);

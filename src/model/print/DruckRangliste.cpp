@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::vector<TDruckSpalte> RanglistenSpalten = {{6, true}, {6, true}, {27},      {25},      {5, true},
+const std::vector<TDruckSpalte> RanglistenSpalten = {{6, true}, {6, true}, {25},      {8},       {19},     {5, true},
                                                      {5, true}, {6, true}, {6, true}, {6, true}, {8, true}};
 
 std::vector<TPoolEintrag> NachPlatz(const TZustand& z) {
@@ -34,18 +34,19 @@ std::string IndexText(int32_t index) {
 
 TDruckAbschnitt RanglistenAbschnitt(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, bool zoneMarkieren) {
   TDruckAbschnitt abschnitt;
-  abschnitt.Kopf = Tabellenzeile(
-      RanglistenSpalten, {"Platz", "SNR", "Name", "Verein", "G", "V", "T.g", "T.e", "Diff", "Index"}, TZeilenArt::Kopf);
+  abschnitt.Kopf = Tabellenzeile(RanglistenSpalten,
+                                 {"Platz", "SNR", "Name", "Land", "Verein", "G", "V", "T.g", "T.e", "Diff", "Index"},
+                                 TZeilenArt::Kopf);
   for (const TPoolEintrag& e : NachPlatz(z)) {
     const TTeiln* t = verzeichnis.Suche(e.ID);
     bool aufsteiger = zoneMarkieren && e.Platz > 0 && e.Platz <= z.DurchPara.AnzAuf;
-    abschnitt.Bloecke.push_back(
-        Tabellenzeile(RanglistenSpalten,
-                      {"<b>" + ZahlOderLeer(e.Platz) + "</b>", t ? ZahlOderLeer(t->SNR) : std::string(),
-                       "<b>" + (t ? verzeichnis.Name(*t) : std::string("unbekannt")) + "</b>",
-                       t ? verzeichnis.Verein(*t) : "", std::to_string(e.G), std::to_string(e.V), std::to_string(e.TG),
-                       std::to_string(e.TE), std::to_string(e.Diff), IndexText(e.Index)},
-                      aufsteiger ? TZeilenArt::Hervorgehoben : TZeilenArt::Normal));
+    abschnitt.Bloecke.push_back(Tabellenzeile(
+        RanglistenSpalten,
+        {"<b>" + ZahlOderLeer(e.Platz) + "</b>", t ? ZahlOderLeer(t->SNR) : std::string(),
+         "<b>" + (t ? verzeichnis.Name(*t) : std::string("unbekannt")) + "</b>", t ? verzeichnis.Nation(*t) : "",
+         t ? verzeichnis.Verein(*t) : "", std::to_string(e.G), std::to_string(e.V), std::to_string(e.TG),
+         std::to_string(e.TE), std::to_string(e.Diff), IndexText(e.Index)},
+        aufsteiger ? TZeilenArt::Hervorgehoben : TZeilenArt::Normal));
   }
   return abschnitt;
 }

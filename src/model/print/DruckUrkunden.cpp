@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/participants/Endstand.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/TeilnVerzeichnis.h"
 #include "model/state/Zustand.h"
@@ -44,15 +45,14 @@ std::string Urkunde(const TZustand& z, const TDruckDokument& rahmen, const TTeil
 
 TDruckDokument UrkundenDokument(const TZustand& z) {
   TDruckDokument d = DruckRahmen(z, "Urkunden");
+  d.OhneRahmen = true;
   std::vector<const TTeiln*> geehrt;
-  for (const auto& t : z.TeilnListe)
-    if (t->EndPlatz >= 1 && t->EndPlatz <= 8) geehrt.push_back(t.get());
+  for (const TTeiln* t : Endstand(z))
+    if (t->EndPlatz <= 8) geehrt.push_back(t);
   if (geehrt.empty()) {
     d.Hinweis = "Es hat noch kein Fechter einen Platz von 1 bis 8.";
     return d;
   }
-  std::stable_sort(geehrt.begin(), geehrt.end(),
-                   [](const TTeiln* a, const TTeiln* b) { return a->EndPlatz < b->EndPlatz; });
   TTeilnVerzeichnis verzeichnis(z);
   for (const TTeiln* t : geehrt) {
     TDruckAbschnitt seite;

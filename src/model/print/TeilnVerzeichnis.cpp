@@ -1,25 +1,10 @@
 #include "model/print/TeilnVerzeichnis.h"
 
 #include "model/print/DruckHtml.h"
+#include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
 namespace {
-
-// Surnames in capitals as printed matter has them: the accented letters of
-// Windows-1252 too, unlike the screen, which only raises a-z.
-std::string Gross(std::string name) {
-  for (char& c : name) {
-    unsigned char b = static_cast<unsigned char>(c);
-    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
-      b = static_cast<unsigned char>(b - 0x20);
-    else if (b == 0x9A || b == 0x9C || b == 0x9E)
-      b = static_cast<unsigned char>(b - 0x10);
-    else if (b == 0xFF)
-      b = 0x9F;
-    c = static_cast<char>(b);
-  }
-  return name;
-}
 
 std::string MitVorname(const std::string& name, const std::string& vorname) {
   return vorname.empty() ? name : name + ", " + vorname;
@@ -40,7 +25,7 @@ const TTeiln* TTeilnVerzeichnis::Suche(std::string_view id) const {
 std::string TTeilnVerzeichnis::Name(const TTeiln& t) const { return HtmlAnsi(MitVorname(t.Name, t.Vorname)); }
 
 std::string TTeilnVerzeichnis::NameGross(const TTeiln* t) const {
-  return t ? HtmlAnsi(MitVorname(Gross(t->Name), t->Vorname)) : "unbekannt";
+  return t ? HtmlAnsi(MitVorname(Grossbuchstaben(t->Name), t->Vorname)) : "unbekannt";
 }
 
 const std::string& TTeilnVerzeichnis::Katalogtext(std::unordered_map<std::string, std::string>& schon,

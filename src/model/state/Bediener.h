@@ -8,7 +8,9 @@
 // The program answers with message boxes; tests answer from a script.
 class TBediener {
  public:
-  enum class Art { Information, Bestaetigung, Warnung };
+  // A warning or a question that deletes offers "Nein"/"Abbrechen" first,
+  // so a hasty Enter keeps the data.
+  enum class Art { Information, Bestaetigung, Warnung, Loeschen };
   enum class Knoepfe { JaNein, OkAbbrechen, OkAbbruch };
   enum class Antwort { Ja, Nein, Ok, Abbrechen, Abbruch };
 

@@ -36,6 +36,12 @@ std::optional<int32_t> ZahlLesen(std::string_view text) {
   return wert;
 }
 
+std::optional<int32_t> EingabeZahl(std::string_view text) {
+  const auto anfang = text.find_first_not_of(' ');
+  if (anfang == std::string_view::npos) return std::nullopt;
+  return ZahlLesen(text.substr(anfang, text.find_last_not_of(' ') - anfang + 1));
+}
+
 int32_t ZahlOder(std::string_view text, int32_t vorgabe) { return ZahlLesen(text).value_or(vorgabe); }
 
 static char GrossAsciiZeichen(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
@@ -44,6 +50,73 @@ std::string GrossAscii(std::string_view text) {
   std::string ergebnis(text);
   for (char& c : ergebnis) c = GrossAsciiZeichen(c);
   return ergebnis;
+}
+
+char GrossZeichen(char c) {
+  unsigned char b = static_cast<unsigned char>(c);
+  if (b >= 'a' && b <= 'z') return char(b - 0x20);
+  if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return char(b - 0x20);  // à..þ without ÷
+  switch (b) {
+    case 0x9A:
+      return char(0x8A);  // š
+    case 0x9C:
+      return char(0x8C);  // œ
+    case 0x9E:
+      return char(0x8E);  // ž
+    case 0xFF:
+      return char(0x9F);  // ÿ
+    default:
+      return c;
+  }
+}
+
+std::string Grossbuchstaben(std::string_view text) {
+  std::string ergebnis(text);
+  for (char& c : ergebnis) c = GrossZeichen(c);
+  return ergebnis;
+}
+
+namespace {
+
+// The letters a capital of Windows-1252 files under in a German list.
+std::string_view Sortierbuchstaben(unsigned char gross) {
+  static const char* const Latin1[32] = {"A", "A", "A", "A", "A", "A", "AE", "C", "E",  "E", "E",
+                                         "E", "I", "I", "I", "I", "D", "N",  "O", "O",  "O", "O",
+                                         "O", "",  "O", "U", "U", "U", "U",  "Y", "TH", "SS"};
+  if (gross >= 0xC0 && gross <= 0xDF) return Latin1[gross - 0xC0];
+  switch (gross) {
+    case 0x8A:
+      return "S";
+    case 0x8C:
+      return "OE";
+    case 0x8E:
+      return "Z";
+    case 0x9F:
+      return "Y";
+    default:
+      return {};
+  }
+}
+
+void SortierschluesselAnhaengen(std::string& schluessel, char c) {
+  const char gross = GrossZeichen(c);
+  std::string_view buchstaben = Sortierbuchstaben(static_cast<unsigned char>(gross));
+  if (buchstaben.empty())
+    schluessel += gross;  // digits, signs and × keep their byte
+  else
+    schluessel += buchstaben;
+}
+
+}  // namespace
+
+int VergleicheDeutsch(std::string_view a, std::string_view b) {
+  std::string x, y;
+  x.reserve(a.size() + 2);
+  y.reserve(b.size() + 2);
+  for (char c : a) SortierschluesselAnhaengen(x, c);
+  for (char c : b) SortierschluesselAnhaengen(y, c);
+  int vergleich = x.compare(y);
+  return vergleich < 0 ? -1 : (vergleich > 0 ? 1 : 0);
 }
 
 int VergleicheOhneGross(std::string_view a, std::string_view b) {

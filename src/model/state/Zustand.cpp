@@ -59,7 +59,7 @@ const TTeiln* TZustand::FindeTeiln(const std::string& id) const {
 
 std::string TZustand::TeilnName() const {
   if (!AktTeiln) return "unbekannt";
-  return GrossAscii(AktTeiln->Name) + ", " + AktTeiln->Vorname;
+  return Grossbuchstaben(AktTeiln->Name) + ", " + AktTeiln->Vorname;
 }
 
 std::string TZustand::TeilnHerkunft() const {

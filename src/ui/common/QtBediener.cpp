@@ -18,9 +18,9 @@ void TQtBediener::Meldung(const std::string& text) {
 }
 
 TBediener::Antwort TQtBediener::Frage(const std::string& text, Art art, Knoepfe knoepfe) {
-  QMessageBox::Icon symbol = art == Art::Warnung        ? QMessageBox::Warning
-                             : art == Art::Bestaetigung ? QMessageBox::Question
-                                                        : QMessageBox::Information;
+  QMessageBox::Icon symbol = art == Art::Warnung || art == Art::Loeschen ? QMessageBox::Warning
+                             : art == Art::Bestaetigung                  ? QMessageBox::Question
+                                                                         : QMessageBox::Information;
   QMessageBox box(symbol, "Tirelo", QString::fromStdString(text), QMessageBox::NoButton, Eltern());
   QPushButton* ja = nullptr;
   QPushButton* nein = nullptr;
@@ -38,7 +38,7 @@ TBediener::Antwort TQtBediener::Frage(const std::string& text, Art art, Knoepfe 
       nein = box.addButton("Abbruch", QMessageBox::RejectRole);
       break;
   }
-  box.setDefaultButton(ja);
+  box.setDefaultButton(art == Art::Warnung || art == Art::Loeschen ? nein : ja);
   box.setEscapeButton(nein);
   box.exec();
   bool bejaht = box.clickedButton() == ja;

@@ -1,7 +1,7 @@
 #include "ui/common/TFSetzen.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -23,8 +23,13 @@ TFSetzen::TFSetzen(TZustand& zustand, QWidget* eltern) : QDialog(eltern), Z(zust
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setEditable(true);
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  // The columns of the option texts line up only in a fixed-pitch font.
-  ComboBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // The columns of the option texts line up only in a fixed-pitch font. The
+  // system's fixed font may be one fontconfig does not call monospaced, so
+  // the one every installation brings is named first.
+  QFont festbreit("DejaVu Sans Mono");
+  festbreit.setStyleHint(QFont::Monospace);
+  festbreit.setFixedPitch(true);
+  ComboBox1->setFont(festbreit);
   spalte->addWidget(ComboBox1);
   auto* knoepfe = new QHBoxLayout();
   knoepfe->addStretch(1);

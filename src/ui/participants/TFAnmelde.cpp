@@ -191,9 +191,16 @@ void TFAnmelde::ButtOKClick() {
     case TAnmeldeErgebnis::VereinAbgelehnt:
       ComboVer->setFocus(Qt::OtherFocusReason);
       break;
-    case TAnmeldeErgebnis::RLZuGross:
+    case TAnmeldeErgebnis::NameFehlt:
+      EditName->setFocus(Qt::OtherFocusReason);
+      break;
+    case TAnmeldeErgebnis::RLUngueltig:
       EditRL->setFocus(Qt::OtherFocusReason);
       EditRL->selectAll();
+      break;
+    case TAnmeldeErgebnis::SNRUngueltig:
+      EditSNR->setFocus(Qt::OtherFocusReason);
+      EditSNR->selectAll();
       break;
     case TAnmeldeErgebnis::Unveraendert:
       break;

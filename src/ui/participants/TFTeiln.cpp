@@ -16,6 +16,7 @@
 #include "model/ablauf/ErsterDurchgang.h"
 #include "model/participants/Teilnehmerliste.h"
 #include "model/participants/Vergleiche.h"
+#include "model/state/Ansi.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Zustand.h"
@@ -186,7 +187,8 @@ void TFTeiln::LoescheEinzeln(int index) {
   if (!item) return;
   TeilnehmerEntfernen(Z, NachAnsi(item->text()).value_or(std::string()));
   delete item;
-  ungespeichert_ = true;
+  // Written at once; a failed write is tried again when the list is left.
+  ungespeichert_ = !Z.TeilnehmerSpeichern();
 }
 
 void TFTeiln::ButtNeuClick() {
@@ -224,7 +226,9 @@ void TFTeiln::MenuLoeClick() {
   if (Z.Stufe != 0) return;
   QListWidgetItem* item = Gewaehlt();
   if (!item) return;
-  if (!Z.Bediener.Bejaht("Soll der Teilnehmer gelöscht werden?", TBediener::Art::Bestaetigung,
+  const TTeiln* t = Z.SucheTeiln(NachAnsi(item->text()).value_or(std::string()));
+  const std::string wer = t ? " „" + AnsiNachUtf8(t->Name + (t->Vorname.empty() ? "" : ", " + t->Vorname)) + "“" : "";
+  if (!Z.Bediener.Bejaht("Soll der Teilnehmer" + wer + " gelöscht werden?", TBediener::Art::Loeschen,
                          TBediener::Knoepfe::JaNein))
     return;
   LoescheEinzeln(ListBoxTeiln->row(item));
@@ -234,7 +238,7 @@ void TFTeiln::ListBoxTeilnClickCheck(QListWidgetItem* item) {
   TTeiln* t = Z.SucheTeiln(NachAnsi(item->text()).value_or(std::string()));
   if (!t) return;
   t->Anwesend = item->checkState() == Qt::Checked ? 1 : 0;
-  ungespeichert_ = true;
+  ungespeichert_ = !Z.TeilnehmerSpeichern();
 }
 
 void TFTeiln::ButtSNRClick() {

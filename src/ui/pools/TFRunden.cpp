@@ -272,7 +272,7 @@ void TFRunden::Deaktiviert() {
 void TFRunden::StarterLoeschen() {
   int p = GewaehlteZeile();
   if (p < 1 || tableauNr_ == 0) return;
-  if (!Z.Bediener.Bejaht("Soll der Starter gelöscht werden?", TBediener::Art::Bestaetigung, TBediener::Knoepfe::JaNein))
+  if (!Z.Bediener.Bejaht("Soll der Starter gelöscht werden?", TBediener::Art::Loeschen, TBediener::Knoepfe::JaNein))
     return;
   if (TTeiln* t = Z.SucheTeiln(blatt_.Schluessel(p))) {
     t->EndPlatz = 0;

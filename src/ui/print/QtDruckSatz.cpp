@@ -124,8 +124,8 @@ int DokumentSetzen(const TDruckDokument& dokument, QPagedPaintDevice& geraet, co
   double hoehe = geraet.height() / massstab;
 
   TSeitenRahmen rahmen(dokument, zeitpunkt);
-  double oben = rahmen.KopfHoehe();
-  double rumpf = hoehe - oben - FussHoehe;
+  const double oben = dokument.OhneRahmen ? 0 : rahmen.KopfHoehe();
+  const double rumpf = hoehe - oben - (dokument.OhneRahmen ? 0 : FussHoehe);
 
   struct TGesetzt {
     std::unique_ptr<QTextDocument> Kopf;
@@ -153,7 +153,7 @@ int DokumentSetzen(const TDruckDokument& dokument, QPagedPaintDevice& geraet, co
 
   for (int seite = 0; seite < plan.Seiten; ++seite) {
     if (seite > 0 && !geraet.newPage()) return 0;
-    rahmen.Zeichnen(maler, breite, hoehe, seite + 1, plan.Seiten);
+    if (!dokument.OhneRahmen) rahmen.Zeichnen(maler, breite, hoehe, seite + 1, plan.Seiten);
     maler.save();
     maler.translate(0, oben);
     maler.setClipRect(QRectF(0, 0, breite, rumpf));

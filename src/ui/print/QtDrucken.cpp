@@ -20,13 +20,20 @@ void TQtDrucken::Drucken(const std::string& titel, const TDruckAuftrag& auftrag)
     z.Bediener.Meldung(dokument.Hinweis);
     return;
   }
-  if (QPrinterInfo::availablePrinters().isEmpty())
+  const bool ohneDrucker = QPrinterInfo::availablePrinters().isEmpty();
+  if (ohneDrucker && !keinDruckerGemeldet_) {
+    keinDruckerGemeldet_ = true;
     z.Bediener.Meldung(
         "Es ist kein Drucker eingerichtet. Das Dokument lässt sich in der Vorschau ansehen und "
         "als PDF-Datei speichern.");
+  }
   QPrinter drucker(QPrinter::HighResolution);
   DruckerEinrichten(drucker);
-  drucker.setDocName(AusUtf8(dokument.Titel));
+  // The print dialog proposes a PDF file named after the document; a title
+  // such as "Auf- / Absteiger" is no file name.
+  const std::string dateiname = DateinameAusTitel(dokument.Titel);
+  drucker.setDocName(AusUtf8(dateiname));
+  if (ohneDrucker) drucker.setOutputFileName(QString::fromStdString((z.ProgrammPfad / (dateiname + ".pdf")).string()));
   QPrintPreviewDialog vorschau(&drucker, eltern_);
   vorschau.setWindowTitle("Druckvorschau – " + AusUtf8(dokument.Titel));
   const QDateTime zeitpunkt = QDateTime::currentDateTime();

@@ -18,4 +18,5 @@ class TQtDrucken : public TDruckdienst {
   TZustand& zustand_;
   const TDABaum& baum_;
   QWidget* eltern_;
+  bool keinDruckerGemeldet_ = false;  // said once per program run
 };

@@ -17,6 +17,8 @@
 #include "ui/common/QtAnsiEingabe.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
+#include "ui/common/TFKurzKnopf.h"
+#include "ui/common/TFKurzLabel.h"
 #include "ui/common/TFSetzen.h"
 #include "ui/elimination/TFDA.h"
 #include "ui/elimination/TFFin.h"
@@ -77,7 +79,7 @@ void TFComp::KopfAnlegen() {
   auto* zeilen = new QVBoxLayout();
   zeilen->setSpacing(2);
   auto label = [&](const char* name, int tag, int punkte, bool fett) {
-    auto* l = new QLabel(kopf);
+    auto* l = new TFKurzLabel(kopf);
     l->setObjectName(name);
     l->setProperty("tag", tag);
     QFont f = l->font();
@@ -86,13 +88,17 @@ void TFComp::KopfAnlegen() {
     l->setFont(f);
     l->setStyleSheet("color: white;");
     l->installEventFilter(this);
+    // Hidden while its line is edited, it keeps its place: the lines below stay where they are.
+    QSizePolicy platz = l->sizePolicy();
+    platz.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(platz);
     zeilen->addWidget(l, 0, Qt::AlignLeft);
     return l;
   };
   LabN1 = label("LabN1", 1, 16, true);
   LabN2 = label("LabN2", 2, 11, false);
   LabOrt = label("LabOrt", 3, 11, false);
-  LabWK = new QLabel(kopf);
+  LabWK = new TFKurzLabel(kopf);
   LabWK->setObjectName("LabWK");
   LabWK->setProperty("tag", 4);
   LabWK->setCursor(Qt::PointingHandCursor);
@@ -136,14 +142,14 @@ void TFComp::ButtonsAnlegen() {
   buttonGruppe_ = new QButtonGroup(this);
   buttonGruppe_->setExclusive(true);
   for (int k = 1; k <= 9; ++k) {
-    auto* b = new QPushButton(reihe);
+    // Nine buttons fit a screen 1024 pixels wide.
+    auto* b = new TFKurzKnopf(106, reihe);
     b->setObjectName(QString("ButtW%1").arg(k));
     b->setProperty("tag", k);
     b->setCheckable(true);
     b->setFlat(true);
-    b->setMinimumWidth(110);
     b->setStyleSheet(
-        "QPushButton { color: white; font-weight: bold; padding: 4px 8px; border: 1px solid transparent; }"
+        "QPushButton { color: white; font-weight: bold; padding: 4px 4px; border: 1px solid transparent; }"
         "QPushButton:flat:checked { background: rgb(40, 110, 20); border: 1px solid white; }"
         "QPushButton:!flat { background: rgb(220, 40, 40); border: 2px outset white; }");
     b->installEventFilter(this);
@@ -377,7 +383,7 @@ void TFComp::KopfEditBeginnen(int tag) {
   const std::string& wert = tag == 1   ? zustand_.TurnPara.Name1
                             : tag == 2 ? zustand_.TurnPara.Name2
                                        : zustand_.TurnPara.Ort;
-  edit->setGeometry(label->x(), label->y(), std::max(label->width(), 400), label->height() + 4);
+  edit->setGeometry(label->x(), label->y(), std::max(label->width(), 400), label->height());
   label->hide();
   edit->Beginnen(AusAnsi(wert));
 }

@@ -250,7 +250,7 @@ bool TFWAllgemein::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TFWAllgemein::Loeschen() {
-  if (!Z.Bediener.Bejaht("Sollen ALLE Daten dieses Wettbewerbs gelöscht werden?", TBediener::Art::Bestaetigung,
+  if (!Z.Bediener.Bejaht("Sollen ALLE Daten dieses Wettbewerbs gelöscht werden?", TBediener::Art::Loeschen,
                          TBediener::Knoepfe::JaNein))
     return;
   Z.WettbewerbsdatenLoeschen();

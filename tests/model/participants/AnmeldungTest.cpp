@@ -41,7 +41,7 @@ TEST_F(Anmeldung, OkWritesTheNormalisedBuffer) {
   z.TeilnPuffer.Anwesend = 1;
   z.TeilnPuffer.EndPlatz = 3;
   TAnmeldeFelder f = Felder("aut", "fc bonn", "12");
-  f.SNR = "x7";
+  f.SNR = " ";
   ASSERT_EQ(AnmeldungOK(z, f, true).Art, TAnmeldeErgebnis::Ok);
   const TTeiln& t = z.TeilnPuffer;
   EXPECT_EQ(t.Name, "Hans-Peter");
@@ -59,24 +59,46 @@ TEST_F(Anmeldung, OkWritesTheNormalisedBuffer) {
   EXPECT_TRUE(bediener.Fragen.empty());
 }
 
-TEST_F(Anmeldung, RankingPlaceBound) {
+TEST_F(Anmeldung, NumbersAndTheSurnameAreCheckedAndEveryRefusalIsSaid) {
+  const std::string rl = "Die Ranglistenposition muss eine Zahl von 0 bis 999 sein.";
+  const std::string snr = "Die Startnummer muss eine Zahl ab 0 sein.";
   struct Fall {
+    const char* name;
     const char* rl;
+    const char* snr;
     TAnmeldeErgebnis::TArt art;
-    int32_t gespeichert;
-  } faelle[] = {{"999", TAnmeldeErgebnis::Ok, 999},
-                {"1000", TAnmeldeErgebnis::RLZuGross, -1},
-                {"-5", TAnmeldeErgebnis::Ok, -5},
-                {"abc", TAnmeldeErgebnis::Ok, 0}};
+    int32_t gespeichertRL;
+    std::string meldung;
+  } faelle[] = {{"Abel", "999", "0", TAnmeldeErgebnis::Ok, 999, ""},
+                {"Abel", " 12", "0", TAnmeldeErgebnis::Ok, 12, ""},
+                {"Abel", "12 ", " 7 ", TAnmeldeErgebnis::Ok, 12, ""},
+                {"Abel", "", "", TAnmeldeErgebnis::Ok, 0, ""},
+                {"Abel", "1000", "0", TAnmeldeErgebnis::RLUngueltig, -1, "Maximum für RL ist 999"},
+                {"Abel", "-5", "0", TAnmeldeErgebnis::RLUngueltig, -1, rl},
+                {"Abel", "12a", "0", TAnmeldeErgebnis::RLUngueltig, -1, rl},
+                {"Abel", "abc", "0", TAnmeldeErgebnis::RLUngueltig, -1, rl},
+                {"Abel", "1 2", "0", TAnmeldeErgebnis::RLUngueltig, -1, rl},
+                {"Abel", "3", "x", TAnmeldeErgebnis::SNRUngueltig, -1, snr},
+                {"Abel", "3", "-1", TAnmeldeErgebnis::SNRUngueltig, -1, snr},
+                {"", "3", "0", TAnmeldeErgebnis::NameFehlt, -1, "Bitte den Namen des Teilnehmers eingeben."},
+                {"   ", "3", "0", TAnmeldeErgebnis::NameFehlt, -1, "Bitte den Namen des Teilnehmers eingeben."}};
   for (const auto& fall : faelle) {
     z.TeilnPuffer.RLPlatz = -1;
     bediener.Meldungen.clear();
     TAnmeldeFelder f = Felder("GER", "", fall.rl);
-    EXPECT_EQ(AnmeldungOK(z, f, true).Art, fall.art) << fall.rl;
-    EXPECT_EQ(z.TeilnPuffer.RLPlatz, fall.gespeichert) << fall.rl;
-    bool gemeldet = bediener.Meldungen == std::vector<std::string>{"Maximum für RL ist 999"};
-    EXPECT_EQ(gemeldet, fall.art == TAnmeldeErgebnis::RLZuGross) << fall.rl;
+    f.Name = fall.name;
+    f.SNR = fall.snr;
+    EXPECT_EQ(AnmeldungOK(z, f, true).Art, fall.art) << fall.name << "|" << fall.rl << "|" << fall.snr;
+    EXPECT_EQ(z.TeilnPuffer.RLPlatz, fall.gespeichertRL) << fall.rl;
+    EXPECT_EQ(bediener.Meldungen,
+              fall.meldung.empty() ? std::vector<std::string>{} : std::vector<std::string>{fall.meldung})
+        << fall.name << "|" << fall.rl << "|" << fall.snr;
   }
+  // A refused entry adds nothing to a catalogue.
+  TAnmeldeFelder f = Felder("XYZ", "Neu");
+  f.Name = "";
+  AnmeldungOK(z, f, true);
+  EXPECT_TRUE(bediener.Fragen.empty());
 }
 
 TEST_F(Anmeldung, UnknownNationIsAddedUnderTheNextFreeKeyAndStoredAtOnce) {

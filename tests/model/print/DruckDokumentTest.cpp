@@ -91,7 +91,8 @@ TEST_F(DruckDokument, RankingMarksThePromotionZoneAndSaysWhileItIsProvisional) {
   for (size_t i = 0; i < zeilen.size(); ++i)
     EXPECT_EQ(zeilen[i].find("background-color") != std::string::npos, i < 4) << "Zeile " << i + 1;
   // Müller: place 1, 6 bouts, 6 victories, 30 given, 12 received, +18, index 1,000.
-  for (const char* teil : {">1<", ">101<", ">FC Tauberbischofsheim<", ">6<", ">30<", ">12<", ">18<", ">1,000<"})
+  for (const char* teil :
+       {">1<", ">101<", ">GER<", ">FC Tauberbischofsheim<", ">6<", ">30<", ">12<", ">18<", ">1,000<"})
     EXPECT_NE(zeilen[0].find(teil), std::string::npos) << teil;
   EXPECT_NE(zeilen[2].find(">0,833<"), std::string::npos);
   EXPECT_NE(d.Abschnitte[0].Bloecke[0].find("Aufsteiger: <b>4</b> (33%)"), std::string::npos);
@@ -109,6 +110,7 @@ TEST_F(DruckDokument, RankingOfTheDAStageIsTheSeedingList) {
   EXPECT_EQ(d.Abschnitte[1].Bloecke.size(), 12u);
   EXPECT_EQ(d.Text().find("background-color"), std::string::npos);
   EXPECT_EQ(d.Text().find("Aufsteiger"), std::string::npos);
+  EXPECT_NE(d.Abschnitte[1].Kopf.find(">Land<"), std::string::npos);
 }
 
 TEST_F(DruckDokument, ScoreSheetHasTheFencersAnEmptyMatrixAndTheBoutOrder) {
@@ -225,14 +227,34 @@ TEST_F(DruckDokument, ResultListOrdersEveryPlacedParticipantWithTheStageOfHisPla
                      "Viertelfinale",
                      "9.",
                      "Huber",
-                     "Tableau B",
+                     "Runde der letzten 16",
                      "12.",
                      "Gruber",
-                     "Tableau B",
+                     "Runde der letzten 16",
                      "12 von 12 Teilnehmern platziert"});
-  EXPECT_EQ(EndRundenText('3'), "3.Durchgang");
-  EXPECT_EQ(EndRundenText('E'), "Tableau E");
-  EXPECT_EQ(EndRundenText(' '), "");
+  struct TFall {
+    char Runde;
+    int32_t DAArt;
+    const char* Text;
+  };
+  const TFall faelle[] = {
+      {'3', 5, "3.Durchgang"},
+      {'A', 5, "Runde der letzten 32"},
+      {'B', 4, "Runde der letzten 16"},
+      {'C', 5, "Runde der letzten 8"},
+      {'D', 5, "Hoffnungslauf, 1. Runde"},
+      {'E', 5, "Hoffnungslauf, 2. Runde"},
+      {'F', 5, "Hoffnungslauf, 3. Runde"},
+      {'G', 5, "Hoffnungslauf, 4. Runde"},
+      {'F', 3, "Hoffnungslauf, 1. Runde"},
+      {'G', 3, "Hoffnungslauf, 2. Runde"},
+      {'B', 2, "Runde der letzten 16"},
+      {'H', 2, "Viertelfinale"},
+      {'K', 5, "Finale"},
+      {'E', 0, "Direktausscheid"},
+      {' ', 5, ""},
+  };
+  for (const TFall& f : faelle) EXPECT_EQ(EndRundenText(f.Runde, f.DAArt), f.Text) << f.Runde << f.DAArt;
 }
 
 TEST_F(DruckDokument, CertificatesOnePagePerFencerPlacedOneToEight) {
@@ -241,6 +263,8 @@ TEST_F(DruckDokument, CertificatesOnePagePerFencerPlacedOneToEight) {
   b.DAFechten();
   TDruckDokument d = UrkundenDokument(b.Z);
   ASSERT_EQ(d.Abschnitte.size(), 8u);
+  // A certificate is handed out as it is: no list header, title or page number.
+  EXPECT_TRUE(d.OhneRahmen);
   for (const auto& seite : d.Abschnitte) {
     EXPECT_TRUE(seite.NeueSeite);
     EXPECT_EQ(seite.Bloecke.size(), 1u);
@@ -284,6 +308,16 @@ TEST_F(DruckDokument, BuildingDocumentsLeavesStateAndFilesAsTheyWere) {
                 b.Ordner.Lesen("Turnier/Wettbewerb1/Runden2.txt"),
             dateien);
   EXPECT_TRUE(b.Bediener.Meldungen.empty());
+}
+
+TEST(DateinameAusTitel, LeavesOutWhatAFileNameCannotHold) {
+  const std::pair<const char*, const char*> faelle[] = {{"Auf- / Absteiger", "Auf- Absteiger"},
+                                                        {"Setzliste", "Setzliste"},
+                                                        {"a:b*c?\"d<e>f|g\\h", "a b c d e f g h"},
+                                                        {"../geheim", "geheim"},
+                                                        {" \t ", "Dokument"},
+                                                        {"Tableau Runde 2", "Tableau Runde 2"}};
+  for (const auto& [titel, name] : faelle) EXPECT_EQ(DateinameAusTitel(titel), name) << titel;
 }
 
 }  // namespace

@@ -50,3 +50,29 @@ TEST(Ansi, RoundTripsWindows1252AndRefusesOtherCharacters) {
                                                                   "bel \x84x\x93"));
   EXPECT_EQ(Utf8NachAnsi("Łódź"), std::nullopt);
 }
+
+TEST(Grossbuchstaben, RaisesUmlautsAndKeepsSharpS) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"Müller", "MÜLLER"}, {"Krüger", "KRÜGER"}, {"Weiß", "WEIß"}, {"Šimek", "ŠIMEK"}, {"Élodie-ÿ", "ÉLODIE-Ÿ"}};
+  for (const auto& [klein, gross] : faelle) EXPECT_EQ(AnsiNachUtf8(Grossbuchstaben(*Utf8NachAnsi(klein))), gross);
+}
+
+TEST(VergleicheDeutsch, SortsNamesAsAGermanListDoes) {
+  // Each list is in German order (DIN 5007, variant 1).
+  const std::vector<std::vector<const char*>> listen = {
+      {"Bäcker", "Becker-Löw"},
+      {"Köhler", "Krüger"},
+      {"Ohm", "Öztürk", "Zimmermann"},
+      {"Maßmann", "Masta"},
+      {"de la Cruz", "Dubois", "Écuyer", "Eder"},
+      {"Mueller", "Müller", "Muller"},
+  };
+  for (const auto& liste : listen)
+    for (size_t i = 1; i < liste.size(); ++i) {
+      const std::string a = *Utf8NachAnsi(liste[i - 1]), b = *Utf8NachAnsi(liste[i]);
+      EXPECT_LE(VergleicheDeutsch(a, b), 0) << liste[i - 1] << " / " << liste[i];
+      EXPECT_GE(VergleicheDeutsch(b, a), 0) << liste[i] << " / " << liste[i - 1];
+    }
+  // Equal but for umlauts and letter case: equal keys, so a stable sort keeps the order.
+  EXPECT_EQ(VergleicheDeutsch(*Utf8NachAnsi("MÜLLER"), *Utf8NachAnsi("muller")), 0);
+}

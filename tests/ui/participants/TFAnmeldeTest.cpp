@@ -102,7 +102,7 @@ TEST_F(Anmeldedialog, TypedEntryIsNormalisedAndResolved) {
     Tippen(a.ComboNat->lineEdit(), "aut");
     Tippen(a.ComboVer->lineEdit(), "tsv m\u00fcnchen");
     a.EditRL->selectAll();
-    Tippen(a.EditRL, "-5");
+    Tippen(a.EditRL, " 12 ");
     Tippen(a.EditEMail, "Hans@Example.org");
     Enter(a.EditEMail);
   });
@@ -114,14 +114,22 @@ TEST_F(Anmeldedialog, TypedEntryIsNormalisedAndResolved) {
   EXPECT_EQ(t.Vorname, "Hans Peter");
   EXPECT_EQ(t.Nation, "2");
   EXPECT_EQ(t.Verein, "1");
-  EXPECT_EQ(t.RLPlatz, -5);
+  EXPECT_EQ(t.RLPlatz, 12);
   EXPECT_EQ(t.EMail, "Hans@Example.org");
   EXPECT_TRUE(bediener.Fragen.empty());
 }
 
-TEST_F(Anmeldedialog, RankingPlaceAboveTheMaximumKeepsTheDialogOpen) {
+TEST_F(Anmeldedialog, RefusedNumbersAndAnEmptyNameKeepTheDialogOpen) {
   skript.Dann([this](QDialog& d) {
     auto& a = static_cast<TFAnmelde&>(d);
+    a.EditRL->selectAll();
+    Tippen(a.EditRL, "12");
+    Enter(a.EditRL);
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(a.focusWidget(), a.EditName);
+    EXPECT_EQ(bediener.Meldungen, std::vector<std::string>{"Bitte den Namen des Teilnehmers eingeben."});
+    bediener.Meldungen.clear();
+    Tippen(a.EditName, "Abel");
     a.EditRL->selectAll();
     Tippen(a.EditRL, "1000");
     Enter(a.EditRL);
@@ -165,6 +173,7 @@ TEST_F(Anmeldedialog, UnknownNationIsAddedAndUnknownClubRefused) {
     auto& a = static_cast<TFAnmelde&>(d);
     EXPECT_EQ(Eintraege(a.ComboNat), (QStringList{"AUT", "BEL", "FRA", "GER"}));
     a.ComboNat->setCurrentIndex(1);
+    Tippen(a.EditName, "Abel");
     Enter(a.EditName);
   });
   EXPECT_EQ(dialog.exec(), QDialog::Accepted);

@@ -136,13 +136,15 @@ TEST_F(Teilnehmerliste, HeaderSortsStablyAndExplainsItself) {
   EXPECT_EQ(u.Z().SucheTeiln("1")->SNR, 4);
 }
 
-TEST_F(Teilnehmerliste, PresenceMarksAndDeletionsAreStoredWhenTheViewIsLeft) {
+TEST_F(Teilnehmerliste, PresenceMarksAndDeletionsAreWrittenAtOnce) {
   TFTeiln& t = Starten("", Vier);
   QWidget* feld = t.ListBoxTeiln->viewport();
   QTest::mouseClick(feld, Qt::LeftButton, {}, Rechteck(1).topLeft() + QPoint(7, 9));
   EXPECT_EQ(t.ListBoxTeiln->item(1)->checkState(), Qt::Checked);
   EXPECT_EQ(u.Z().SucheTeiln("2")->Anwesend, 1);
-  EXPECT_TRUE(t.Ungespeichert());
+  // A crash now must not lose the mark.
+  EXPECT_NE(Datei("Teilnehmer.txt").find("2,0,Abel,Kai,4,,7,\" \",1,"), std::string::npos);
+  EXPECT_FALSE(t.Ungespeichert());
 
   // The context menu opens only on release of the right button, on the item below.
   QTest::mousePress(feld, Qt::RightButton, {}, Rechteck(3).center());
@@ -155,15 +157,11 @@ TEST_F(Teilnehmerliste, PresenceMarksAndDeletionsAreStoredWhenTheViewIsLeft) {
   QTest::keyClick(t.ListBoxTeiln, Qt::Key_Delete);
   EXPECT_EQ(Items().size(), 4);
   t.MenuLoe->trigger();
-  EXPECT_EQ(u.Bediener.Fragen,
-            (std::vector<std::string>{"Soll der Teilnehmer gelöscht werden?", "Soll der Teilnehmer gelöscht werden?"}));
+  // The question names whom it deletes.
+  EXPECT_EQ(u.Bediener.Fragen, (std::vector<std::string>{"Soll der Teilnehmer „abel, Ina“ gelöscht werden?",
+                                                         "Soll der Teilnehmer „abel, Ina“ gelöscht werden?"}));
   EXPECT_EQ(Items(), (QStringList{"1", "2", "3"}));
   EXPECT_EQ(IDs(), "1 2 3");
-  EXPECT_NE(Datei("Teilnehmer.txt").find("\r\n4,"), std::string::npos);  // not yet written
-
-  QTabBar* tabs = Reiter(*u.Fenster);
-  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-  u.Abarbeiten();
   EXPECT_EQ(Datei("Teilnehmer.txt"),
             "1,0,Zander,Eva,1,,0,\" \",1,\" \",0\r\n2,0,Abel,Kai,4,,7,\" \",1,\" \",0\r\n"
             "3,0,Meier,Jan,1,,2,\" \",1,\" \",0\r\n");
@@ -250,7 +248,10 @@ TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
   setzen.Dann([](QDialog& d) {
     auto& s = static_cast<TFSetzen&>(d);
     EXPECT_EQ(s.windowTitle(), "Rundendurchgang setzen");
-    EXPECT_TRUE(QFontInfo(s.ComboBox1->font()).fixedPitch());
+    // The option texts line up in columns: every character has the same advance.
+    const QFontMetrics masse(s.ComboBox1->font());
+    EXPECT_EQ(masse.horizontalAdvance('i'), masse.horizontalAdvance('M'));
+    EXPECT_EQ(masse.horizontalAdvance(' '), masse.horizontalAdvance('='));
     ASSERT_EQ(s.ComboBox1->count(), 3);
     EXPECT_EQ(s.ComboBox1->currentIndex(), 2);  // one pool of six
     EXPECT_EQ(s.ComboBox1->itemText(1), " 2 Runden:  2 x 3              =    6 Gefechte gesamt");

@@ -79,7 +79,7 @@ TEST(DruckSatz, EveryDocumentRendersOnA4WithItsFrameOnEveryPage) {
       {&gefochten, {"Durchgang", auftrag(TDokument::Durchgang), 1, {"Runde 2", "V5", "Rangliste 1.Durchgang"}}},
       {&beendet, {"Gefechtszettel", auftrag(TDokument::Gefechtszettel, 1), 2, {"Gefecht Nr. 8", "kampflos"}}},
       {&beendet, {"Finale", auftrag(TDokument::Finale), 1, {"Viertelfinale", "Gefecht um Platz 3", "Plätze 1 bis 8"}}},
-      {&beendet, {"Ergebnisliste", auftrag(TDokument::Ergebnisliste), 1, {"Gruber, Sepp", "Tableau B"}}},
+      {&beendet, {"Ergebnisliste", auftrag(TDokument::Ergebnisliste), 1, {"Gruber, Sepp", "Runde der letzten 16"}}},
       {&beendet, {"Urkunden", auftrag(TDokument::Urkunden), 8, {"URKUNDE", "Hans Müller", "8. Platz"}}},
   };
   for (const auto& [beispiel, fall] : faelle) {
@@ -92,12 +92,18 @@ TEST(DruckSatz, EveryDocumentRendersOnA4WithItsFrameOnEveryPage) {
     std::string alles;
     for (int s = 0; s < pdf.Seiten; ++s) {
       const std::string& text = pdf.Texte[size_t(s)];
+      alles += text;
+      // A certificate is handed out as it is: nothing but the certificate on its page.
+      if (d.OhneRahmen) {
+        for (std::string teil : {"gedruckt am", "Seite ", "Urkunden"})
+          EXPECT_EQ(text.find(teil), std::string::npos) << "Seite " << s + 1 << ": " << teil;
+        continue;
+      }
       for (std::string teil : {"Großer Preis von Tauberbischofsheim", "Tauberbischofsheim, 14.03.2025",
                                "Herrendegen Einzel", "Degen", "gedruckt am 14.03.2025 um 09:05 Uhr"})
         EXPECT_NE(text.find(teil), std::string::npos) << "Seite " << s + 1 << ": " << teil;
       std::string seite = "Seite " + std::to_string(s + 1) + " von " + std::to_string(pdf.Seiten);
       EXPECT_NE(text.find(seite), std::string::npos) << seite;
-      alles += text;
     }
     for (const std::string& teil : fall.Texte) EXPECT_NE(alles.find(teil), std::string::npos) << teil;
   }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
 #include <filesystem>
@@ -32,12 +34,17 @@ struct TDruckProgramm {
       QCoreApplication::processEvents();
     }
   }
+  // The file name the print dialog proposes for the last preview, and the printer's job name.
+  QString Ausgabedatei;
+  QString Auftragsname;
   // Prints and cancels the preview, if one opens; returns its window title.
   std::string Drucken(const std::string& titel, TDruckAuftrag auftrag = {}) {
     std::string vorschau;
     QTimer::singleShot(0, [&] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
         vorschau = dialog->windowTitle().toStdString();
+        Ausgabedatei = dialog->printer()->outputFileName();
+        Auftragsname = dialog->printer()->docName();
         dialog->reject();
       }
     });
@@ -70,6 +77,8 @@ TEST(Druckdienst, ThePreviewLeavesEverythingAsItWas) {
   bool ohneDrucker = QPrinterInfo::availablePrinters().isEmpty();
   EXPECT_EQ(b.Bediener.Meldungen, ohneDrucker ? std::vector<std::string>{KeinDrucker} : std::vector<std::string>{});
   EXPECT_EQ(p.Drucken("Meldeliste", {TDokument::Teilnehmerliste}), "Druckvorschau – Meldeliste");
+  // Without a printer that is said once in a program run, not before every print.
+  EXPECT_EQ(b.Bediener.Meldungen.size(), ohneDrucker ? 1u : 0u);
   EXPECT_EQ(p.Dateien(), dateien);
   EXPECT_EQ(p.fenster.Zustand().WettPara.Status, status);
   EXPECT_EQ(p.fenster.AktiveSicht(), Teil<TFRunden>(p.fenster));
@@ -96,6 +105,17 @@ TEST(Druckdienst, TheFinalViewPrintsTheFinal) {
     EXPECT_EQ(vorschau, "Druckvorschau – Finale");
   b.Bediener.Meldungen.clear();
   EXPECT_EQ(p.Drucken("Ergebnisliste"), "Druckvorschau – Ergebnisliste");
+}
+
+TEST(Druckdienst, ThePdfFileIsProposedInTheProgramFolderUnderANameFromTheTitle) {
+  TDruckBeispiel b;
+  b.DurchgangFechten();
+  TDruckProgramm p(b);
+  EXPECT_EQ(p.Drucken("Auf- / Absteiger", {TDokument::Rangliste}), "Druckvorschau – Auf- / Absteiger");
+  EXPECT_EQ(p.Auftragsname, "Auf- Absteiger");
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    EXPECT_EQ(p.Ausgabedatei.toStdString(), (b.Ordner.Pfad() / "Auf- Absteiger.pdf").string());
+  }
 }
 
 }  // namespace

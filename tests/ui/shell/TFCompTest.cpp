@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include "support/QtHauptfenster.h"
+#include "ui/common/TFKurzKnopf.h"
+#include "ui/common/TFKurzLabel.h"
 #include "ui/participants/TFTeiln.h"
 #include "ui/shell/TFInplaceEdit.h"
 #include "ui/shell/TFWAllgemein.h"
@@ -97,8 +99,14 @@ TEST(Hauptfenster, QueuedRequestsRunAfterTheHandlerInArrivalOrder) {
 TEST(Hauptfenster, HeaderEditingStoresEnterAndRestoresOnEscape) {
   THauptfensterUmgebung u;
   TFComp& f = u.Starten();
+  const QRect zeile2 = Kind<QLabel>(f, "LabN2")->geometry();
   Doppelklick(Kind<QLabel>(f, "LabN1"));
   ASSERT_TRUE(Kind<TFInplaceEdit>(f, "EdN1")->isVisible());
+  // The line below stays where it was while line 1 is edited.
+  u.Abarbeiten();
+  EXPECT_TRUE(Kind<QLabel>(f, "LabN2")->isVisible());
+  EXPECT_EQ(Kind<QLabel>(f, "LabN2")->geometry(), zeile2);
+  EXPECT_LE(Kind<TFInplaceEdit>(f, "EdN1")->geometry().bottom(), zeile2.top());
   Kind<TFInplaceEdit>(f, "EdN1")->selectAll();
   QTest::keyClicks(Kind<TFInplaceEdit>(f, "EdN1"), "Deutsche Meisterschaft");
   QTest::keyClick(Kind<TFInplaceEdit>(f, "EdN1"), Qt::Key_Return);
@@ -238,4 +246,33 @@ TEST(Hauptfenster, ADeadlineStillRunningAtTheEndCountsAsExpired) {
   u.Z().TurnPara.Frist[2] = 500;
   f.close();
   EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt").find("Status=112"), std::string::npos);
+}
+
+TEST(Hauptfenster, ALongTournamentNameIsShortenedAndNeverWidensTheWindow) {
+  THauptfensterUmgebung kurz;
+  const int breite = kurz.Starten().minimumSizeHint().width();
+  THauptfensterUmgebung u;
+  u.Ordner.Schreiben("Turnier/Turnier.txt", "Name1=" + std::string(10000, 'W') + "\r\nName2=Zusatz\r\nOrt=Ort\r\n");
+  TFComp& f = u.Starten();
+  EXPECT_EQ(f.minimumSizeHint().width(), breite);
+  EXPECT_EQ(Kind<QLabel>(f, "LabN1")->text().size(), 10000);
+  auto* kopf = Kind<TFKurzLabel>(f, "LabN1");
+  ASSERT_NE(kopf, nullptr);
+  EXPECT_TRUE(kopf->Gekuerzt());
+  EXPECT_FALSE(Kind<TFKurzLabel>(f, "LabN2")->Gekuerzt());
+}
+
+TEST(Hauptfenster, TheWindowFitsAScreenOf1024PixelsWithLongCaptions) {
+  THauptfensterUmgebung u;
+  u.Ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Tab=" + std::string(300, 'M') + "\r\n");
+  TFComp& f = u.Starten();
+  // Every view lives in the work area, so the window's least size holds for
+  // all of them; the window manager's frame takes a few pixels of the screen.
+  EXPECT_LE(f.minimumSizeHint().width(), 1010);
+  EXPECT_LE(f.minimumSizeHint().height(), 740);
+  auto* knopf = qobject_cast<TFKurzKnopf*>(WettKnopf(f, 2));
+  ASSERT_NE(knopf, nullptr);
+  EXPECT_EQ(knopf->text().size(), 300);
+  EXPECT_TRUE(knopf->Gekuerzt());
+  EXPECT_FALSE(qobject_cast<TFKurzKnopf*>(WettKnopf(f, 1))->Gekuerzt());
 }
