@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "model/ablauf/Aufsteigen.h"
+#include "model/ablauf/Direktausscheid.h"
+#include "model/ablauf/Durchgang.h"
 #include "model/elimination/DAGefecht.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
@@ -69,9 +71,9 @@ void TDruckBeispiel::DurchgangFechten() {
     for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + blatt.Auswertung(i);
   }
   BildeAufAbsteiger(Z);
-  Z.StatusSetzen(3);
+  StatusSpeichern(Z, {Z.Stufe, TStand::FristAbgelaufen, Z.Phase});
   AufAbAusTableaus(Z);
-  Stimmt(RanglisteFinalisieren(Z), "Rangliste");
+  Stimmt(bool(RanglisteFinalisieren(Z)), "Rangliste");
 }
 
 void TDruckBeispiel::DAFechten() {
@@ -95,8 +97,7 @@ void TDruckBeispiel::DAFechten() {
   oeffnen(false);
   spielen(1, TDASicht::DA);
   Stimmt(Baum.DASpeichern(), "DA speichern");
-  Z.Stufe += 1;
-  Z.StatusSetzen(-1);
+  Stimmt(bool(ZumFinale(Z)), "Finale");
   Z.DurchgangBestimmen();
   oeffnen(true);
   // Each tableau makes the next ones ready as it is handed over: "H", "I", then "J" and "K".

@@ -266,9 +266,9 @@ struct TTurnierLauf : TDAUmgebung {
     ASSERT_TRUE(s.ButtFrist->isVisibleTo(&s));
     u.Bediener.Eingaben.push_back(std::to_string(minuten));
     Klicken(s.ButtFrist);
-    ASSERT_GE(Z().Stand, 2);
+    ASSERT_GE(Z().Stand, TStand::FristLaeuft);
     if (minuten == 0) {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return Z().Stand == 3; }, 5000));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return Z().Stand == TStand::FristAbgelaufen; }, 5000));
       u.Abarbeiten();
     }
   }
@@ -308,7 +308,7 @@ struct TTurnierLauf : TDAUmgebung {
       stopp.stop();
     }
     EXPECT_FALSE(s.ButtKonfl->isVisibleTo(&s));
-    EXPECT_EQ(Z().Stand, 4);
+    EXPECT_EQ(Z().Stand, TStand::Endgueltig);
   }
   // "Aufsteigen!": through the seeding dialog into the next pass, or into the DA.
   void Aufsteigen() {

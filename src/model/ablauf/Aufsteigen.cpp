@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ablauf/Schritt.h"
 #include "model/elimination/DABaum.h"
 #include "model/state/Bediener.h"
 #include "model/state/Zustand.h"
@@ -12,7 +13,8 @@ TAufstieg Aufsteigen(TZustand& z, TDABaum& baum, const std::function<bool(int b)
     z.Bediener.Meldung("Minimal 2 Teilnehmer müssten es schon sein.");
     return TAufstieg::ZuWenige;
   }
-  if (z.Stufe < z.WettPara.ARunden) {
+  const bool zumDA = z.Stufe >= z.WettPara.ARunden;
+  if (!zumDA) {
     if (!setzen(b)) return TAufstieg::NichtGesetzt;
   } else if (z.WettPara.DAGroesse == 0) {
     // Reachable only when the settings changed meanwhile: the ranking stays the final one.
@@ -21,12 +23,21 @@ TAufstieg Aufsteigen(TZustand& z, TDABaum& baum, const std::function<bool(int b)
   } else {
     b = std::min(b, z.WettPara.DAGroesse);
     if (z.AufAbListe.size() > size_t(b)) z.AufAbListe.resize(size_t(b));
-    if (!baum.DAErstellen()) return TAufstieg::Fehler;
   }
-  z.WettPara.Status = (z.Stufe + 1) * 100;
-  z.WettbewerbSpeichern();
+  // What was built in memory for the next stage goes; the pass shows again as stored.
+  auto gescheitert = [&] {
+    if (zumDA) baum.Verwerfen();
+    z.TableausLaden(z.Stufe);
+    z.Bediener.Meldung(StandUnveraendert);
+    return TAufstieg::Fehler;
+  };
+  if (zumDA && !baum.DAErstellen()) return gescheitert();
+  // The pools of the next pass (or the DA seeding list) first, the status
+  // last: a stage is stored only when every file it needs is there.
+  const int32_t naechste = z.Stufe + 1;
+  if (!z.TableausSpeichern(naechste) || !StatusSpeichern(z, {naechste, TStand::Offen, TPhase::Tableaus}))
+    return gescheitert();
   z.DurchgangBestimmen();
   z.DurchPara.AnzStarter = b;
-  z.TableausSpeichern(z.Stufe);
   return TAufstieg::Aufgestiegen;
 }

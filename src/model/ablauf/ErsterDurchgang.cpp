@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ablauf/Schritt.h"
 #include "model/participants/Teilnehmerliste.h"
 #include "model/state/Bediener.h"
 #include "model/state/Navigation.h"
@@ -42,10 +43,7 @@ TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::functio
   }
 
   // Whatever an earlier, discarded pass 1 had reached: it starts afresh.
-  z.Stufe = 1;
-  z.Stand = 0;
-  z.Phase = 0;
-  if (!z.StatusSetzen(-1)) {
+  if (!StatusSpeichern(z, {1, TStand::Offen, TPhase::Tableaus})) {
     ZurAnmeldung(z);
     return TStartErgebnis::Abgelehnt;
   }

@@ -25,7 +25,8 @@ class TDABaum {
   // Builds the DA seeding list from AufAbListe and the pools of the last pass,
   // writes the first tableau and stores "DA.txt". False (and nothing changed)
   // when the competition has no bracket variant; false as well when "DA.txt"
-  // could not be written (the operator has seen why).
+  // or the cleared places in the participant file could not be written (the
+  // operator has seen why).
   bool DAErstellen();
   // Reads "DA.txt", builds the tableau array and loads the DA seeding list.
   // False when the file is missing or unreadable (the operator has seen the
@@ -107,4 +108,5 @@ class TDABaum {
   std::filesystem::path datei_;  // "DA.txt" the bracket belongs to; empty: nothing loaded
   int klammerTiefe_ = 0;
   bool teilnGeaendert_ = false;
+  bool teilnFehler_ = false;  // a participant write failed since DAErstellen began
 };

@@ -81,6 +81,7 @@ bool TDABaum::DAErstellen() {
   std::filesystem::path datei = z_.WettbewerbPfad() / "DA.txt";
   if (!z_.Ablage.Schreiben(datei, z_.DAListe.Zeilen)) return false;
   datei_ = datei;
+  teilnFehler_ = false;
   PlaetzeLoeschen(1);
-  return true;
+  return !teilnFehler_;
 }

@@ -9,7 +9,7 @@ TDABaum::TTeilnKlammer::TTeilnKlammer(TDABaum& baum) : baum_(baum) { ++baum_.kla
 TDABaum::TTeilnKlammer::~TTeilnKlammer() {
   if (--baum_.klammerTiefe_ == 0 && baum_.teilnGeaendert_) {
     baum_.teilnGeaendert_ = false;
-    baum_.z_.TeilnehmerSpeichern();
+    if (!baum_.z_.TeilnehmerSpeichern()) baum_.teilnFehler_ = true;
   }
 }
 

@@ -29,12 +29,12 @@ std::string MitPlatz(const std::string& eintrag, int platz) {
   return eintrag.substr(0, eintrag.find('/')) + "/" + std::to_string(platz);
 }
 
-void BildeAufAbsteiger(TZustand& z) {
+bool BildeAufAbsteiger(TZustand& z) {
   z.AufAbListe.clear();
   for (size_t p = 0; p < z.TableauListe.size(); ++p)
     for (size_t l = 0; l < z.TableauListe[p].size(); ++l)
       z.AufAbListe.push_back(ZeileLesen(z.TableauListe[p][l], int(p), int(l)));
-  if (z.AufAbListe.empty()) return;
+  if (z.AufAbListe.empty()) return true;
   // A stable sort keeps equal rows in pool order, so the same results always give the same list.
   std::stable_sort(z.AufAbListe.begin(), z.AufAbListe.end(),
                    [](const TAufAb& a, const TAufAb& b) { return VglWertung(a, b) < 0; });
@@ -44,7 +44,11 @@ void BildeAufAbsteiger(TZustand& z) {
     zeile.Platz = gleichAufMitVorgaenger ? z.AufAbListe[i - 1].Platz : int32_t(i + 1);
     PlatzEintragen(z, zeile);
   }
-  z.TableausSpeichern(z.Stufe);
+  return z.TableausSpeichern(z.Stufe);
+}
+
+bool PoolsSpeichern(TZustand& z) {
+  return BildeAufAbsteiger(z) && (!z.AufAbListe.empty() || z.TableausSpeichern(z.Stufe));
 }
 
 void AufAbAusTableaus(TZustand& z) {
@@ -74,18 +78,6 @@ std::optional<TLosGruppe> LosGruppe(const TZustand& z) {
 void LosPlatzVergeben(TZustand& z, const TLosGruppe& gruppe, int offen, int j) {
   z.AufAbListe[size_t(gruppe.Position + j)].Platz = gruppe.Platz + offen - 1;
   NachPlatzSortieren(z);
-}
-
-bool RanglisteFinalisieren(TZustand& z) {
-  if (z.Stand != 3 || FindeKonflikte(z) != -1) return false;
-  z.StatusSetzen(4);
-  for (const TAufAb& zeile : z.AufAbListe)
-    if (TTeiln* t = z.SucheTeiln(zeile.ID)) {
-      t->EndPlatz = zeile.Platz;
-      t->EndRunde = char('0' + z.Stufe);
-    }
-  z.TeilnehmerSpeichern();
-  return true;
 }
 
 void PlaetzeInTableaus(TZustand& z, int von, int bis) {

@@ -8,8 +8,11 @@ class TZustand;
 // The ranking of a pool pass across all its pools.
 
 // Ranks every starter of the pass by the figures of his pool entry, appends
-// each place to the entry and stores the pool file of the stage.
-void BildeAufAbsteiger(TZustand& z);
+// each place to the entry and stores the pool file of the stage. False when
+// the file could not be written; true without writing for a pass without starters.
+bool BildeAufAbsteiger(TZustand& z);
+// BildeAufAbsteiger, and the pool file stored even when no starter is left.
+bool PoolsSpeichern(TZustand& z);
 
 // Rows of the current pools with the places the entries carry (0 when none),
 // in place order.
@@ -29,11 +32,6 @@ std::optional<TLosGruppe> LosGruppe(const TZustand& z);
 // Of the `offen` rows still tied, the one at offset j gets the worst place
 // still open; the list is sorted by place again, so the rest stay together.
 void LosPlatzVergeben(TZustand& z, const TLosGruppe& gruppe, int offen, int j);
-
-// With the protest deadline expired and no tie left, the ranking becomes
-// final: Stand 4 and every ranked participant's place and stage are stored.
-// Returns true when it finalised.
-bool RanglisteFinalisieren(TZustand& z);
 
 // Writes the places of the rows [von, bis) back into their pool entries and
 // stores the pool file.

@@ -66,7 +66,8 @@ TDruckDokument RanglistenDokument(const TZustand& z) {
     int32_t auf = z.DurchPara.AnzAuf;
     kopf += " &nbsp; Aufsteiger: <b>" + std::to_string(auf) + "</b> " + ProzentText(starter, auf);
     if (auf > 0) kopf += "<br>Hervorgehoben: die Aufsteiger (Platz 1 bis " + std::to_string(auf) + ")";
-    if (z.Stand < 4) kopf += "<br><i>Vorläufige Rangliste: der Durchgang ist noch nicht abgeschlossen.</i>";
+    if (z.Stand < TStand::Endgueltig)
+      kopf += "<br><i>Vorläufige Rangliste: der Durchgang ist noch nicht abgeschlossen.</i>";
   }
   d.Abschnitte.push_back({{}, {Absatz(kopf)}});
   d.Abschnitte.push_back(std::move(rangliste));

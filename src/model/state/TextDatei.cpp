@@ -75,9 +75,25 @@ TDateiInhalt TextDateiLesen(const fs::path& pfad) {
   return inhalt;
 }
 
+namespace {
+
+struct TSchreibFehlerPlan {
+  int Rest = 0;
+  std::errc Fehler{};
+  bool Ersetzt = false;
+} schreibFehlerPlan;
+
+}  // namespace
+
+void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt) { schreibFehlerPlan = {n, fehler, ersetzt}; }
+
 static std::error_code SystemFehler() { return std::error_code(errno, std::generic_category()); }
 
 std::error_code TextDateiSchreiben(const fs::path& pfad, const std::vector<std::string>& zeilen) {
+  if (schreibFehlerPlan.Rest > 0 && --schreibFehlerPlan.Rest == 0) {
+    if (schreibFehlerPlan.Ersetzt) TextDateiSchreiben(pfad, zeilen);
+    return std::make_error_code(schreibFehlerPlan.Fehler);
+  }
   const std::string bytes = ZeilenVerbinden(zeilen);
   fs::path temp = pfad;
   temp += ".neu";

@@ -22,6 +22,13 @@ std::string ZeilenVerbinden(const std::vector<std::string>& zeilen);
 // over the target, so the old or the new file survives a crash, never a torn one.
 std::error_code TextDateiSchreiben(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen);
 
+// Test seam for faults of the disk: the n-th write from now (1 = the next)
+// fails with the given error, before the target is touched, as a failing
+// write, flush or rename leaves it; with ersetzt the target is replaced and
+// the error reported all the same, as when only the folder flush fails.
+// n = 0 plans nothing.
+void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt = false);
+
 // Files beyond this size are refused as damaged: no file of a tournament comes near it.
 inline constexpr std::uintmax_t MaxDateiGroesse = 16u * 1024u * 1024u;
 

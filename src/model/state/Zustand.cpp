@@ -8,16 +8,11 @@ TZustand::TZustand(std::filesystem::path programmPfad, TBediener& bediener)
     : Bediener(bediener), Ablage(bediener), ProgrammPfad(std::move(programmPfad)) {}
 
 int32_t TZustand::StatusLesen() {
-  Stufe = WettPara.Status / 100;
-  Stand = (WettPara.Status % 100) / 4;
-  Phase = WettPara.Status % 4;
+  TStatus s = StatusLesenAus(WettPara.Status);
+  Stufe = s.Stufe;
+  Stand = s.Stand;
+  Phase = s.Phase;
   return Stufe;
-}
-
-bool TZustand::StatusSetzen(int32_t stand) {
-  if (stand != -1) Stand = stand;
-  WettPara.Status = Stufe * 100 + Stand * 4 + Phase;
-  return WettbewerbSpeichern();
 }
 
 void TZustand::DurchgangBestimmen() {
@@ -31,17 +26,6 @@ void TZustand::DurchgangBestimmen() {
     DurchPara.Titel = std::to_string(Stufe) + ".Durchgang";
     DurchPara.Treffer = ZahlOder(WettListe.Lesen("TidR"), 5);
     DurchPara.AnzAuf = ZahlOder(TeilFeld(WettListe.Lesen("Durchg" + std::to_string(Stufe)), 2), 0);
-  }
-}
-
-void TZustand::StufeZurueck() {
-  --Stufe;
-  if (Stufe >= 1) {
-    Phase = 1;
-    StatusSetzen(3);
-  } else {
-    WettPara.Status = 0;
-    WettbewerbSpeichern();
   }
 }
 

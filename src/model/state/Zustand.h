@@ -9,6 +9,7 @@
 #include "model/state/Dateiablage.h"
 #include "model/state/KeyValueListe.h"
 #include "model/state/Records.h"
+#include "model/state/Status.h"
 
 class TBediener;
 
@@ -28,9 +29,10 @@ class TZustand {
   TTurnPara TurnPara;
   TWettPara WettPara;
   TDurchPara DurchPara;
+  // The decoded WettPara.Status; only the stage operations of ablauf/ change it.
   int32_t Stufe = 0;
-  int32_t Stand = 0;
-  int32_t Phase = 0;
+  TStand Stand = TStand::Offen;
+  TPhase Phase = TPhase::Tableaus;
   int WettNr = 0;
   TKeyValueListe TurnierListe;
   TKeyValueListe WettListe;
@@ -48,12 +50,7 @@ class TZustand {
 
   // Status
   int32_t StatusLesen();
-  // Stores the status at once; -1 keeps Stand. Returns false when the file could not be written.
-  bool StatusSetzen(int32_t stand);
   void DurchgangBestimmen();
-  // Discarding a stage: back to the ranking of the pass before with its
-  // deadline expired, or to registration when that was the first pass. Stored.
-  void StufeZurueck();
 
   // Lookups
   TTeiln* SucheTeiln(const std::string& id);
@@ -77,15 +74,10 @@ class TZustand {
   void NationenLaden();
   void VereineLaden();
   bool KatalogSpeichern(const std::string& dateiBasis);
-  // A protest deadline of competition n that has no counter any more counts as
-  // expired: Stand 2 becomes 3, in memory for the open competition, else in its file.
-  void FristAlsAbgelaufenSpeichern(int n);
   // Reports a file that exists but cannot be read and keeps it before it is next written.
   void LeseFehlerMelden(const std::filesystem::path& datei, const std::error_code& fehler);
   // Reports a damaged file once and keeps it before it is next written.
   void BeschaedigtMelden(const std::filesystem::path& datei, const std::string& wo);
-  // Removes the competition's files, never its folder.
-  void WettbewerbsdatenLoeschen();
   void TableausLaden(int stufe);
   bool TableausSpeichern(int stufe);
   int RundenDateiNummer(int stufe) const;

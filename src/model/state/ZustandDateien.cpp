@@ -2,6 +2,7 @@
 
 #include "model/state/Ansi.h"
 #include "model/state/Bediener.h"
+#include "model/state/FristEnde.h"
 #include "model/state/KeyValueListe.h"
 #include "model/state/KommaZeile.h"
 #include "model/state/TextDatei.h"
@@ -35,6 +36,7 @@ bool WettbewerbsZeileGueltig(const std::string& zeile) {
     if (key == text) return true;
   for (const char* zahl : {"STATUS", "WAFFE", "TIDR", "ARUNDEN", "DIREKTA", "TIDA"})
     if (key == zahl) return ZahlLesen(wert).has_value();
+  if (key == "FRISTENDE") return FristEndeLesen(wert).has_value();
   if (key.size() == 7 && key.rfind("DURCHG", 0) == 0 && key[6] >= '1' && key[6] <= '9')
     return ZahlLesen(TeilFeld(wert, 1)).has_value() && ZahlLesen(TeilFeld(wert, 2)).has_value() &&
            TeilFeld(wert, 3).empty();
@@ -145,13 +147,7 @@ void TZustand::WettParaAbleiten(int n) {
 
 void TZustand::StatusPruefen(int n) {
   int32_t s = WettPara.Status;
-  int32_t stufe = s / 100;
-  int32_t stand = (s % 100) / 4;
-  int32_t phase = s % 4;
-  bool gueltig =
-      s >= 0 && stand <= 4 && phase <= 1 && stufe <= WettPara.ARunden + 2 &&
-      (stufe <= WettPara.ARunden || WettPara.DAArt != 0 || (WettPara.ARunden > 0 && stufe == WettPara.ARunden + 1));
-  if (gueltig) return;
+  if (StatusPasst(s, WettPara.ARunden, WettPara.DAArt)) return;
   WettPara.Status = 0;
   if (!Ablage.AlsBeschaedigtMerken(WettbewerbPfad() / "Wettbewerb.txt")) return;
   Bediener.Meldung("Wettbewerb " + std::to_string(n) + ": Der gespeicherte Status " + std::to_string(s) +
@@ -291,37 +287,6 @@ bool TZustand::TableausSpeichern(int stufe) {
   zeilen.reserve(TableauListe.size());
   for (const auto& tableau : TableauListe) zeilen.push_back(KommaZeileSchreiben(tableau));
   return Ablage.Schreiben(RundenDatei(stufe), zeilen);
-}
-
-void TZustand::WettbewerbsdatenLoeschen() {
-  fs::path ordner = WettbewerbPfad();
-  std::error_code ec;
-  fs::remove(ordner / "Wettbewerb.txt", ec);
-  fs::remove(ordner / "Teilnehmer.txt", ec);
-  // Up to the first pass without a file; one that cannot be deleted is skipped.
-  for (int n = 1;; ++n) {
-    fs::path runden = ordner / ("Runden" + std::to_string(n) + ".txt");
-    if (!fs::exists(runden, ec)) break;
-    fs::remove(runden, ec);
-  }
-  fs::remove(ordner / "DA.txt", ec);
-}
-
-void TZustand::FristAlsAbgelaufenSpeichern(int n) {
-  if (n == WettNr) {
-    StatusLesen();
-    if (Stand == 2) StatusSetzen(3);
-    return;
-  }
-  fs::path datei = TurnierPfad() / ("Wettbewerb" + std::to_string(n)) / "Wettbewerb.txt";
-  TDateiInhalt inhalt = TextDateiLesen(datei);
-  if (!inhalt.Vorhanden || inhalt.Fehler) return;
-  TKeyValueListe liste;
-  liste.Zeilen = std::move(inhalt.Zeilen);
-  int32_t status = ZahlOder(liste.Lesen("Status"), 0);
-  if (status < 0 || (status % 100) / 4 != 2) return;
-  liste.Schreiben("Status", std::to_string(status + 4));
-  Ablage.Schreiben(datei, liste.Zeilen);
 }
 
 void TZustand::LeseFehlerMelden(const fs::path& datei, const std::error_code& fehler) {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/elimination/DAGefecht.h"
+#include "model/ablauf/Direktausscheid.h"
 #include "model/state/Bediener.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
@@ -194,15 +194,15 @@ void TFBaumSicht::ButtOkClick() {
   const int tableau = TableauVon(*spalte);
   const std::vector<std::string> ergebnisse = eingabe_.Beenden();
   spalte->ErgebnisseZeigen(ergebnisse);
+  std::vector<TDABestaetigung> gefechte;
   for (int i = 0; i < spalte->Gefechte(); ++i)
-    Z.DAListe.Schreiben(std::to_string(spalte->GefechtNummer(i)),
-                        DAWertErgebnis(spalte->Fechter(2 * i), spalte->Fechter(2 * i + 1), ergebnisse[size_t(2 * i)],
-                                       ergebnisse[size_t(2 * i + 1)]));
-  geaendert_ = true;
+    gefechte.push_back({spalte->GefechtNummer(i), spalte->Fechter(2 * i), spalte->Fechter(2 * i + 1),
+                        ergebnisse[size_t(2 * i)], ergebnisse[size_t(2 * i + 1)]});
   ButtEscClick();
-  baum_.ErgebnisUebernehmen(tableau, art_);
   // Confirmed results are on disk at once, not only when the view is left.
-  SaveDA();
+  TSchritt schritt = DATableauBestaetigen(Z, baum_, tableau, art_, gefechte);
+  geaendert_ = !schritt;
+  if (!schritt) Z.Bediener.Meldung(schritt.Meldung);
   Neuzeigen();
 }
 

@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/ablauf/Direktausscheid.h"
+#include "model/ablauf/Durchgang.h"
+#include "model/ablauf/Verwerfen.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"
@@ -143,15 +146,13 @@ void TFDA::Neuzeigen() {
 
 void TFDA::ButtHClick() {
   ButtEscClick();
-  ++Z.Stufe;
-  Z.StatusSetzen(-1);
+  if (TSchritt schritt = ZumFinale(Z); !schritt && !schritt.Meldung.empty()) Z.Bediener.Meldung(schritt.Meldung);
   Nav.Anfordern(NavAktuell);
 }
 
 void TFDA::ButtEingangClick() {
   ButtEscClick();
-  Z.Phase = 1;
-  Z.StatusSetzen(-1);
+  if (TSchritt schritt = PhaseWechseln(Z, TPhase::AufAb); !schritt) Z.Bediener.Meldung(schritt.Meldung);
   Nav.Anfordern(NavAktuell);
 }
 
@@ -160,7 +161,10 @@ void TFDA::ButtRetourClick() {
   if (!Z.Bediener.Bejaht("Der gesamte Direktausscheid wird verworfen.", TBediener::Art::Warnung,
                          TBediener::Knoepfe::OkAbbruch))
     return;
+  if (TSchritt schritt = StufeVerwerfen(Z); !schritt) {
+    Z.Bediener.Meldung(schritt.Meldung);
+    return;
+  }
   BaumVerwerfen();
-  Z.StufeZurueck();
   Nav.Anfordern(NavAktuell);
 }

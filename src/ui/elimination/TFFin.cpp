@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/ablauf/Direktausscheid.h"
+#include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"
 #include "model/state/Zustand.h"
@@ -84,7 +86,6 @@ void TFFin::Neuzeigen() {
 
 void TFFin::ButtDAClick() {
   // Leaving the view cancels a running entry.
-  --Z.Stufe;
-  Z.StatusSetzen(-1);
+  if (TSchritt schritt = ZumDA(Z); !schritt && !schritt.Meldung.empty()) Z.Bediener.Meldung(schritt.Meldung);
   Nav.Anfordern(NavAktuell);
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "model/ablauf/Aufsteigen.h"
+#include "model/ablauf/Durchgang.h"
 #include "model/passes/Rangliste.h"
 #include "model/state/Ansi.h"
 #include "model/state/Bediener.h"
@@ -130,7 +131,7 @@ void TFAufAb::Aufruf() {
   LabRAuf->setText(QString::number(d.AnzAuf));
   LabAuf->setText(AusUtf8(ProzentText(d.AnzStarter, d.AnzAuf)));
   Z.StatusLesen();
-  LabNichtKomplett->setVisible(Z.Stand == 0);
+  LabNichtKomplett->setVisible(Z.Stand == TStand::Offen);
   ZeigeAufAbsteiger();
   LabTaste->hide();
   LabPlatz->hide();
@@ -151,9 +152,12 @@ void TFAufAb::Ausgeben() {
     ButtDruck->show();
     return;
   }
-  if (RanglisteFinalisieren(Z)) konflikt_ = false;
-  bool endgueltig = Z.Stand == 4;
-  ButtKonfl->setVisible(Z.Stand == 3);
+  if (TSchritt schritt = RanglisteFinalisieren(Z))
+    konflikt_ = false;
+  else if (!schritt.Meldung.empty())
+    Z.Bediener.Meldung(schritt.Meldung);
+  bool endgueltig = Z.Stand == TStand::Endgueltig;
+  ButtKonfl->setVisible(Z.Stand == TStand::FristAbgelaufen);
   LabKeineKonfl->setVisible(endgueltig);
   ButtDruck->setVisible(endgueltig);
   ButtSetzen->setVisible(endgueltig && (Z.Stufe < Z.WettPara.ARunden || Z.WettPara.DAGroesse > 0));
@@ -263,11 +267,12 @@ void TFAufAb::ButtSetzenClick() {
     setzDialog_.AusAufsteigern(b);
     return setzDialog_.exec() == QDialog::Accepted;
   };
-  if (Aufsteigen(Z, baum_, setzen) == TAufstieg::Aufgestiegen) Nav.Anfordern(NavAktuell);
+  TAufstieg aufstieg = Aufsteigen(Z, baum_, setzen);
+  // After a failed step the ranking shows again as its files hold it.
+  if (aufstieg == TAufstieg::Aufgestiegen || aufstieg == TAufstieg::Fehler) Nav.Anfordern(NavAktuell);
 }
 
 void TFAufAb::ButtTableusClick() {
-  Z.Phase = 0;
-  Z.StatusSetzen(-1);
+  if (TSchritt schritt = PhaseWechseln(Z, TPhase::Tableaus); !schritt) Z.Bediener.Meldung(schritt.Meldung);
   Nav.Anfordern(NavAktuell);
 }

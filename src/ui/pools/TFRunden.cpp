@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "model/ablauf/Durchgang.h"
+#include "model/ablauf/Frist.h"
+#include "model/ablauf/Verwerfen.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Frist.h"
 #include "model/pools/PoolEintrag.h"
@@ -155,9 +158,9 @@ void TFRunden::Aufruf() {
   LabAnzR->setText(QString("von %1").arg(k));
   ZeigeRunde(1);
   KomplettZeigen();
-  LabFrist->setVisible(Z.Stand >= 2);
-  LabFrist1->setVisible(Z.Stand >= 2);
-  if (Z.Stand >= 3) {
+  LabFrist->setVisible(Z.Stand >= TStand::FristLaeuft);
+  LabFrist1->setVisible(Z.Stand >= TStand::FristLaeuft);
+  if (Z.Stand >= TStand::FristAbgelaufen) {
     LabFrist->setText("abgelaufen");
     Nav.Anfordern(NavFristQuittiert, Z.WettNr);
   } else {
@@ -166,8 +169,8 @@ void TFRunden::Aufruf() {
 }
 
 void TFRunden::KomplettZeigen() {
-  LabKomplett->setText(QString("-Tableaus%1 komplett-").arg(Z.Stand == 0 ? " nicht" : ""));
-  ButtFrist->setVisible(Z.Stand == 1);
+  LabKomplett->setText(QString("-Tableaus%1 komplett-").arg(Z.Stand == TStand::Offen ? " nicht" : ""));
+  ButtFrist->setVisible(Z.Stand == TStand::Komplett);
 }
 
 void TFRunden::ZeigeRunde(int p) {
@@ -193,8 +196,8 @@ void TFRunden::CreateLB() {
 
 void TFRunden::Eingeben() {
   if (tableauNr_ == 0 || blatt_.n() == 0) return;
-  if (Z.Stand >= 2 && !Z.Bediener.Bejaht("Änderung in Tableaus setzt Frist neu!", TBediener::Art::Warnung,
-                                         TBediener::Knoepfe::OkAbbrechen))
+  if (Z.Stand >= TStand::FristLaeuft && !Z.Bediener.Bejaht("Änderung in Tableaus setzt Frist neu!",
+                                                           TBediener::Art::Warnung, TBediener::Knoepfe::OkAbbrechen))
     return;
   Memo->Treffer = Z.DurchPara.Treffer;
   Memo->TableauNr = tableauNr_;
@@ -206,31 +209,25 @@ void TFRunden::Eingeben() {
   }
   TTableau& pool = Z.TableauListe[size_t(tableauNr_ - 1)];
   for (int i = 1; i <= blatt_.n(); ++i) pool[size_t(i - 1)] = blatt_.Schluessel(i) + "=" + blatt_.Auswertung(i);
-  BildeAufAbsteiger(Z);
-  geaendert_ = false;
   NeueFrist();
 }
 
 void TFRunden::NeueFrist() {
-  Z.StatusSetzen(0);
-  Z.TurnPara.Frist[size_t(Z.WettNr)] = 0;
-  LabFrist->hide();
-  LabFrist1->hide();
-  Nav.SofortAnfordern(NavFristQuittiert, Z.WettNr);
+  // The changed pools are ranked and stored before the operation returns.
+  TSchritt schritt = PoolsGeaendert(Z);
+  if (schritt) {
+    LabFrist->hide();
+    LabFrist1->hide();
+    Nav.SofortAnfordern(NavFristQuittiert, Z.WettNr);
+  }
   ZeigeRunde(tableauNr_);
   geaendert_ = true;
-  if (AlleAusgewertet(Z)) Z.StatusSetzen(1);
   KomplettZeigen();
-}
-
-void TFRunden::Speichern() {
-  // The changed pools are ranked and stored before the operation returns.
-  BildeAufAbsteiger(Z);
-  if (Z.AufAbListe.empty()) Z.TableausSpeichern(Z.Stufe);
+  if (!schritt) Z.Bediener.Meldung(schritt.Meldung);
 }
 
 void TFRunden::FristStarten() {
-  if (Z.Stand != 1) return;
+  if (Z.Stand != TStand::Komplett) return;
   std::string antwort = "5";
   int minuten = -1;
   do {
@@ -239,9 +236,11 @@ void TFRunden::FristStarten() {
     antwort = *eingabe;
     minuten = ZahlOder(antwort, -1);
   } while (minuten < 0 || minuten > 15);
-  Z.StatusSetzen(2);
+  if (TSchritt schritt = ::FristStarten(Z, minuten, std::chrono::system_clock::now()); !schritt) {
+    Z.Bediener.Meldung(schritt.Meldung);
+    return;
+  }
   Nav.Anfordern(NavFristGestartet, Z.WettNr);
-  Z.TurnPara.Frist[size_t(Z.WettNr)] = FristTicks(minuten);
   LabFrist1->show();
   Timer1->start();
   ButtFrist->hide();
@@ -259,10 +258,15 @@ void TFRunden::Takt() {
     LabFrist->setText("abgelaufen");
     LabFrist->show();
     Z.StatusLesen();
-    Z.StatusSetzen(3);
+    if (TSchritt schritt = FristAbgelaufen(Z, false); !schritt) Z.Bediener.Meldung(schritt.Meldung);
     if (isVisible()) Nav.Anfordern(NavFristQuittiert, offen);
   }
   if (!takt.Laeuft) Timer1->stop();
+}
+
+void TFRunden::FristenWeiterzaehlen() {
+  for (int c = 1; c <= 9; ++c)
+    if (Z.TurnPara.Frist[size_t(c)] != 0) Timer1->start();
 }
 
 void TFRunden::Deaktiviert() {
@@ -280,7 +284,6 @@ void TFRunden::StarterLoeschen() {
     --Z.DurchPara.AnzStarter;
   }
   StarterAusTableau(Z, blatt_, tableauNr_, p);
-  Speichern();
   NeueFrist();
 }
 
@@ -288,7 +291,7 @@ void TFRunden::Verschieben(int richtung) {
   int p = GewaehlteZeile();
   if (p < 1 || tableauNr_ == 0) return;
   StarterVerschieben(Z, blatt_, tableauNr_, p, richtung);
-  Speichern();
+  PoolsSpeichern(Z);
   geaendert_ = true;
   ZeigeRunde(tableauNr_);
 }
@@ -310,15 +313,13 @@ void TFRunden::Umsetzen() {
                        " Fechter; mehr fasst ein Tableau nicht.");
     return;
   }
-  Speichern();
   NeueFrist();
   SpinRNR->setValue(ziel);
   ZeigeRunde(ziel);
 }
 
 void TFRunden::ZuAufAb() {
-  Z.Phase = 1;
-  Z.StatusSetzen(-1);
+  if (TSchritt schritt = PhaseWechseln(Z, TPhase::AufAb); !schritt) Z.Bediener.Meldung(schritt.Meldung);
   Nav.Anfordern(NavAktuell);
 }
 
@@ -326,9 +327,11 @@ void TFRunden::Verwerfen() {
   if (!Z.Bediener.Bejaht("Der aktuelle Durchgang wird verworfen.", TBediener::Art::Warnung,
                          TBediener::Knoepfe::OkAbbrechen))
     return;
+  if (TSchritt schritt = StufeVerwerfen(Z); !schritt) {
+    Z.Bediener.Meldung(schritt.Meldung);
+    return;
+  }
   geaendert_ = false;
-  Z.TurnPara.Frist[size_t(Z.WettNr)] = 0;
-  Z.StufeZurueck();
   Nav.Anfordern(NavAktuell);
 }
 

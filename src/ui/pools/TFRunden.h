@@ -27,6 +27,8 @@ class TFRunden : public TFSicht {
   int TableauNr() const { return tableauNr_; }
   const TBlatt& Blatt() const { return blatt_; }
   bool Geaendert() const { return geaendert_; }
+  // Deadlines taken up again after a restart count on.
+  void FristenWeiterzaehlen();
 
   QLabel* LabTitel = nullptr;
   QLabel* LabTidR = nullptr;
@@ -68,8 +70,6 @@ class TFRunden : public TFSicht {
   void Umsetzen();
   void ZuAufAb();
   void Verwerfen();
-  // Results or the composition changed: rank and store at once.
-  void Speichern();
 
   TDruckdienst& druck_;
   TBlatt blatt_;

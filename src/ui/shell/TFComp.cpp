@@ -12,8 +12,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "model/ablauf/Frist.h"
+#include "model/ablauf/Oeffnen.h"
 #include "model/elimination/DABaum.h"
 #include "model/pools/TableauPruefung.h"
+#include "model/state/Bediener.h"
 #include "ui/common/QtAnsiEingabe.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
@@ -208,7 +211,7 @@ void TFComp::Verlassen() {
   for (TFSicht* s : AlleSichten()) s->Schliessen();
   // Deadline counters live in memory only: a running deadline ends with the program.
   for (int c = 1; c <= 9; ++c)
-    if (zustand_.TurnPara.Frist[size_t(c)] != 0) zustand_.FristAlsAbgelaufenSpeichern(c);
+    if (zustand_.TurnPara.Frist[size_t(c)] != 0) FristAbgelaufenSpeichern(zustand_, c);
 }
 
 void TFComp::Sperren(bool an) {
@@ -220,26 +223,23 @@ void TFComp::OpenTurnier(const std::string& name) {
   LabN1->setText(AusAnsi(zustand_.TurnPara.Name1));
   LabN2->setText(AusAnsi(zustand_.TurnPara.Name2));
   LabOrt->setText(AusAnsi(zustand_.TurnPara.Ort));
+  std::vector<std::string> abgelaufen;
   for (int k = 1; k <= 9; ++k) {
     zustand_.WettbewerbOeffnen(k);
     WettButtons[size_t(k)]->setText(AusAnsi(zustand_.WettListe.Lesen("Tab")));
+    TFristNachStart frist = FristWiederaufnehmen(zustand_, k, std::chrono::system_clock::now());
+    if (!frist.Meldung.empty()) abgelaufen.push_back(frist.Meldung);
   }
+  static_cast<TFRunden*>(SichtRunden)->FristenWeiterzaehlen();
   OpenWettbewerb(1);
+  for (const auto& meldung : abgelaufen) zustand_.Bediener.Meldung(meldung);
 }
 
 void TFComp::OpenWettbewerb(int n) {
   TabControl2->setFocus(Qt::OtherFocusReason);
-  zustand_.WettNr = n;
-  zustand_.WettbewerbOeffnen(n);
+  if (TSchritt schritt = WettbewerbAufnehmen(zustand_, n, fristMarke_[size_t(n)]); !schritt)
+    zustand_.Bediener.Meldung(schritt.Meldung);
   WettButtons[size_t(n)]->setChecked(true);
-  if (fristMarke_[size_t(n)]) {
-    // Its deadline ran out while it was not open: the results are final now.
-    zustand_.Phase = 0;
-    zustand_.StatusSetzen(3);
-  } else if (zustand_.Stand == 2 && zustand_.TurnPara.Frist[size_t(n)] == 0) {
-    // A deadline whose counter was lost (the program ended or crashed) has run out.
-    zustand_.StatusSetzen(3);
-  }
   LabWK->setText(AusAnsi(zustand_.WettListe.Lesen("Name3")));
   WettButtons[size_t(n)]->setText(AusAnsi(zustand_.WettListe.Lesen("Tab")));
   zustand_.TeilnehmerLaden();
@@ -318,7 +318,7 @@ void TFComp::NavAktuellAusfuehren() {
   zustand_.TableausLaden(zustand_.Stufe);
   if (auto fehler = TableauFehler(zustand_)) zustand_.BeschaedigtMelden(zustand_.RundenDatei(zustand_.Stufe), *fehler);
   TFSicht* sicht;
-  if (zustand_.Phase == 1)
+  if (zustand_.Phase == TPhase::AufAb)
     sicht = SichtAufAb;
   else if (zustand_.Stufe == zustand_.WettPara.ARunden + 2)
     sicht = SichtFinale;

@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "model/ablauf/Verwerfen.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"
@@ -253,7 +254,7 @@ void TFWAllgemein::Loeschen() {
   if (!Z.Bediener.Bejaht("Sollen ALLE Daten dieses Wettbewerbs gelöscht werden?", TBediener::Art::Loeschen,
                          TBediener::Knoepfe::JaNein))
     return;
-  Z.WettbewerbsdatenLoeschen();
+  WettbewerbLoeschen(Z);
   modell_.EingabenOffen = false;
   Nav.Anfordern(NavNeuLaden);
 }

@@ -110,7 +110,7 @@ TEST_F(ErsterDurchgangTest, WithoutPoolPassesOnToTheSettings) {
 TEST_F(ErsterDurchgangTest, LeavingTheSeedingDialogReturnsToRegistration) {
   // An earlier pass 1 had got as far as its deadline: it is started afresh.
   Oeffnen("ARunden=2\r\nStatus=0\r\n");
-  z.Stand = 2;
+  z.Stand = TStand::FristLaeuft;
   Teilnehmer(4, 4);
   EXPECT_EQ(Starten(false), TStartErgebnis::NichtGesetzt);
   EXPECT_EQ(dialoge, 1);

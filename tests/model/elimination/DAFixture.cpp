@@ -1,5 +1,6 @@
 #include "DAFixture.h"
 
+#include "model/ablauf/Schritt.h"
 #include "model/state/Texte.h"
 
 void TDAFixture::Einrichten(int daArt, int anzahl, bool platz3, int aRunden) {
@@ -42,10 +43,7 @@ void TDAFixture::Einrichten(int daArt, int anzahl, bool platz3, int aRunden) {
 
 void TDAFixture::Erstellen() {
   ASSERT_TRUE(baum.DAErstellen());
-  z.Stufe = z.WettPara.ARunden + 1;
-  z.Stand = 0;
-  z.Phase = 0;
-  ASSERT_TRUE(z.StatusSetzen(-1));
+  ASSERT_TRUE(StatusSpeichern(z, {z.WettPara.ARunden + 1, TStand::Offen, TPhase::Tableaus}));
   z.DurchgangBestimmen();
   ASSERT_TRUE(z.TableausSpeichern(z.Stufe));
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "model/ablauf/Durchgang.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/PoolEintrag.h"
 #include "model/state/Texte.h"
@@ -119,9 +120,9 @@ TEST_F(Rangliste, FinalisationNeedsAnExpiredDeadlineAndNoTie) {
   z.DurchPara.AnzAuf = 2;
   z.TableauListe = {{Eintrag(1, 1000, 9, 20), Eintrag(2, 500, 0, 10), Eintrag(3, 500, 0, 10), "9="}};
   BildeAufAbsteiger(z);
-  z.Stand = 2;
+  z.Stand = TStand::FristLaeuft;
   EXPECT_FALSE(RanglisteFinalisieren(z));
-  z.Stand = 3;
+  z.Stand = TStand::FristAbgelaufen;
   EXPECT_FALSE(RanglisteFinalisieren(z));  // places 2 and 2 on the boundary
   LosPlatzVergeben(z, *LosGruppe(z), 2, 0);
   ASSERT_TRUE(RanglisteFinalisieren(z));

@@ -97,7 +97,7 @@ TEST_F(DruckDokument, RankingMarksThePromotionZoneAndSaysWhileItIsProvisional) {
   EXPECT_NE(zeilen[2].find(">0,833<"), std::string::npos);
   EXPECT_NE(d.Abschnitte[0].Bloecke[0].find("Aufsteiger: <b>4</b> (33%)"), std::string::npos);
   EXPECT_EQ(d.Text().find("Vorläufige"), std::string::npos);
-  b.Z.Stand = 2;
+  b.Z.Stand = TStand::FristLaeuft;
   EXPECT_NE(RanglistenDokument(b.Z).Text().find("Vorläufige"), std::string::npos);
 }
 

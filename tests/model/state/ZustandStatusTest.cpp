@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/ablauf/Schritt.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
@@ -25,13 +26,10 @@ TEST_F(ZustandStatus, DecodesAndEncodes) {
   for (const auto& f : faelle) {
     z.WettPara.Status = f.status;
     EXPECT_EQ(z.StatusLesen(), f.stufe);
-    EXPECT_EQ(z.Stand, f.stand);
-    EXPECT_EQ(z.Phase, f.phase);
+    EXPECT_EQ(int(z.Stand), f.stand);
+    EXPECT_EQ(int(z.Phase), f.phase);
   }
-  z.Stufe = 2;
-  z.Phase = 1;
-  z.Stand = 1;
-  ASSERT_TRUE(z.StatusSetzen(3));
+  ASSERT_TRUE(StatusSpeichern(z, {2, TStand::FristAbgelaufen, TPhase::AufAb}));
   EXPECT_EQ(z.WettPara.Status, 213);
   EXPECT_NE(ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Status=213\r\n"), std::string::npos);
 }

@@ -276,3 +276,29 @@ TEST(Hauptfenster, TheWindowFitsAScreenOf1024PixelsWithLongCaptions) {
   EXPECT_TRUE(knopf->Gekuerzt());
   EXPECT_FALSE(qobject_cast<TFKurzKnopf*>(WettKnopf(f, 1))->Gekuerzt());
 }
+
+// After a crash the stored end of a deadline decides: competition 1's still
+// runs and counts on, competition 2's ended meanwhile and the operator hears of it.
+TEST(Hauptfenster, ADeadlineSurvivesARestartWithItsEnd) {
+  const auto jetzt =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  THauptfensterUmgebung u;
+  const std::string pools = "\"17=  V5D2V5|3|2|12|12|0|667|/1\",\"23=D3  V5D1|3|1|9|14|-5|333|/2\"\r\n";
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
+                     "Status=108\r\nARunden=1\r\nFristEnde=" + std::to_string(jetzt + 60) + "\r\n");
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden1.txt", pools);
+  u.Ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt",
+                     "Name3=Degen\r\nStatus=108\r\nARunden=1\r\nFristEnde=" + std::to_string(jetzt - 5) + "\r\n");
+  TFComp& f = u.Starten();
+  EXPECT_EQ(u.Z().WettPara.Status, 108);
+  const int32_t anfangs = u.Z().TurnPara.Frist[1];
+  EXPECT_GT(anfangs, 100);
+  EXPECT_LE(anfangs, 120);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return u.Z().TurnPara.Frist[1] < anfangs; }, 3000)) << "the deadline counts on";
+  EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"),
+            "Name3=Degen\r\nStatus=112\r\nARunden=1\r\nTab=Wettbewerb2\r\n");
+  EXPECT_NE(std::find(u.Bediener.Meldungen.begin(), u.Bediener.Meldungen.end(),
+                      "Die Protestfrist von „Degen“ ist während der Unterbrechung abgelaufen."),
+            u.Bediener.Meldungen.end());
+  f.close();
+}

@@ -194,6 +194,8 @@ TEST_F(Turnierlauf, ASecondCompetitionBesideARunningDeadline) {
   EXPECT_EQ(lauf.F().AktiveSicht(), Teil<TFRunden>(lauf.F()));
   EXPECT_FALSE(lauf.F().FristMarke(1));
   wettbewerb1.replace(wettbewerb1.find("Status=108"), 10, "Status=112");
+  // The deadline's end leaves the file with the deadline.
+  wettbewerb1.erase(wettbewerb1.find("FristEnde="));
   EXPECT_EQ(lauf.Datei("Wettbewerb.txt"), wettbewerb1);
   EXPECT_EQ(lauf.Datei("Teilnehmer.txt"), teilnehmer1);
   EXPECT_EQ(lauf.Datei("Runden1.txt"), runden1);
@@ -212,7 +214,7 @@ TEST_F(Turnierlauf, ASecondCompetitionBesideARunningDeadline) {
   // Competition 1 goes on from its ranking.
   lauf.ZurRangliste();
   lauf.LoseZiehen();
-  EXPECT_EQ(lauf.Z().Stand, 4);
+  EXPECT_EQ(lauf.Z().Stand, TStand::Endgueltig);
 }
 
 TEST_F(Turnierlauf, DiscardingPassTwoAndTheEliminationEndsAsARunThatNeverDiscarded) {

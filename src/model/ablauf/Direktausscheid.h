@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/ablauf/Schritt.h"
+#include "model/elimination/DABaum.h"
+
+class TZustand;
+
+// Stage steps of the direct elimination and its final.
+
+// One confirmed bout of a tableau as its column shows it.
+struct TDABestaetigung {
+  int Nummer = 0;
+  std::string Fechter1, Fechter2;
+  std::string Ergebnis1, Ergebnis2;
+};
+
+// The results of tableau c go into "DA.txt": the bracket takes them over
+// (places, refilled and cleared dependents) and the file is stored at once.
+// Not Ok when "DA.txt" could not be written; the results stay in memory.
+TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
+                              const std::vector<TDABestaetigung>& gefechte);
+
+// From the DA to its final ("--> &Finale") and back.
+TSchritt ZumFinale(TZustand& z);
+TSchritt ZumDA(TZustand& z);

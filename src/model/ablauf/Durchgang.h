@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/ablauf/Schritt.h"
+
+class TZustand;
+
+// Stage steps of a pool pass.
+
+// After results were entered or a pool's composition changed: the pass is
+// ranked and its pool file stored; then a running deadline is cancelled and
+// the status becomes "not complete", or "complete" when every pool is
+// evaluated. Nothing of the status moves when the pool file was not written.
+TSchritt PoolsGeaendert(TZustand& z);
+
+// Between the pools and the ranking of a pass (or the bracket and the DA
+// seeding list): only the view changes.
+TSchritt PhaseWechseln(TZustand& z, TPhase phase);
+
+// With the protest deadline expired and no tie left, the ranking becomes
+// final: every ranked participant's place and stage are stored, then
+// Stand 4. False with an empty message when it is not yet time; false with a
+// message when the participants could not be stored (the stage stays).
+TSchritt RanglisteFinalisieren(TZustand& z);

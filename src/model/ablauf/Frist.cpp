@@ -1,0 +1,73 @@
+#include "model/ablauf/Frist.h"
+
+#include <algorithm>
+
+#include "model/pools/Frist.h"
+#include "model/state/Ansi.h"
+#include "model/state/TextDatei.h"
+#include "model/state/Texte.h"
+#include "model/state/Zustand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int MaxFristMinuten = 15;
+
+}  // namespace
+
+TSchritt FristStarten(TZustand& z, int minuten, TZeitpunkt jetzt) {
+  if (z.Stand != TStand::Komplett || minuten < 0 || minuten > MaxFristMinuten) return {false, {}};
+  const int32_t ticks = FristTicks(minuten);
+  // Rounded up to the second: a deadline never ends earlier than its counter.
+  const TZeitpunkt ende = jetzt + std::chrono::milliseconds(500 * ticks + 999);
+  if (!StatusSpeichern(z, {z.Stufe, TStand::FristLaeuft, z.Phase}, std::chrono::floor<std::chrono::seconds>(ende)))
+    return Gescheitert("Die Einspruchsfrist ist nicht gestartet. " + std::string(StandUnveraendert));
+  z.TurnPara.Frist[size_t(z.WettNr)] = ticks;
+  return {};
+}
+
+TSchritt FristAbgelaufen(TZustand& z, bool zuDenTableaus) {
+  TStatus neu{z.Stufe, TStand::FristAbgelaufen, zuDenTableaus ? TPhase::Tableaus : z.Phase};
+  if (!StatusSpeichern(z, neu)) return Gescheitert(StandUnveraendert);
+  return {};
+}
+
+void FristAbgelaufenSpeichern(TZustand& z, int n) {
+  if (n == z.WettNr) {
+    z.StatusLesen();
+    if (z.Stand == TStand::FristLaeuft) FristAbgelaufen(z, false);
+    return;
+  }
+  fs::path datei = z.TurnierPfad() / ("Wettbewerb" + std::to_string(n)) / "Wettbewerb.txt";
+  TDateiInhalt inhalt = TextDateiLesen(datei);
+  if (!inhalt.Vorhanden || inhalt.Fehler) return;
+  TKeyValueListe liste;
+  liste.Zeilen = std::move(inhalt.Zeilen);
+  int32_t zahl = ZahlOder(liste.Lesen("Status"), 0);
+  if (zahl < 0) return;
+  TStatus status = StatusLesenAus(zahl);
+  if (status.Stand != TStand::FristLaeuft) return;
+  status.Stand = TStand::FristAbgelaufen;
+  liste.Schreiben("Status", std::to_string(StatusZahl(status)));
+  liste.Schreiben(FristEndeKey, "");
+  z.Ablage.Schreiben(datei, liste.Zeilen);
+}
+
+TFristNachStart FristWiederaufnehmen(TZustand& z, int n, TZeitpunkt jetzt) {
+  TFristNachStart ergebnis;
+  if (z.Stand != TStand::FristLaeuft) return ergebnis;
+  auto ende = FristEndeLesen(z.WettListe.Lesen(FristEndeKey));
+  if (!ende) return ergebnis;
+  if (*ende > jetzt) {
+    // A clock set back meanwhile must not stretch the deadline beyond what can be started.
+    auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(*ende - jetzt).count() / 500;
+    z.TurnPara.Frist[size_t(n)] = int32_t(std::clamp<int64_t>(rest, 1, FristTicks(MaxFristMinuten)));
+    ergebnis.Laeuft = true;
+    return ergebnis;
+  }
+  if (FristAbgelaufen(z, false))
+    ergebnis.Meldung = "Die Protestfrist von „" + AnsiNachUtf8(z.WettListe.Lesen("Name3")) +
+                       "“ ist während der Unterbrechung abgelaufen.";
+  return ergebnis;
+}

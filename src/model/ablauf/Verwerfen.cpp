@@ -1,0 +1,27 @@
+#include "model/ablauf/Verwerfen.h"
+
+#include "model/state/Zustand.h"
+
+namespace fs = std::filesystem;
+
+TSchritt StufeVerwerfen(TZustand& z) {
+  if (z.Stufe < 1) return {false, {}};
+  TStatus zurueck = z.Stufe > 1 ? TStatus{z.Stufe - 1, TStand::FristAbgelaufen, TPhase::AufAb} : TStatus{};
+  if (!StatusSpeichern(z, zurueck)) return Gescheitert(StandUnveraendert);
+  z.TurnPara.Frist[size_t(z.WettNr)] = 0;
+  return {};
+}
+
+void WettbewerbLoeschen(TZustand& z) {
+  fs::path ordner = z.WettbewerbPfad();
+  std::error_code ec;
+  fs::remove(ordner / "Wettbewerb.txt", ec);
+  fs::remove(ordner / "Teilnehmer.txt", ec);
+  // Up to the first pass without a file; one that cannot be deleted is skipped.
+  for (int n = 1;; ++n) {
+    fs::path runden = ordner / ("Runden" + std::to_string(n) + ".txt");
+    if (!fs::exists(runden, ec)) break;
+    fs::remove(runden, ec);
+  }
+  fs::remove(ordner / "DA.txt", ec);
+}

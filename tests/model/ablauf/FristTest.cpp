@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "AblaufFixture.h"
+#include "model/ablauf/Durchgang.h"
+#include "model/ablauf/Frist.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using TFristTest = TAblaufFixture;
+
+const TZeitpunkt Start{std::chrono::seconds(1'800'000'000)};
+
+}  // namespace
+
+// The deadline's end goes into the competition file with the status, and
+// leaves it with the status.
+TEST_F(TFristTest, TheEndIsStoredWhileTheDeadlineRuns) {
+  Anlegen("ARunden=2\r\nStatus=104\r\n", {{"Runden1.txt", Pools(BeispielPool)}});
+  Oeffnen();
+  ASSERT_TRUE(FristStarten(z, 5, Start));
+  EXPECT_EQ(z.TurnPara.Frist[1], 601);
+  EXPECT_EQ(Datei("Wettbewerb.txt"),
+            "Name3=Florett\r\nARunden=2\r\nStatus=108\r\nTab=Wettbewerb1\r\nFristEnde=1800000301\r\n");
+  ASSERT_TRUE(PhaseWechseln(z, TPhase::AufAb));
+  EXPECT_NE(Datei("Wettbewerb.txt").find("FristEnde=1800000301\r\n"), std::string::npos);
+  // A change of results cancels it: the file is as it was before the deadline, the view aside.
+  ASSERT_TRUE(PoolsGeaendert(z));
+  EXPECT_EQ(z.TurnPara.Frist[1], 0);
+  EXPECT_EQ(Datei("Wettbewerb.txt"), "Name3=Florett\r\nARunden=2\r\nStatus=105\r\nTab=Wettbewerb1\r\n");
+  // Only a complete pass gets a deadline.
+  Anlegen("ARunden=2\r\nStatus=100\r\n", {{"Runden1.txt", Pools(BeispielPool)}});
+  Oeffnen();
+  EXPECT_FALSE(FristStarten(z, 5, Start));
+  EXPECT_EQ(z.TurnPara.Frist[1], 0);
+}
+
+// After a restart: a deadline still running counts on to its end, one that
+// ended meanwhile expires and the operator is told, one of an older file
+// without its end is left to the opening (which lets it expire, as always).
+TEST_F(TFristTest, ARestartTakesTheDeadlineUp) {
+  struct TFall {
+    const char* wo;
+    std::string wettbewerb;
+    TZeitpunkt jetzt;
+    int32_t ticks;
+    int32_t status;
+    bool gemeldet;
+  } faelle[] = {
+      {"running", "Status=108\r\nFristEnde=1800000100\r\n", Start, 200, 108, false},
+      {"clock set back", "Status=108\r\nFristEnde=1800000100\r\n", Start - 24h, 1801, 108, false},
+      {"ended", "Status=108\r\nFristEnde=1800000100\r\n", Start + 100s, 0, 112, true},
+      {"older file", "Status=108\r\n", Start, 0, 108, false},
+      {"no deadline", "Status=104\r\nFristEnde=1800000100\r\n", Start, 0, 104, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.wo);
+    Anlegen("ARunden=2\r\n" + f.wettbewerb, {{"Runden1.txt", Pools(BeispielPool)}});
+    bediener.Meldungen.clear();
+    z.TurnierOeffnen("Turnier");
+    z.WettbewerbOeffnen(1);
+    TFristNachStart frist = FristWiederaufnehmen(z, 1, f.jetzt);
+    EXPECT_EQ(frist.Laeuft, f.ticks > 0);
+    EXPECT_EQ(z.TurnPara.Frist[1], f.ticks);
+    EXPECT_EQ(z.WettPara.Status, f.status);
+    EXPECT_EQ(StatusImFile(), std::to_string(f.status));
+    if (f.gemeldet) {
+      EXPECT_EQ(frist.Meldung, "Die Protestfrist von „Florett“ ist während der Unterbrechung abgelaufen.");
+      EXPECT_EQ(Datei("Wettbewerb.txt").find("FristEnde"), std::string::npos);
+    } else {
+      EXPECT_TRUE(frist.Meldung.empty());
+    }
+    EXPECT_TRUE(bediener.Meldungen.empty());
+  }
+}
+
+// At the end of the program a running deadline expires in every file, its end with it.
+TEST_F(TFristTest, EndingTheProgramExpiresDeadlinesOfOtherCompetitions) {
+  ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Status=209\r\nARunden=2\r\nFristEnde=1800000100\r\n");
+  Anlegen("ARunden=2\r\nStatus=104\r\n", {{"Runden1.txt", Pools(BeispielPool)}});
+  Oeffnen();
+  FristAbgelaufenSpeichern(z, 2);
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"), "Status=213\r\nARunden=2\r\n");
+}
