@@ -17,6 +17,9 @@ std::optional<int32_t> ZahlLesen(std::string_view text);
 // ZahlLesen with a fallback for missing or malformed values.
 int32_t ZahlOder(std::string_view text, int32_t vorgabe);
 
+// Bytes below 32: CR, LF, TAB, NUL and the like have no place in a one-line text of a file.
+bool HatSteuerzeichen(std::string_view text);
+
 // Only the ASCII letters a-z become capitals; other bytes stay as they are.
 std::string GrossAscii(std::string_view text);
 // Case-insensitive for A-Z, by byte value otherwise.

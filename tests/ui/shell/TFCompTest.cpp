@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -237,4 +239,33 @@ TEST(Hauptfenster, ADeadlineStillRunningAtTheEndCountsAsExpired) {
   u.Z().TurnPara.Frist[2] = 500;
   f.close();
   EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt").find("Status=112"), std::string::npos);
+}
+
+TEST(Hauptfenster, PastedLineBreaksInHeaderNameAndCaptionNeverReachTheFiles) {
+  THauptfensterUmgebung u;
+  TFComp& f = u.Starten();
+  auto einfuegen = [](QLineEdit* feld, const QString& text) {
+    ASSERT_TRUE(feld->isVisible());
+    feld->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(feld, QKeySequence::Paste);
+    QTest::keyClick(feld, Qt::Key_Return);
+  };
+  Doppelklick(f.LabWK);
+  einfuegen(f.Name3, "Florett Damen\r\nStatus=200");
+  Doppelklick(f.LabN1);
+  einfuegen(f.EdN1, "Deutsche\tMeisterschaft");
+  Doppelklick(f.WettButtons[1]);
+  einfuegen(f.Tab, QString::fromUtf16(u"Da\0men", 6));
+  std::string wettbewerb = u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt");
+  EXPECT_NE(wettbewerb.find("Name3=Florett Damen Status=200\r\n"), std::string::npos) << wettbewerb;
+  EXPECT_NE(wettbewerb.find("Tab=Damen\r\n"), std::string::npos) << wettbewerb;
+  EXPECT_NE(u.Ordner.Lesen("Turnier/Turnier.txt").find("Name1=Deutsche Meisterschaft\r\n"), std::string::npos);
+
+  TFComp& neu = u.Neustart();
+  EXPECT_EQ(neu.LabWK->text(), "Florett Damen Status=200");
+  EXPECT_EQ(neu.WettButtons[1]->text(), "Damen");
+  EXPECT_EQ(u.Z().WettPara.Status, 0);
+  EXPECT_EQ(neu.Arbeitsbereich->currentWidget(), neu.SichtAllgemein);
+  EXPECT_EQ(u.Bediener.Meldungen, std::vector<std::string>{});
 }
