@@ -13,7 +13,7 @@
 
 namespace {
 
-void Einfuegen(QLineEdit* feld, const QString& text) {
+void PerZwischenablage(QLineEdit* feld, const QString& text) {
   QApplication::clipboard()->setText(text);
   QTest::keySequence(feld, QKeySequence::Paste);
 }
@@ -49,7 +49,7 @@ TEST_P(Einfuegen, APastedTextBecomesOneLineInTheField) {
   AnsiEingabeSichern(&feld, bediener);
   feld.setText("[]");
   feld.setCursorPosition(1);
-  Einfuegen(&feld, GetParam().Eingefuegt);
+  PerZwischenablage(&feld, GetParam().Eingefuegt);
   EXPECT_EQ(feld.text(), "[" + GetParam().Danach + "]");
   EXPECT_EQ(feld.cursorPosition(), 1 + GetParam().Danach.size());
   EXPECT_EQ(bediener.Meldungen, std::vector<std::string>{});
@@ -64,7 +64,7 @@ TEST(Einfuegen, AControlBesideACharacterTheFilesCannotHoldLeavesTheFieldAsItWas)
   AnsiEingabeSichern(&feld, bediener);
   feld.setText("Köln");
   feld.selectAll();
-  Einfuegen(&feld, QString::fromUtf8("Łódź\r\n"));
+  PerZwischenablage(&feld, QString::fromUtf8("Łódź\r\n"));
   EXPECT_EQ(feld.text(), QString::fromUtf8("Köln"));
   ASSERT_EQ(bediener.Meldungen.size(), 1u);
   EXPECT_NE(bediener.Meldungen[0].find("„Ł“"), std::string::npos);
@@ -81,7 +81,7 @@ TEST(Einfuegen, TheInputBoxKeepsItsAnswerOneLine) {
     auto* feld = dialog->findChild<QLineEdit*>();
     ASSERT_NE(feld, nullptr);
     feld->selectAll();
-    Einfuegen(feld, "12\r\n");
+    PerZwischenablage(feld, "12\r\n");
     eingefuegt = true;
     dialog->accept();
   });
