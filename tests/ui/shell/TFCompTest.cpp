@@ -269,3 +269,28 @@ TEST(Hauptfenster, PastedLineBreaksInHeaderNameAndCaptionNeverReachTheFiles) {
   EXPECT_EQ(neu.Arbeitsbereich->currentWidget(), neu.SichtAllgemein);
   EXPECT_EQ(u.Bediener.Meldungen, std::vector<std::string>{});
 }
+
+TEST(Hauptfenster, ACompetitionFolderRenamedWhileRunningIsNotMadeAnewUnasked) {
+  THauptfensterUmgebung u;
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Name3=Florett Damen\r\nTab=Damen\r\n");
+  TFComp& f = u.Starten();
+  std::filesystem::rename(u.Ordner.Pfad() / "Turnier/Wettbewerb1", u.Ordner.Pfad() / "Turnier/Wettbewerb1-alt");
+  u.Bediener.Antworten.assign(5, TBediener::Antwort::Nein);
+  QTest::mouseClick(f.WettButtons[2], Qt::LeftButton);
+  u.Abarbeiten();
+  QTest::mouseClick(f.WettButtons[1], Qt::LeftButton);
+  u.Abarbeiten();
+  ASSERT_FALSE(u.Bediener.Fragen.empty());
+  for (const auto& frage : u.Bediener.Fragen)
+    EXPECT_TRUE(frage.starts_with("Der Ordner von Wettbewerb 1 ist verschwunden.")) << frage;
+  EXPECT_FALSE(u.Ordner.Existiert("Turnier/Wettbewerb1"));
+  EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb1-alt/Wettbewerb.txt"), "Name3=Florett Damen\r\nTab=Damen\r\n");
+
+  // Said so, the folder is made anew, empty.
+  u.Bediener.Antworten = {TBediener::Antwort::Ja};
+  QTest::mouseClick(f.WettButtons[2], Qt::LeftButton);
+  u.Abarbeiten();
+  QTest::mouseClick(f.WettButtons[1], Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1"));
+}
