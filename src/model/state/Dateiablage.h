@@ -20,10 +20,10 @@ class TDateiablage {
  public:
   explicit TDateiablage(TBediener& bediener) : bediener_(bediener) {}
 
-  // Returns true when the file was not yet known as damaged, so that each
-  // damage is reported once.
   // Reads the file and remembers which file it was.
   TDateiInhalt Lesen(const std::filesystem::path& pfad);
+  // Returns true when the file was not yet known as damaged, so that each
+  // damage is reported once.
   bool AlsBeschaedigtMerken(const std::filesystem::path& pfad);
   bool IstBeschaedigt(const std::filesystem::path& pfad) const;
   // True when the file at pfad is no longer the one this store last read or wrote.

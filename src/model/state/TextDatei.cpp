@@ -36,7 +36,7 @@ bool ZeileMitSteuerzeichen(const std::vector<std::string>& zeilen) {
   return false;
 }
 
-// Closes on every path; the first error wins.
+// A descriptor that is closed on every path.
 class TDeskriptor {
  public:
   explicit TDeskriptor(int fd) : fd_(fd) {}
