@@ -12,8 +12,12 @@ bool StatusSpeichern(TZustand& z, const TStatus& neu, std::optional<TZeitpunkt> 
   else if (fristEnde)
     z.WettListe.Schreiben(FristEndeKey, FristEndeText(*fristEnde));
   z.WettPara.Status = StatusZahl(neu);
+  z.WettListe.Schreiben("Status", std::to_string(z.WettPara.Status));
+  const std::vector<std::string> versucht = z.WettListe.Zeilen;
   const bool gespeichert = z.WettbewerbSpeichern();
-  if (!gespeichert) {
+  // A file someone else changed has been read anew: that is what stands now.
+  const bool neuGeladen = z.WettListe.Zeilen != versucht;
+  if (!gespeichert && !neuGeladen) {
     z.WettPara.Status = vorher;
     z.WettListe.Zeilen = zeilen;
   }

@@ -21,7 +21,8 @@ TSchritt Gescheitert(std::string meldung);
 
 // The one place that stores a new status: "Wettbewerb.txt" is written with
 // it, the deadline's end only while the deadline runs. On a failed write the
-// status and the competition file's lines stay as they were, in memory too.
+// status and the competition file's lines stay as they were, in memory too,
+// unless the file was changed outside and has been read anew.
 bool StatusSpeichern(TZustand& z, const TStatus& neu, std::optional<TZeitpunkt> fristEnde = std::nullopt);
 
 // The message of a step whose status could not be stored.

@@ -47,7 +47,7 @@ bool TDABaum::DALaden() {
   ArrayLeeren();
   datei_.clear();
   fs::path datei = z_.WettbewerbPfad() / "DA.txt";
-  TDateiInhalt inhalt = TextDateiLesen(datei);
+  TDateiInhalt inhalt = z_.Ablage.Lesen(datei);
   if (!inhalt.Vorhanden || inhalt.Fehler) {
     // Nothing of a half-read file is used, and what an earlier load left in
     // memory belongs to no file any more.
@@ -68,7 +68,9 @@ bool TDABaum::DALaden() {
 
 bool TDABaum::DASpeichern() {
   if (datei_.empty()) return false;
-  return z_.Ablage.Schreiben(datei_, z_.DAListe.Zeilen);
+  if (z_.Ablage.Schreiben(datei_, z_.DAListe.Zeilen)) return true;
+  if (z_.Ablage.FremdGeaendert(datei_)) DALaden();
+  return false;
 }
 
 void TDABaum::Verwerfen() {

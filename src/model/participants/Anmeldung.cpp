@@ -37,11 +37,17 @@ std::optional<std::string> Check_ID(TZustand& z, const std::string& text, const 
   if (!z.Bediener.Bejaht(name + " unbekannt. Neu aufnehmen?", TBediener::Art::Bestaetigung, TBediener::Knoepfe::JaNein))
     return std::nullopt;
   key = NeuerKatalogSchluessel(katalog);
-  katalog.Schreiben(key, text);
+  std::vector<std::string> vorher = katalog.Zeilen;
+  if (!katalog.Schreiben(key, text)) {
+    z.Bediener.Meldung(name + " enthält Steuerzeichen und wird nicht aufgenommen.");
+    return std::nullopt;
+  }
+  std::vector<std::string> mitNeuem = katalog.Zeilen;
   if (!z.KatalogSpeichern(dateiBasis)) {
     // Keep memory and file alike: an entry only in memory would be lost at
-    // the next start while participants already point at it.
-    katalog.Schreiben(key, "");
+    // the next start while participants already point at it. A catalogue
+    // read anew (someone else changed the file) already is the file.
+    if (katalog.Zeilen == mitNeuem) katalog.Zeilen = std::move(vorher);
     return std::nullopt;
   }
   neuerText = Feld(text, ',', 1);

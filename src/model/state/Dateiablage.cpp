@@ -3,11 +3,15 @@
 #include <chrono>
 #include <ctime>
 
-#include "model/state/Ansi.h"
 #include "model/state/Bediener.h"
-#include "model/state/TextDatei.h"
 
 namespace fs = std::filesystem;
+
+TDateiInhalt TDateiablage::Lesen(const fs::path& pfad) {
+  TDateiInhalt inhalt = TextDateiLesen(pfad);
+  kennungen_[pfad.lexically_normal()] = inhalt.Kennung;
+  return inhalt;
+}
 
 bool TDateiablage::AlsBeschaedigtMerken(const fs::path& pfad) {
   // Once the damaged file is kept, what stands there now is the program's own.
@@ -17,6 +21,13 @@ bool TDateiablage::AlsBeschaedigtMerken(const fs::path& pfad) {
 
 bool TDateiablage::IstBeschaedigt(const fs::path& pfad) const {
   return beschaedigt_.count(pfad.lexically_normal()) > 0;
+}
+
+bool TDateiablage::FremdGeaendert(const fs::path& pfad) const {
+  auto bekannt = kennungen_.find(pfad.lexically_normal());
+  if (bekannt == kennungen_.end()) return false;
+  TDateiKennung jetzt = DateiKennung(pfad);
+  return jetzt.Vorhanden && jetzt != bekannt->second;
 }
 
 static std::string Zeitstempel() {
@@ -37,7 +48,8 @@ bool TDateiablage::KopieBewahren(const fs::path& pfad) {
     kopie = pfad;
     kopie += ".beschaedigt-" + Zeitstempel() + "-" + std::to_string(n);
   }
-  fs::copy_file(pfad, kopie, ec);
+  // The copy is on disk before the original can be replaced.
+  ec = DateiKopieren(pfad, kopie);
   if (ec) {
     bediener_.Meldung("Die beschädigte Datei „" + pfad.string() +
                       "“ konnte nicht gesichert werden und wird nicht überschrieben:\n" + FehlerText(ec));
@@ -55,12 +67,20 @@ std::error_code TDateiablage::SchreibenStill(const fs::path& pfad, const std::ve
     beschaedigt_.erase(normal);
     gesichert_.insert(normal);
   }
-  return TextDateiSchreiben(pfad, zeilen);
+  auto bekannt = kennungen_.find(normal);
+  TDateiKennung neu;
+  std::error_code ec = TextDateiSchreiben(pfad, zeilen, bekannt == kennungen_.end() ? nullptr : &bekannt->second, &neu);
+  // Also after a failed folder flush: the new file stands there all the same.
+  if (neu.Vorhanden) kennungen_[normal] = neu;
+  return ec;
 }
 
 bool TDateiablage::Schreiben(const fs::path& pfad, const std::vector<std::string>& zeilen) {
   std::error_code ec = SchreibenStill(pfad, zeilen);
-  if (ec && ec != std::errc::operation_canceled)
+  if (ec == TDateiFehler::FremdGeaendert)
+    bediener_.Meldung("Die Datei „" + pfad.string() +
+                      "“ wurde außerhalb von Tirelo geändert und wird nicht überschrieben. Sie wird neu geladen.");
+  else if (ec && ec != std::errc::operation_canceled)
     bediener_.Meldung("Die Datei „" + pfad.string() + "“ kann nicht geschrieben werden:\n" + FehlerText(ec));
   return !ec;
 }

@@ -1,24 +1,33 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "model/state/TextDatei.h"
+
 class TBediener;
 
 // Writes every file atomically and keeps a copy of a file that could not be
 // read completely before it is first overwritten, so damaged data stays
-// available for repair.
+// available for repair. A file that someone else has changed since this
+// program read or wrote it is not overwritten (FremdGeaendert): the caller
+// reads it anew.
 class TDateiablage {
  public:
   explicit TDateiablage(TBediener& bediener) : bediener_(bediener) {}
 
+  // Reads the file and remembers which file it was.
+  TDateiInhalt Lesen(const std::filesystem::path& pfad);
   // Returns true when the file was not yet known as damaged, so that each
   // damage is reported once.
   bool AlsBeschaedigtMerken(const std::filesystem::path& pfad);
   bool IstBeschaedigt(const std::filesystem::path& pfad) const;
+  // True when the file at pfad is no longer the one this store last read or wrote.
+  bool FremdGeaendert(const std::filesystem::path& pfad) const;
   // Writes the lines; on failure shows the platform's error text and returns false.
   bool Schreiben(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen);
   // The same, but the caller shows its own message on failure (a refused
@@ -31,4 +40,5 @@ class TDateiablage {
   TBediener& bediener_;
   std::set<std::filesystem::path> beschaedigt_;
   std::set<std::filesystem::path> gesichert_;
+  std::map<std::filesystem::path, TDateiKennung> kennungen_;
 };

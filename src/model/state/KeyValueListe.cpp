@@ -25,15 +25,17 @@ std::string TKeyValueListe::Lesen(std::string_view key) const {
   return i < 0 ? std::string() : std::string(WertVon(Zeilen[size_t(i)]));
 }
 
-void TKeyValueListe::Schreiben(std::string_view key, std::string_view value) {
+bool TKeyValueListe::Schreiben(std::string_view key, std::string_view value) {
+  if (HatSteuerzeichen(key) || HatSteuerzeichen(value)) return false;
   long i = Suche(key);
   if (value.empty()) {
     if (i >= 0) Zeilen.erase(Zeilen.begin() + i);
-    return;
+    return true;
   }
   std::string zeile = std::string(key) + "=" + std::string(value);
   if (i >= 0)
     Zeilen[size_t(i)] = std::move(zeile);
   else
     Zeilen.push_back(std::move(zeile));
+  return true;
 }

@@ -5,13 +5,14 @@
 #include <vector>
 
 // Ordered key=value lines. Keys match without regard to letter case; writing
-// an empty value removes the line, so a key is never stored empty.
+// an empty value removes the line, so a key is never stored empty. A key or
+// value holding a control character is refused: it would break the line.
 class TKeyValueListe {
  public:
   std::vector<std::string> Zeilen;
 
   std::string Lesen(std::string_view key) const;
-  void Schreiben(std::string_view key, std::string_view value);
+  bool Schreiben(std::string_view key, std::string_view value);
   void Leeren() { Zeilen.clear(); }
   size_t Anzahl() const { return Zeilen.size(); }
 

@@ -1,14 +1,154 @@
 #include "model/state/TextDatei.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <random>
+
+#include "model/state/Texte.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+TDateiStoerung& Stoerung() {
+  static TDateiStoerung stoerung;
+  return stoerung;
+}
+
+std::error_code Gestoert(TDateiSchritt schritt, const fs::path& pfad) {
+  return Stoerung() ? Stoerung()(schritt, pfad) : std::error_code();
+}
+
+std::error_code SystemFehler() { return std::error_code(errno, std::generic_category()); }
+
+TDateiKennung KennungVon(const struct stat& st) {
+  return {true, std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::uintmax_t(st.st_size),
+          std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool ZeileMitSteuerzeichen(const std::vector<std::string>& zeilen) {
+  for (const auto& z : zeilen)
+    if (::HatSteuerzeichen(z)) return true;
+  return false;
+}
+
+// A descriptor that is closed on every path.
+class TDeskriptor {
+ public:
+  explicit TDeskriptor(int fd) : fd_(fd) {}
+  ~TDeskriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TDeskriptor(const TDeskriptor&) = delete;
+  TDeskriptor& operator=(const TDeskriptor&) = delete;
+  int Fd() const { return fd_; }
+  std::error_code Schliessen() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? std::error_code() : SystemFehler();
+  }
+
+ private:
+  int fd_;
+};
+
+std::error_code AllesSchreiben(int fd, const fs::path& pfad, std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (auto ec = Gestoert(TDateiSchritt::Schreiben, pfad)) return ec;
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return SystemFehler();
+    }
+    bytes.remove_prefix(size_t(n));
+  }
+  return {};
+}
+
+std::error_code Synchronisieren(int fd, const fs::path& pfad) {
+  if (auto ec = Gestoert(TDateiSchritt::Sync, pfad)) return ec;
+  return ::fsync(fd) == 0 ? std::error_code() : SystemFehler();
+}
+
+// Makes a rename or a new name in the folder durable.
+std::error_code OrdnerSynchronisieren(const fs::path& datei) {
+  fs::path ordner = datei.parent_path().empty() ? fs::path(".") : datei.parent_path();
+  if (auto ec = Gestoert(TDateiSchritt::OrdnerSync, ordner)) return ec;
+  TDeskriptor fd(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Fd() < 0) return SystemFehler();
+  // Some file systems cannot flush a folder at all; nothing is lost there.
+  if (::fsync(fd.Fd()) != 0 && errno != EINVAL) return SystemFehler();
+  return fd.Schliessen();
+}
+
+// A new file under a name nobody else uses; a link or folder planted at that
+// name is never followed nor used.
+int NeuAnlegen(const fs::path& pfad, std::error_code& ec) {
+  if ((ec = Gestoert(TDateiSchritt::Anlegen, pfad))) return -1;
+  int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) ec = SystemFehler();
+  return fd;
+}
+
+fs::path TempName(const fs::path& ziel) {
+  static std::atomic<unsigned> zaehler{0};
+  static const unsigned zufall = std::random_device{}();
+  fs::path temp = ziel;
+  temp +=
+      ".neu-" + std::to_string(::getpid()) + "-" + std::to_string(zufall % 100000) + "-" + std::to_string(++zaehler);
+  return temp;
+}
+
+int TempAnlegen(const fs::path& ziel, fs::path& temp, std::error_code& ec) {
+  for (int versuch = 0; versuch < 20; ++versuch) {
+    temp = TempName(ziel);
+    int fd = NeuAnlegen(temp, ec);
+    if (fd >= 0 || ec != std::errc::file_exists) return fd;
+  }
+  return -1;
+}
+
+bool Schreibgeschuetzt(const fs::path& pfad) {
+  struct stat st;
+  if (::stat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  // The mode bits, not access(): the superuser may write anything.
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+class TDateiFehlerKategorie : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "tirelo-datei"; }
+  std::string message(int wert) const override {
+    switch (TDateiFehler(wert)) {
+      case TDateiFehler::Schreibgeschuetzt:
+        return "Die Datei ist schreibgeschützt";
+      case TDateiFehler::FremdGeaendert:
+        return "Die Datei wurde inzwischen von einem anderen Programm geändert";
+      case TDateiFehler::Steuerzeichen:
+        return "Der Text enthält Steuerzeichen";
+    }
+    return "Unbekannter Fehler";
+  }
+};
+
+}  // namespace
+
+const std::error_category& DateiFehlerKategorie() {
+  static const TDateiFehlerKategorie kategorie;
+  return kategorie;
+}
+
+void DateiStoerungSetzen(TDateiStoerung stoerung) { Stoerung() = std::move(stoerung); }
+
+TDateiKennung DateiKennung(const fs::path& pfad) {
+  struct stat st;
+  if (::stat(pfad.c_str(), &st) != 0) return {};
+  return KennungVon(st);
+}
 
 std::vector<std::string> ZeilenTrennen(std::string_view bytes) {
   size_t nul = bytes.find('\0');
@@ -42,95 +182,86 @@ std::string ZeilenVerbinden(const std::vector<std::string>& zeilen) {
   return bytes;
 }
 
+static std::error_code LesenRoh(const fs::path& pfad, std::string& bytes, TDateiKennung& kennung,
+                                std::uintmax_t grenze) {
+  TDeskriptor fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Fd() < 0) return SystemFehler();
+  struct stat st;
+  if (::fstat(fd.Fd(), &st) != 0) return SystemFehler();
+  kennung = KennungVon(st);
+  if (S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (std::uintmax_t(st.st_size) > grenze) return std::make_error_code(std::errc::file_too_large);
+  bytes.resize(size_t(st.st_size));
+  size_t gelesen = 0;
+  for (;;) {
+    if (gelesen == bytes.size()) bytes.resize(bytes.size() + 4096);
+    ssize_t n = ::read(fd.Fd(), bytes.data() + gelesen, bytes.size() - gelesen);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return SystemFehler();
+    if (n == 0) break;
+    gelesen += size_t(n);
+    if (gelesen > grenze) return std::make_error_code(std::errc::file_too_large);
+  }
+  bytes.resize(gelesen);
+  return {};
+}
+
 TDateiInhalt TextDateiLesen(const fs::path& pfad) {
   TDateiInhalt inhalt;
-  std::error_code ec;
-  if (!fs::exists(pfad, ec)) return inhalt;
+  std::string bytes;
+  std::error_code ec = LesenRoh(pfad, bytes, inhalt.Kennung, MaxDateiGroesse);
+  if (ec == std::errc::no_such_file_or_directory) return inhalt;
   inhalt.Vorhanden = true;
-  if (fs::is_directory(pfad, ec)) {
-    inhalt.Fehler = std::make_error_code(std::errc::is_a_directory);
-    return inhalt;
-  }
-  auto groesse = fs::file_size(pfad, ec);
   if (ec) {
     inhalt.Fehler = ec;
     return inhalt;
   }
-  if (groesse > MaxDateiGroesse) {
-    inhalt.Fehler = std::make_error_code(std::errc::file_too_large);
-    return inhalt;
-  }
-  std::ifstream datei(pfad, std::ios::binary);
-  if (!datei) {
-    inhalt.Fehler = std::error_code(errno ? errno : EACCES, std::generic_category());
-    return inhalt;
-  }
-  std::ostringstream puffer;
-  puffer << datei.rdbuf();
-  if (datei.bad()) {
-    inhalt.Fehler = std::make_error_code(std::errc::io_error);
-    return inhalt;
-  }
-  inhalt.Zeilen = ZeilenTrennen(puffer.str());
+  inhalt.Zeilen = ZeilenTrennen(bytes);
   return inhalt;
 }
 
-namespace {
-
-struct TSchreibFehlerPlan {
-  int Rest = 0;
-  std::errc Fehler{};
-  bool Ersetzt = false;
-} schreibFehlerPlan;
-
-}  // namespace
-
-void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt) { schreibFehlerPlan = {n, fehler, ersetzt}; }
-
-static std::error_code SystemFehler() { return std::error_code(errno, std::generic_category()); }
-
-std::error_code TextDateiSchreiben(const fs::path& pfad, const std::vector<std::string>& zeilen) {
-  if (schreibFehlerPlan.Rest > 0 && --schreibFehlerPlan.Rest == 0) {
-    if (schreibFehlerPlan.Ersetzt) TextDateiSchreiben(pfad, zeilen);
-    return std::make_error_code(schreibFehlerPlan.Fehler);
+std::error_code TextDateiSchreiben(const fs::path& pfad, const std::vector<std::string>& zeilen,
+                                   const TDateiKennung* gelesen, TDateiKennung* geschrieben) {
+  // A line break or NUL inside a text would split or end the record on the next reading.
+  if (ZeileMitSteuerzeichen(zeilen)) return TDateiFehler::Steuerzeichen;
+  if (Schreibgeschuetzt(pfad)) return TDateiFehler::Schreibgeschuetzt;
+  fs::path temp;
+  std::error_code ec;
+  TDeskriptor fd(TempAnlegen(pfad, temp, ec));
+  if (fd.Fd() < 0) return ec;
+  struct stat st;
+  if (!ec) ec = AllesSchreiben(fd.Fd(), temp, ZeilenVerbinden(zeilen));
+  if (!ec) ec = Synchronisieren(fd.Fd(), temp);
+  if (!ec && ::fstat(fd.Fd(), &st) != 0) ec = SystemFehler();
+  if (!ec) ec = fd.Schliessen();
+  if (!ec && gelesen) {
+    TDateiKennung jetzt = DateiKennung(pfad);
+    if (jetzt.Vorhanden && jetzt != *gelesen) ec = TDateiFehler::FremdGeaendert;
   }
-  const std::string bytes = ZeilenVerbinden(zeilen);
-  fs::path temp = pfad;
-  temp += ".neu";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return SystemFehler();
-  size_t geschrieben = 0;
-  while (geschrieben < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      std::error_code ec = SystemFehler();
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return ec;
-    }
-    geschrieben += size_t(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::error_code ec = SystemFehler();
+  if (!ec) ec = Gestoert(TDateiSchritt::Umbenennen, pfad);
+  if (!ec && ::rename(temp.c_str(), pfad.c_str()) != 0) ec = SystemFehler();
+  if (ec) {
     ::unlink(temp.c_str());
     return ec;
   }
+  if (geschrieben) *geschrieben = KennungVon(st);
+  return OrdnerSynchronisieren(pfad);
+}
+
+std::error_code DateiKopieren(const fs::path& quelle, const fs::path& ziel) {
+  std::string bytes;
+  TDateiKennung kennung;
+  // A damaged file may be of any size; all of it is kept.
+  if (auto ec = LesenRoh(quelle, bytes, kennung, UINTMAX_MAX)) return ec;
   std::error_code ec;
-  fs::rename(temp, pfad, ec);
-  if (ec) {
-    std::error_code ignoriert;
-    fs::remove(temp, ignoriert);
-    return ec;
-  }
-  // Make the rename itself durable.
-  int ordner =
-      ::open(pfad.parent_path().empty() ? "." : pfad.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (ordner >= 0) {
-    ::fsync(ordner);
-    ::close(ordner);
-  }
-  return {};
+  TDeskriptor fd(NeuAnlegen(ziel, ec));
+  if (fd.Fd() < 0) return ec;
+  if (!ec) ec = AllesSchreiben(fd.Fd(), ziel, bytes);
+  if (!ec) ec = Synchronisieren(fd.Fd(), ziel);
+  if (!ec) ec = fd.Schliessen();
+  if (!ec) ec = OrdnerSynchronisieren(ziel);
+  if (ec) ::unlink(ziel.c_str());
+  return ec;
 }
 
 std::string FehlerText(const std::error_code& fehler) {

@@ -1,10 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+// Which file stands at a path: another one, or the same one changed, means
+// that someone else has written it since.
+struct TDateiKennung {
+  bool Vorhanden = false;
+  std::uint64_t Geraet = 0;
+  std::uint64_t Knoten = 0;
+  std::uintmax_t Groesse = 0;
+  std::int64_t Zeit = 0;  // modification time in nanoseconds
+  bool operator==(const TDateiKennung&) const = default;
+};
+TDateiKennung DateiKennung(const std::filesystem::path& pfad);
 
 // Whole-file text access: lines split at CR LF, lone CR or lone LF, reading
 // stops at the first NUL byte; every line is written with CR LF.
@@ -12,25 +26,41 @@ struct TDateiInhalt {
   bool Vorhanden = false;
   std::error_code Fehler;  // set when the file exists but could not be read
   std::vector<std::string> Zeilen;
+  TDateiKennung Kennung;  // of the file that was read
 };
 
 TDateiInhalt TextDateiLesen(const std::filesystem::path& pfad);
 std::vector<std::string> ZeilenTrennen(std::string_view bytes);
 std::string ZeilenVerbinden(const std::vector<std::string>& zeilen);
 
-// Writes a temporary file beside the target, flushes it to disk and renames it
-// over the target, so the old or the new file survives a crash, never a torn one.
-std::error_code TextDateiSchreiben(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen);
+// Writes a temporary file of its own beside the target, flushes it to disk,
+// renames it over the target and flushes the folder, so the old or the new
+// file survives a crash, never a torn one. A write-protected target, a line
+// holding a control character, and a target that is no longer the file
+// `gelesen` (when given) are refused. `geschrieben` receives the new file's
+// identity.
+std::error_code TextDateiSchreiben(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen,
+                                   const TDateiKennung* gelesen = nullptr, TDateiKennung* geschrieben = nullptr);
 
-// Test seam for faults of the disk: the n-th write from now (1 = the next)
-// fails with the given error, before the target is touched, as a failing
-// write, flush or rename leaves it; with ersetzt the target is replaced and
-// the error reported all the same, as when only the folder flush fails.
-// n = 0 plans nothing.
-void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt = false);
+// Copies a file byte for byte to a new name and flushes copy and folder.
+std::error_code DateiKopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
 
 // Files beyond this size are refused as damaged: no file of a tournament comes near it.
 inline constexpr std::uintmax_t MaxDateiGroesse = 16u * 1024u * 1024u;
 
+// Refusals of the file layer itself, beside the platform's errors.
+enum class TDateiFehler { Schreibgeschuetzt = 1, FremdGeaendert, Steuerzeichen };
+const std::error_category& DateiFehlerKategorie();
+inline std::error_code make_error_code(TDateiFehler f) { return {int(f), DateiFehlerKategorie()}; }
+template <>
+struct std::is_error_code_enum<TDateiFehler> : std::true_type {};
+
 // Error text of the platform, in German where the usual cases allow it.
 std::string FehlerText(const std::error_code& fehler);
+
+// Fault injection for tests: asked before every system call that creates,
+// writes, flushes or renames a file; an error returned is taken as that
+// call's failure. Empty in the program.
+enum class TDateiSchritt { Anlegen, Schreiben, Sync, OrdnerSync, Umbenennen };
+using TDateiStoerung = std::function<std::error_code(TDateiSchritt schritt, const std::filesystem::path& pfad)>;
+void DateiStoerungSetzen(TDateiStoerung stoerung);

@@ -133,3 +133,9 @@ int VergleicheOhneGross(std::string_view a, std::string_view b) {
 bool GleichOhneGross(std::string_view a, std::string_view b) {
   return a.size() == b.size() && VergleicheOhneGross(a, b) == 0;
 }
+
+bool HatSteuerzeichen(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 32) return true;
+  return false;
+}

@@ -19,6 +19,9 @@ std::optional<int32_t> EingabeZahl(std::string_view text);
 // ZahlLesen with a fallback for missing or malformed values.
 int32_t ZahlOder(std::string_view text, int32_t vorgabe);
 
+// Bytes below 32: CR, LF, TAB, NUL and the like have no place in a one-line text of a file.
+bool HatSteuerzeichen(std::string_view text);
+
 // Only the ASCII letters a-z become capitals; other bytes stay as they are.
 std::string GrossAscii(std::string_view text);
 // Letter case of Windows-1252 text as the German Windows locale has it:

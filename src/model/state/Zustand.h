@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -67,7 +68,9 @@ class TZustand {
   // Files
   void TurnierOeffnen(const std::string& name);
   bool TurnierSpeichern();
-  void WettbewerbOeffnen(int n);
+  // False when the competition's folder vanished and the operator did not
+  // want it made anew: nothing of it can be written then.
+  bool WettbewerbOeffnen(int n);
   bool WettbewerbSpeichern();
   void TeilnehmerLaden();
   bool TeilnehmerSpeichern();
@@ -90,6 +93,15 @@ class TZustand {
   void WettParaAbleiten(int n);
   void StatusPruefen(int n);
   bool OrdnerAnlegen(const std::filesystem::path& ordner);
+  void TurnierDateiLaden();
+  void WettbewerbDateiLaden(int n);
+  bool WettbewerbsOrdnerPruefen(int n);
+  // Writes through the file store; a file someone else changed meanwhile is read anew instead.
+  bool GeschriebenOderNeuGeladen(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
+                                 const std::function<void()>& neuLaden);
+
+  // Competition folders that existed when the tournament was opened or were made since.
+  std::array<bool, 10> wettOrdnerBekannt_{};
 };
 
 int VglSchluessel(const TSetzEintrag& a, const TSetzEintrag& b);

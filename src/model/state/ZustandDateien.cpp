@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int MaxRunden = 9;
+constexpr int MaxWettbewerbe = 9;
 constexpr int MaxDirektA = 2;
 
 // Every line this program writes into a key=value file holds "="; one without
@@ -78,13 +79,20 @@ bool TZustand::OrdnerAnlegen(const fs::path& ordner) {
 }
 
 void TZustand::TurnierOeffnen(const std::string& name) {
-  TurnierListe.Leeren();
   TurnPara = TTurnPara{};
   TurnPara.Ordner = name;
   TurnPara.Pfad = Ordnertext(ProgrammPfad / name);
   OrdnerAnlegen(TurnierPfad());
+  std::error_code ec;
+  for (int n = 1; n <= MaxWettbewerbe; ++n)
+    wettOrdnerBekannt_[size_t(n)] = fs::is_directory(TurnierPfad() / ("Wettbewerb" + std::to_string(n)), ec);
+  TurnierDateiLaden();
+}
+
+void TZustand::TurnierDateiLaden() {
+  TurnierListe.Leeren();
   fs::path datei = TurnierPfad() / "Turnier.txt";
-  TDateiInhalt inhalt = TextDateiLesen(datei);
+  TDateiInhalt inhalt = Ablage.Lesen(datei);
   if (inhalt.Fehler) {
     LeseFehlerMelden(datei, inhalt.Fehler);
   } else if (inhalt.Vorhanden) {
@@ -102,17 +110,44 @@ bool TZustand::TurnierSpeichern() {
   TurnierListe.Schreiben("Name1", TurnPara.Name1);
   TurnierListe.Schreiben("Name2", TurnPara.Name2);
   TurnierListe.Schreiben("Ort", TurnPara.Ort);
-  return Ablage.Schreiben(TurnierPfad() / "Turnier.txt", TurnierListe.Zeilen);
+  return GeschriebenOderNeuGeladen(TurnierPfad() / "Turnier.txt", TurnierListe.Zeilen, [this] { TurnierDateiLaden(); });
 }
 
-void TZustand::WettbewerbOeffnen(int n) {
-  WettListe.Leeren();
+bool TZustand::GeschriebenOderNeuGeladen(const fs::path& datei, const std::vector<std::string>& zeilen,
+                                         const std::function<void()>& neuLaden) {
+  if (Ablage.Schreiben(datei, zeilen)) return true;
+  if (Ablage.FremdGeaendert(datei)) neuLaden();
+  return false;
+}
+
+bool TZustand::WettbewerbOeffnen(int n) {
   WettPara = TWettPara{};
   WettPara.Ordner = "Wettbewerb" + std::to_string(n);
   WettPara.Pfad = Ordnertext(TurnierPfad() / WettPara.Ordner);
-  OrdnerAnlegen(WettbewerbPfad());
+  bool ordnerDa = WettbewerbsOrdnerPruefen(n);
+  WettbewerbDateiLaden(n);
+  return ordnerDa;
+}
+
+bool TZustand::WettbewerbsOrdnerPruefen(int n) {
+  std::error_code ec;
+  bool bekannt = n >= 1 && n <= MaxWettbewerbe && wettOrdnerBekannt_[size_t(n)];
+  if (!fs::is_directory(WettbewerbPfad(), ec)) {
+    // A folder renamed or deleted behind the program's back must not silently become an empty competition.
+    if (bekannt && !Bediener.Bejaht("Der Ordner von Wettbewerb " + std::to_string(n) +
+                                        " ist verschwunden.\nSoll er leer neu angelegt werden?",
+                                    TBediener::Art::Warnung, TBediener::Knoepfe::JaNein))
+      return false;
+    if (!OrdnerAnlegen(WettbewerbPfad())) return false;
+  }
+  if (n >= 1 && n <= MaxWettbewerbe) wettOrdnerBekannt_[size_t(n)] = true;
+  return true;
+}
+
+void TZustand::WettbewerbDateiLaden(int n) {
+  WettListe.Leeren();
   fs::path datei = WettbewerbPfad() / "Wettbewerb.txt";
-  TDateiInhalt inhalt = TextDateiLesen(datei);
+  TDateiInhalt inhalt = Ablage.Lesen(datei);
   if (inhalt.Fehler) {
     LeseFehlerMelden(datei, inhalt.Fehler);
   } else {
@@ -157,14 +192,15 @@ void TZustand::StatusPruefen(int n) {
 
 bool TZustand::WettbewerbSpeichern() {
   WettListe.Schreiben("Status", std::to_string(WettPara.Status));
-  return Ablage.Schreiben(WettbewerbPfad() / "Wettbewerb.txt", WettListe.Zeilen);
+  return GeschriebenOderNeuGeladen(WettbewerbPfad() / "Wettbewerb.txt", WettListe.Zeilen,
+                                   [this] { WettbewerbDateiLaden(WettNr); });
 }
 
 void TZustand::TeilnehmerLaden() {
   TeilnListe.clear();
   AktTeiln = nullptr;
   fs::path datei = WettbewerbPfad() / "Teilnehmer.txt";
-  TDateiInhalt inhalt = TextDateiLesen(datei);
+  TDateiInhalt inhalt = Ablage.Lesen(datei);
   if (!inhalt.Vorhanden) return;
   if (inhalt.Fehler) {
     Bediener.Meldung("Fehler beim Lesen der Teilnehmerdaten\n" + FehlerText(inhalt.Fehler));
@@ -231,15 +267,21 @@ bool TZustand::TeilnehmerSpeichern() {
                              std::string_view(&endRunde, 1), std::to_string(t->EndPlatz)}));
   }
   std::error_code ec = Ablage.SchreibenStill(WettbewerbPfad() / "Teilnehmer.txt", zeilen);
-  if (ec && ec != std::errc::operation_canceled)
+  if (ec == TDateiFehler::FremdGeaendert) {
+    Bediener.Meldung(
+        "Die Teilnehmerdaten wurden außerhalb von Tirelo geändert und werden nicht überschrieben. Sie werden neu "
+        "geladen.");
+    TeilnehmerLaden();
+  } else if (ec && ec != std::errc::operation_canceled) {
     Bediener.Meldung("Teilnehmerdaten können nicht gespeichert werden\n" + FehlerText(ec));
+  }
   return !ec;
 }
 
 void TZustand::KatalogLaden(TKeyValueListe& katalog, const std::string& dateiName) {
   katalog.Leeren();
   fs::path datei = ProgrammPfad / dateiName;
-  TDateiInhalt inhalt = TextDateiLesen(datei);
+  TDateiInhalt inhalt = Ablage.Lesen(datei);
   if (!inhalt.Vorhanden || inhalt.Fehler) {
     if (inhalt.Fehler) Ablage.AlsBeschaedigtMerken(datei);
     Bediener.Meldung(dateiName + " konnte nicht gelesen werden");
@@ -253,8 +295,9 @@ void TZustand::NationenLaden() { KatalogLaden(NationKatalog, "Nationen.txt"); }
 void TZustand::VereineLaden() { KatalogLaden(VereinKatalog, "Vereine.txt"); }
 
 bool TZustand::KatalogSpeichern(const std::string& dateiBasis) {
-  const TKeyValueListe& katalog = dateiBasis == "Nationen" ? NationKatalog : VereinKatalog;
-  return Ablage.Schreiben(ProgrammPfad / (dateiBasis + ".txt"), katalog.Zeilen);
+  TKeyValueListe& katalog = dateiBasis == "Nationen" ? NationKatalog : VereinKatalog;
+  return GeschriebenOderNeuGeladen(ProgrammPfad / (dateiBasis + ".txt"), katalog.Zeilen,
+                                   [&] { KatalogLaden(katalog, dateiBasis + ".txt"); });
 }
 
 int TZustand::RundenDateiNummer(int stufe) const { return stufe <= WettPara.ARunden ? stufe : WettPara.ARunden + 1; }
@@ -267,7 +310,7 @@ void TZustand::TableausLaden(int stufe) {
   TableauListe.clear();
   AktTableau = -1;
   fs::path datei = RundenDatei(stufe);
-  TDateiInhalt inhalt = TextDateiLesen(datei);
+  TDateiInhalt inhalt = Ablage.Lesen(datei);
   if (!inhalt.Vorhanden) return;
   if (inhalt.Fehler) {
     LeseFehlerMelden(datei, inhalt.Fehler);
@@ -286,7 +329,7 @@ bool TZustand::TableausSpeichern(int stufe) {
   std::vector<std::string> zeilen;
   zeilen.reserve(TableauListe.size());
   for (const auto& tableau : TableauListe) zeilen.push_back(KommaZeileSchreiben(tableau));
-  return Ablage.Schreiben(RundenDatei(stufe), zeilen);
+  return GeschriebenOderNeuGeladen(RundenDatei(stufe), zeilen, [&] { TableausLaden(stufe); });
 }
 
 void TZustand::LeseFehlerMelden(const fs::path& datei, const std::error_code& fehler) {

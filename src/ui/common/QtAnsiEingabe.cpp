@@ -21,10 +21,32 @@ QString ErstesFremdesZeichen(const QString& text) {
 
 }  // namespace
 
+QString Einzeilig(const QString& text) {
+  QString aus;
+  aus.reserve(text.size());
+  for (int i = 0; i < text.size(); ++i) {
+    QChar c = text[i];
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    if (c == u'\r' || c == u'\n' || c == u'\t')
+      aus += u' ';
+    else if (c.unicode() >= 32)
+      aus += c;
+  }
+  return aus;
+}
+
 void AnsiEingabeSichern(QLineEdit* edit, TBediener& bediener) {
   auto* letzterGueltiger = new QString(edit->text());
   QObject::connect(edit, &QObject::destroyed, [letzterGueltiger] { delete letzterGueltiger; });
   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, &bediener, letzterGueltiger](const QString& text) {
+    // A copied spreadsheet cell ends in CR LF; in a file a line break would split the record.
+    QString einzeilig = Einzeilig(text);
+    if (einzeilig != text) {
+      int cursor = std::max(0, edit->cursorPosition() - int(text.size() - einzeilig.size()));
+      edit->setText(einzeilig);  // comes back here for the Windows-1252 check
+      edit->setCursorPosition(std::min(cursor, int(edit->text().size())));
+      return;
+    }
     QString fremd = ErstesFremdesZeichen(text);
     if (fremd.isEmpty()) {
       *letzterGueltiger = text;

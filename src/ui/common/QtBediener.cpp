@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "ui/common/QtAnsiEingabe.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ std::optional<std::string> TQtBediener::Eingabe(const std::string& titel, const 
   dialog.setWindowTitle(QString::fromStdString(titel));
   dialog.setLabelText(QString::fromStdString(prompt));
   dialog.setTextValue(QString::fromStdString(vorgabe));
+  if (auto* zeile = dialog.findChild<QLineEdit*>()) AnsiEingabeSichern(zeile, *this);
   dialog.setOkButtonText("OK");
   dialog.setCancelButtonText("Abbrechen");
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
+#include <iostream>
 
+#include "model/state/Ordnersperre.h"
 #include "ui/common/QtBediener.h"
 #include "ui/shell/TFComp.h"
 
@@ -18,7 +20,15 @@ int TireloStarten(QApplication& app) {
     QApplication::installTranslator(uebersetzung);
 
   TQtBediener bediener;
-  TFComp hauptfenster(QApplication::applicationDirPath().toStdString(), bediener);
+  const std::string programmPfad = QApplication::applicationDirPath().toStdString();
+  // Two programs on one folder would overwrite each other's files without a word.
+  TOrdnerSperre sperre(programmPfad);
+  if (!sperre.Gehalten()) {
+    std::cerr << sperre.Meldung() << std::endl;
+    bediener.Meldung(sperre.Meldung());
+    return 1;
+  }
+  TFComp hauptfenster(programmPfad, bediener);
   // Without a window manager "maximised" means nothing, so fill the screen first.
   hauptfenster.setGeometry(QApplication::primaryScreen()->availableGeometry());
   hauptfenster.showMaximized();

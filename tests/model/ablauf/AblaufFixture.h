@@ -12,6 +12,7 @@
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/PoolBeispiel.h"
+#include "support/SchreibFehler.h"
 #include "support/TempOrdner.h"
 
 // One competition of four fencers over a program folder, written file by

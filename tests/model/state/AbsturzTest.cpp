@@ -58,6 +58,9 @@ TEST(Absturz, KilledWritesLeaveTheLastOrThePreviousVersionWhole) {
     ASSERT_GE(kind, 0);
     if (kind == 0) {
       close(rohr[0]);
+      // As a restarted program would, it reads first what the killed one left.
+      z.TeilnehmerLaden();
+      z.TableausLaden(1);
       for (int v = letzteVersion + 1;; ++v) {
         VersionSetzen(z, v);
         z.TeilnehmerSpeichern();

@@ -19,16 +19,38 @@ TEST(TextDatei, WritesCrLfAndReplacesAtomically) {
   ordner.Schreiben("x.txt", "alt\n");
   ASSERT_FALSE(TextDateiSchreiben(datei, {"neu", "zwei"}));
   EXPECT_EQ(ordner.Lesen("x.txt"), "neu\r\nzwei\r\n");
-  EXPECT_FALSE(ordner.Existiert("x.txt.neu"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
 }
 
 TEST(TextDatei, FailedWriteLeavesTheOldFile) {
   TTempOrdner ordner;
   ordner.Schreiben("x.txt", "alt\r\n");
-  // A folder where the temporary file must go makes the write fail for every user.
-  std::filesystem::create_directory(ordner.Pfad() / "x.txt.neu");
-  EXPECT_TRUE(TextDateiSchreiben(ordner.Pfad() / "x.txt", {"neu"}));
+  DateiStoerungSetzen([](TDateiSchritt s, const std::filesystem::path&) {
+    return s == TDateiSchritt::Umbenennen ? std::make_error_code(std::errc::io_error) : std::error_code();
+  });
+  std::error_code ec = TextDateiSchreiben(ordner.Pfad() / "x.txt", {"neu"});
+  DateiStoerungSetzen({});
+  EXPECT_EQ(ec, std::errc::io_error);
   EXPECT_EQ(ordner.Lesen("x.txt"), "alt\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);
+}
+
+TEST(TextDatei, TheIdentityOfTheFileReadGuardsTheReplacement) {
+  TTempOrdner ordner;
+  auto datei = ordner.Pfad() / "x.txt";
+  ordner.Schreiben("x.txt", "alt\r\n");
+  TDateiInhalt gelesen = TextDateiLesen(datei);
+  EXPECT_EQ(gelesen.Kennung, DateiKennung(datei));
+  TDateiKennung geschrieben;
+  ASSERT_FALSE(TextDateiSchreiben(datei, {"eigen"}, &gelesen.Kennung, &geschrieben));
+  EXPECT_EQ(geschrieben, DateiKennung(datei));
+  // Now someone else writes: the older identity no longer matches.
+  ordner.Schreiben("x.txt", "fremd\r\n");
+  EXPECT_EQ(TextDateiSchreiben(datei, {"eigen2"}, &geschrieben), TDateiFehler::FremdGeaendert);
+  EXPECT_EQ(ordner.Lesen("x.txt"), "fremd\r\n");
+  // A file that was missing when read and stands there now is someone else's too.
+  TDateiKennung fehlte;
+  EXPECT_EQ(TextDateiSchreiben(datei, {"eigen3"}, &fehlte), TDateiFehler::FremdGeaendert);
 }
 
 TEST(TextDatei, ReadsMissingAndTooLargeFilesAsSuch) {

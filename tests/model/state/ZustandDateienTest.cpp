@@ -201,3 +201,30 @@ TEST_F(ZustandDateien, ARunningDeadlineWithoutCounterIsStoredAsExpired) {
   EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"), "Status=213\r\nARunden=2\r\n");
   EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb3/Wettbewerb.txt"), "Status=204\r\nARunden=2\r\n");
 }
+
+TEST_F(ZustandDateien, AVanishedCompetitionFolderIsMadeAnewOnlyWhenTheOperatorSaysSo) {
+  ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=4\r\nName3=Florett Damen\r\n");
+  Oeffnen();
+  // A competition whose folder did not exist at opening is simply made.
+  EXPECT_TRUE(z.WettbewerbOeffnen(2));
+  EXPECT_TRUE(ordner.Existiert("Turnier/Wettbewerb2"));
+  EXPECT_EQ(bediener.Fragen, std::vector<std::string>{});
+
+  for (int n : {1, 2}) {
+    std::string name = "Turnier/Wettbewerb" + std::to_string(n);
+    std::filesystem::rename(ordner.Pfad() / name, ordner.Pfad() / (name + "-umbenannt"));
+    bediener.Fragen.clear();
+    bediener.Antworten = {TBediener::Antwort::Nein};
+    EXPECT_FALSE(z.WettbewerbOeffnen(n));
+    EXPECT_FALSE(ordner.Existiert(name));
+    ASSERT_EQ(bediener.Fragen.size(), 1u);
+    EXPECT_EQ(bediener.Fragen[0].rfind("Der Ordner von Wettbewerb " + std::to_string(n) + " ist verschwunden.", 0), 0u);
+    // Nothing can be written into the missing folder, so nothing appears there either.
+    EXPECT_FALSE(z.WettbewerbSpeichern());
+    EXPECT_FALSE(ordner.Existiert(name));
+
+    bediener.Antworten = {TBediener::Antwort::Ja};
+    EXPECT_TRUE(z.WettbewerbOeffnen(n));
+    EXPECT_TRUE(ordner.Existiert(name));
+  }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,4 +197,26 @@ TEST_F(Anmeldedialog, CharactersTheFilesCannotHoldAreRefused) {
   EXPECT_EQ(z.TeilnPuffer.Name,
             "\xD3"
             "d\x9E");  // capitalised ó
+}
+
+TEST_F(Anmeldedialog, PastedSpreadsheetCellsBecomeOneLineFields) {
+  skript.Dann([](QDialog& d) {
+    auto& a = static_cast<TFAnmelde&>(d);
+    auto einfuegen = [](QLineEdit* feld, const QString& text) {
+      QApplication::clipboard()->setText(text);
+      QTest::keySequence(feld, QKeySequence::Paste);
+    };
+    einfuegen(a.EditName, "anna\r\nzweite");
+    einfuegen(a.EditVor, QString::fromUtf16(u"Eva\0X", 5));
+    einfuegen(a.ComboVer->lineEdit(), "FC\tBonn");
+    einfuegen(a.EditEMail, "eva@example.org\r\n");
+    Enter(a.EditName);
+  });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  const TTeiln& t = z.TeilnPuffer;
+  EXPECT_EQ(t.Name, "Anna Zweite");
+  EXPECT_EQ(t.Vorname.size(), 4u);
+  EXPECT_EQ(t.Verein, "2");
+  EXPECT_EQ(t.EMail, "eva@example.org ");
+  EXPECT_TRUE(bediener.Fragen.empty());
 }

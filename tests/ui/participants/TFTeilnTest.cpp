@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "model/state/TextDatei.h"
 #include "support/QtHauptfenster.h"
 #include "support/QtModalSkript.h"
 #include "ui/common/TFSetzen.h"
@@ -298,8 +299,18 @@ TEST_F(Teilnehmerliste, AbsentRegistrationsAreDeletedOnTheFirstClickAndSeededOnT
 
 TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenIsTriedAgainWhenTheListIsLeft) {
   TFTeiln& t = Starten("ARunden=2\r\n", Vier);
-  // A folder where the temporary file would go makes every write fail.
-  const std::filesystem::path sperre = u.Ordner.Pfad() / "Turnier/Wettbewerb1/Teilnehmer.txt.neu";
+  // Every write of the participant file fails while it is blocked.
+  struct TSperre {
+    void Setzen() {
+      DateiStoerungSetzen([](TDateiSchritt s, const std::filesystem::path& p) {
+        return s == TDateiSchritt::Anlegen && p.filename().string().starts_with("Teilnehmer.txt")
+                   ? std::make_error_code(std::errc::permission_denied)
+                   : std::error_code();
+      });
+    }
+    void Aufheben() { DateiStoerungSetzen({}); }
+    ~TSperre() { Aufheben(); }
+  } sperre;
   auto verlassenUndOeffnen = [&] {
     QTabBar* tabs = Reiter(*u.Fenster);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
@@ -309,7 +320,7 @@ TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenIsTriedAgainWhenTheLi
     return datei;
   };
 
-  std::filesystem::create_directory(sperre);
+  sperre.Setzen();
   TModalSkript anmeldung(*t.Anmelde);
   anmeldung.Dann([](QDialog& d) {
     auto& a = static_cast<TFAnmelde&>(d);
@@ -321,16 +332,16 @@ TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenIsTriedAgainWhenTheLi
   ASSERT_EQ(u.Bediener.Meldungen.size(), 1u);
   EXPECT_TRUE(u.Bediener.Meldungen[0].starts_with("Teilnehmerdaten können nicht gespeichert werden"));
   EXPECT_EQ(Items(), (QStringList{"1", "2", "3", "4", "5"}));
-  std::filesystem::remove(sperre);
+  sperre.Aufheben();
   EXPECT_NE(verlassenUndOeffnen().find("\r\n5,0,Neu,"), std::string::npos);
 
   // The new registration is not marked present, so 2 and 5 go.
-  std::filesystem::create_directory(sperre);
+  sperre.Setzen();
   u.Bediener.Antworten = {A::Ja};
   Klicken(t.ButtSetzen1);
   EXPECT_EQ(Items(), (QStringList{"1", "3", "4"}));
   EXPECT_NE(Datei("Teilnehmer.txt").find("\r\n2,"), std::string::npos);
-  std::filesystem::remove(sperre);
+  sperre.Aufheben();
   const std::string datei = verlassenUndOeffnen();
   EXPECT_EQ(datei.find("\r\n2,"), std::string::npos);
   EXPECT_EQ(datei.find("\r\n5,"), std::string::npos);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -301,4 +303,58 @@ TEST(Hauptfenster, ADeadlineSurvivesARestartWithItsEnd) {
                       "Die Protestfrist von „Degen“ ist während der Unterbrechung abgelaufen."),
             u.Bediener.Meldungen.end());
   f.close();
+}
+
+TEST(Hauptfenster, PastedLineBreaksInHeaderNameAndCaptionNeverReachTheFiles) {
+  THauptfensterUmgebung u;
+  TFComp& f = u.Starten();
+  auto einfuegen = [](QLineEdit* feld, const QString& text) {
+    ASSERT_TRUE(feld->isVisible());
+    feld->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(feld, QKeySequence::Paste);
+    QTest::keyClick(feld, Qt::Key_Return);
+  };
+  Doppelklick(Kind<QLabel>(f, "LabWK"));
+  einfuegen(Kind<TFInplaceEdit>(f, "Name3"), "Florett Damen\r\nStatus=200");
+  Doppelklick(Kind<QLabel>(f, "LabN1"));
+  einfuegen(Kind<TFInplaceEdit>(f, "EdN1"), "Deutsche\tMeisterschaft");
+  Doppelklick(WettKnopf(f, 1));
+  einfuegen(Kind<TFInplaceEdit>(f, "Tab"), QString::fromUtf16(u"Da\0men", 6));
+  std::string wettbewerb = u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt");
+  EXPECT_NE(wettbewerb.find("Name3=Florett Damen Status=200\r\n"), std::string::npos) << wettbewerb;
+  EXPECT_NE(wettbewerb.find("Tab=Damen\r\n"), std::string::npos) << wettbewerb;
+  EXPECT_NE(u.Ordner.Lesen("Turnier/Turnier.txt").find("Name1=Deutsche Meisterschaft\r\n"), std::string::npos);
+
+  TFComp& neu = u.Neustart();
+  EXPECT_EQ(Kind<QLabel>(neu, "LabWK")->text(), "Florett Damen Status=200");
+  EXPECT_EQ(WettKnopf(neu, 1)->text(), "Damen");
+  EXPECT_EQ(u.Z().WettPara.Status, 0);
+  EXPECT_EQ(Arbeitsbereich(neu)->currentWidget(), Teil<TFWAllgemein>(neu));
+  EXPECT_EQ(u.Bediener.Meldungen, std::vector<std::string>{});
+}
+
+TEST(Hauptfenster, ACompetitionFolderRenamedWhileRunningIsNotMadeAnewUnasked) {
+  THauptfensterUmgebung u;
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Name3=Florett Damen\r\nTab=Damen\r\n");
+  TFComp& f = u.Starten();
+  std::filesystem::rename(u.Ordner.Pfad() / "Turnier/Wettbewerb1", u.Ordner.Pfad() / "Turnier/Wettbewerb1-alt");
+  u.Bediener.Antworten.assign(5, TBediener::Antwort::Nein);
+  QTest::mouseClick(WettKnopf(f, 2), Qt::LeftButton);
+  u.Abarbeiten();
+  QTest::mouseClick(WettKnopf(f, 1), Qt::LeftButton);
+  u.Abarbeiten();
+  ASSERT_FALSE(u.Bediener.Fragen.empty());
+  for (const auto& frage : u.Bediener.Fragen)
+    EXPECT_TRUE(frage.starts_with("Der Ordner von Wettbewerb 1 ist verschwunden.")) << frage;
+  EXPECT_FALSE(u.Ordner.Existiert("Turnier/Wettbewerb1"));
+  EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb1-alt/Wettbewerb.txt"), "Name3=Florett Damen\r\nTab=Damen\r\n");
+
+  // Said so, the folder is made anew, empty.
+  u.Bediener.Antworten = {TBediener::Antwort::Ja};
+  QTest::mouseClick(WettKnopf(f, 2), Qt::LeftButton);
+  u.Abarbeiten();
+  QTest::mouseClick(WettKnopf(f, 1), Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1"));
 }

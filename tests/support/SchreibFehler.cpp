@@ -1,0 +1,21 @@
+#include "support/SchreibFehler.h"
+
+#include <memory>
+
+#include "model/state/TextDatei.h"
+
+void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt) {
+  if (n <= 0) {
+    DateiStoerungSetzen({});
+    return;
+  }
+  // Every write creates one temporary file: counting those counts the writes.
+  auto rest = std::make_shared<int>(n);
+  DateiStoerungSetzen([rest, fehler, ersetzt](TDateiSchritt schritt, const std::filesystem::path&) -> std::error_code {
+    if (schritt == TDateiSchritt::Anlegen && *rest > 0) --*rest;
+    if (*rest != 0) return {};
+    if (schritt != (ersetzt ? TDateiSchritt::OrdnerSync : TDateiSchritt::Anlegen)) return {};
+    *rest = -1;  // one failure only
+    return std::make_error_code(fehler);
+  });
+}
