@@ -31,7 +31,7 @@ void KeyValuePruefen(TZustand& z, const std::vector<std::string>& zeilen, const 
 bool WettbewerbsZeileGueltig(const std::string& zeile) {
   std::string key = GrossAscii(TKeyValueListe::KeyVon(zeile));
   std::string wert(TKeyValueListe::WertVon(zeile));
-  for (const char* text : {"NAME3", "TAB", "HLAUF", "PLATZ3"})
+  for (const char* text : {"NAME3", "TAB", "HLAUF", "PLATZ3", "GESCHLECHT", "KATEGORIE", "DATUM"})
     if (key == text) return true;
   for (const char* zahl : {"STATUS", "WAFFE", "TIDR", "ARUNDEN", "DIREKTA", "TIDA"})
     if (key == zahl) return ZahlLesen(wert).has_value();
@@ -305,6 +305,7 @@ void TZustand::WettbewerbsdatenLoeschen() {
     fs::remove(runden, ec);
   }
   fs::remove(ordner / "DA.txt", ec);
+  fs::remove(ordner / "Zusatz.txt", ec);
 }
 
 void TZustand::FristAlsAbgelaufenSpeichern(int n) {

@@ -14,6 +14,7 @@ class QButtonGroup;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
+class TFImport;
 class TFInplaceEdit;
 class TFSetzen;
 class TFSicht;
@@ -64,6 +65,7 @@ class TFComp : public QWidget, public TNavigation {
   TFSicht* SichtAufAb = nullptr;
   TFSicht* SichtDA = nullptr;
   TFSicht* SichtFinale = nullptr;
+  TFImport* ImportDialog = nullptr;
   // The bracket of the open competition, shared by the ranking, DA and final views.
   std::unique_ptr<TDABaum> DABaum;
 
