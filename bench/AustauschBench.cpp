@@ -73,7 +73,13 @@ std::vector<TTableau> Pools(int n) {
     TTableau pool;
     for (int i = 1; i <= groesse; ++i) {
       std::string zellen;
-      for (int j = 1; j <= groesse; ++j) zellen += i == j ? "  " : i < j ? "V5" : "D" + std::to_string((i + j) % 5);
+      for (int j = 1; j <= groesse; ++j)
+        if (i == j)
+          zellen.append("  ");
+        else if (i < j)
+          zellen.append("V5");
+        else
+          zellen.append("D").append(std::to_string((i + j) % 5));
       const int v = groesse - i;
       pool.push_back(std::to_string(erster + i - 1) + "=" + zellen + "|" + std::to_string(groesse - 1) + "|" +
                      std::to_string(v) + "|25|20|5|" + std::to_string(v * 1000 / std::max(1, groesse - 1)) + "|/" +

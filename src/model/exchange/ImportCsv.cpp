@@ -143,8 +143,7 @@ TImportDaten CsvImportLesen(std::string_view bytes) {
     zeile.Zeile = zeilen[z].Zeile;
     for (size_t f = 0; f < zeilen[z].Felder.size() && f < zuordnung.size(); ++f)
       if (zuordnung[f] >= 0) zeile.*(Spalten[size_t(zuordnung[f])].Feld) = Getrimmt(zeilen[z].Felder[f]);
-    std::string sexe = GrossAscii(zeile.Geschlecht);
-    zeile.Geschlecht = (sexe == "M" || sexe == "H") ? "M" : (sexe == "F" || sexe == "W" || sexe == "D") ? "F" : "";
+    zeile.Geschlecht = GeschlechtLesen(zeile.Geschlecht);
     daten.Zeilen.push_back(std::move(zeile));
   }
   return daten;

@@ -14,6 +14,13 @@ std::optional<TImportFormat> FormatVon(const fs::path& datei) {
   return std::nullopt;
 }
 
+std::string GeschlechtLesen(std::string_view text) {
+  const std::string gross = GrossAscii(text);
+  if (gross == "M" || gross == "H") return std::string(1, 'M');
+  if (gross == "F" || gross == "W" || gross == "D") return std::string(1, 'F');
+  return {};
+}
+
 TImportDaten ImportDateiLesen(const fs::path& datei) {
   TImportDaten daten;
   auto format = FormatVon(datei);

@@ -35,6 +35,10 @@ std::optional<TImportFormat> FormatVon(const std::filesystem::path& datei);
 // with all their results come nowhere near it.
 inline constexpr std::uintmax_t MaxImportGroesse = 16u * 1024u * 1024u;
 
+// "M" for the spellings of men (M, H for homme), "F" for women (F, W, D for
+// Dame), empty for anything else.
+std::string GeschlechtLesen(std::string_view text);
+
 // Reads an entry list file; refuses a missing, unreadable or oversized file
 // and an unknown extension with a German message.
 TImportDaten ImportDateiLesen(const std::filesystem::path& datei);

@@ -86,9 +86,7 @@ TImportZeile ZeileVon(const pugi::xml_node& tireur, int nr) {
   if (z.Lizenz.empty()) z.Lizenz = Attribut(tireur, "LicenceNat");
   z.FIEID = Attribut(tireur, "ID");
   z.Geburtsdatum = Attribut(tireur, "DateNaissance");
-  std::string sexe = GrossAscii(Attribut(tireur, "Sexe"));
-  if (sexe == "M" || sexe == "H") z.Geschlecht = "M";  // homme
-  if (sexe == "F" || sexe == "D") z.Geschlecht = "F";  // femme, Dame
+  z.Geschlecht = GeschlechtLesen(Attribut(tireur, "Sexe"));
   std::string hand = GrossAscii(Attribut(tireur, "Lateralite"));
   if (hand == "G" || hand == "D") z.Haendigkeit = hand;
   return z;

@@ -13,6 +13,7 @@
 #include "model/exchange/ExportAngaben.h"
 #include "model/exchange/Import.h"
 #include "model/exchange/Zusatz.h"
+#include "model/state/Einstellungen.h"
 
 namespace {
 
@@ -227,6 +228,36 @@ TEST_F(ExportTest, ExportedEntriesImportIntoAnEmptyCompetitionAsTheSameParticipa
     fs::remove(leer.WettbewerbPfad() / "Teilnehmer.txt");
     fs::remove(leer.WettbewerbPfad() / "Zusatz.txt");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExportAngaben, KeptInTheCompetitionFileThroughASettingsSaveAndDefaultedInOlderFiles) {
+  TTempOrdner ordner;
+  TBedienerSkript bediener;
+  ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=0\r\nWaffe=1\r\nTidR=5\r\n");
+  TZustand z(ordner.Pfad(), bediener);
+  z.TurnierOeffnen("Turnier");
+  z.WettbewerbOeffnen(1);
+  TExportAngaben alt = ExportAngabenLesen(z.WettListe);
+  EXPECT_EQ(alt.Geschlecht, "X");
+  EXPECT_EQ(alt.Kategorie, "S");
+  EXPECT_EQ(ExportAngabenFehler(alt), "");  // today's date
+
+  ASSERT_TRUE(ExportAngabenSpeichern(z, {"F", "J", "24.12.2026"}));
+  TEinstellungen einstellungen;
+  einstellungen.AnzeigenBauen(z);
+  einstellungen.SaveEingaben(z);
+  z.WettbewerbOeffnen(1);
+  EXPECT_EQ(bediener.Meldungen, std::vector<std::string>{});  // the new keys are no damage
+  TExportAngaben neu = ExportAngabenLesen(z.WettListe);
+  EXPECT_EQ(neu.Geschlecht, "F");
+  EXPECT_EQ(neu.Kategorie, "J");
+  EXPECT_EQ(neu.Datum, "24.12.2026");
+  EXPECT_NE(ExportAngabenFehler({"H", "S", "24.12.2026"}), "");
+  EXPECT_NE(ExportAngabenFehler({"M", "S", "2026-12-24"}), "");
 }
 
 }  // namespace
