@@ -14,6 +14,11 @@ std::string ExportGesperrt(const TZustand& z) {
     return "Der Wettbewerb ist noch in der Anmeldung; es gibt keine Ergebnisse zu exportieren.";
   int waffe = ZahlOder(z.WettListe.Lesen("Waffe"), 0);
   if (waffe < 0 || waffe > 2) return "Für den Export muss eine Waffe gewählt sein.";
+  // Without the pools of the first pass the file would hold no stage at all.
+  std::error_code ec;
+  if (!fs::exists(z.RundenDatei(1), ec))
+    return "Die Runden des 1. Durchgangs fehlen (" + z.RundenDatei(1).filename().string() +
+           "); es gibt keine Ergebnisse zu exportieren.";
   return {};
 }
 

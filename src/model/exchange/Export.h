@@ -20,7 +20,8 @@ std::string ErgebnisXml(TZustand& z, const TZusatzListe& zusatz, const TExportAn
 // byte-order mark, lines in place order, unplaced participants last.
 std::string ErgebnisCsv(const TZustand& z, const TZusatzListe& zusatz);
 
-// Why competition z cannot be exported (still in registration, no weapon), or empty.
+// Why competition z cannot be exported (still in registration, no weapon, no
+// pools of the first pass), or empty.
 std::string ExportGesperrt(const TZustand& z);
 
 // Opens competition wettNr of the program folder on a state of its own (so

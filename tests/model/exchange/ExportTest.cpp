@@ -194,6 +194,8 @@ TEST_F(ExportTest, TheCsvListsTheFinalRankingForAGermanSpreadsheet) {
 TEST_F(ExportTest, RefusedBeforeTheStartAndForUnknownFormats) {
   EXPECT_NE(ErgebnisseExportieren(ordner.Pfad(), 1, ordner.Pfad() / "x.pdf").find(".xml oder .csv"), std::string::npos);
   EXPECT_NE(ErgebnisseExportieren(ordner.Pfad(), 2, ordner.Pfad() / "x.xml").find("Anmeldung"), std::string::npos);
+  ordner.Schreiben("Turnier/Wettbewerb3/Wettbewerb.txt", "Status=100\r\nARunden=1\r\n");
+  EXPECT_NE(ErgebnisseExportieren(ordner.Pfad(), 3, ordner.Pfad() / "x.xml").find("Runden1.txt"), std::string::npos);
   EXPECT_FALSE(ordner.Existiert("x.xml"));
 }
 
