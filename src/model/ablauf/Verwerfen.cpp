@@ -24,4 +24,5 @@ void WettbewerbLoeschen(TZustand& z) {
     fs::remove(runden, ec);
   }
   fs::remove(ordner / "DA.txt", ec);
+  fs::remove(ordner / "Zusatz.txt", ec);  // licences and personal data of imported entries
 }

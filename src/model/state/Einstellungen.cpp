@@ -107,11 +107,11 @@ void TEinstellungen::AufsteigerUebernehmen() {
 
 void TEinstellungen::SaveEingaben(TZustand& z) {
   TKeyValueListe& w = z.WettListe;
-  std::string tab = w.Lesen("Tab");
-  std::string name3 = w.Lesen("Name3");
+  // The keys other parts of the program own survive the rewrite of the settings.
+  std::vector<std::pair<std::string, std::string>> behalten;
+  for (const char* key : {"Tab", "Name3", "Geschlecht", "Kategorie", "Datum"}) behalten.emplace_back(key, w.Lesen(key));
   w.Leeren();
-  w.Schreiben("Tab", tab);
-  w.Schreiben("Name3", name3);
+  for (const auto& [key, wert] : behalten) w.Schreiben(key, wert);
   w.Schreiben("Waffe", std::to_string(Waffe));
   w.Schreiben("TidR", std::to_string(TrefferRunden));
   if (HatRunden) {

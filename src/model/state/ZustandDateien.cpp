@@ -33,7 +33,7 @@ void KeyValuePruefen(TZustand& z, const std::vector<std::string>& zeilen, const 
 bool WettbewerbsZeileGueltig(const std::string& zeile) {
   std::string key = GrossAscii(TKeyValueListe::KeyVon(zeile));
   std::string wert(TKeyValueListe::WertVon(zeile));
-  for (const char* text : {"NAME3", "TAB", "HLAUF", "PLATZ3"})
+  for (const char* text : {"NAME3", "TAB", "HLAUF", "PLATZ3", "GESCHLECHT", "KATEGORIE", "DATUM"})
     if (key == text) return true;
   for (const char* zahl : {"STATUS", "WAFFE", "TIDR", "ARUNDEN", "DIREKTA", "TIDA"})
     if (key == zahl) return ZahlLesen(wert).has_value();

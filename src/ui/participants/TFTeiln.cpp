@@ -104,7 +104,9 @@ TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   ButtSNR = Knopf("ButtSNR", "&Startnummern", seite);
   ButtDruck = Knopf("ButtDruck", "&Drucken", seite);
   ButtSetzen1 = Knopf("ButtSetzen1", "&1.Durchgang setzen", seite);
+  ButtImport = Knopf("ButtImport", "Importieren…", seite);
   knoepfe->addWidget(ButtNeu);
+  knoepfe->addWidget(ButtImport);
   knoepfe->addWidget(ButtSNR);
   knoepfe->addWidget(ButtDruck);
   knoepfe->addSpacing(30);
@@ -122,6 +124,7 @@ TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   connect(ButtSNR, &QPushButton::clicked, this, &TFTeiln::ButtSNRClick);
   connect(ButtDruck, &QPushButton::clicked, this, [this] { druck_.Drucken(titel_, {TDokument::Teilnehmerliste}); });
   connect(ButtSetzen1, &QPushButton::clicked, this, &TFTeiln::ButtSetzen1Click);
+  connect(ButtImport, &QPushButton::clicked, this, &TFTeiln::ImportGewuenscht);
   connect(Header1, &QHeaderView::sectionClicked, this, &TFTeiln::Header1SectionClick);
   CreateLB();
 }
@@ -133,6 +136,7 @@ void TFTeiln::Aufruf() {
   LabTitel->setText(AusUtf8(titel_));
   ButtNeu->setVisible(anmeldung);
   ButtSNR->setVisible(anmeldung);
+  ButtImport->setVisible(anmeldung);
   ButtSetzen1->setVisible(anmeldung);
   MenuLoe->setEnabled(anmeldung);
   // Opened again while still shown (its tab clicked once more): marks not

@@ -44,7 +44,12 @@ class TFTeiln : public TFSicht {
   QPushButton* ButtSNR = nullptr;
   QPushButton* ButtDruck = nullptr;
   QPushButton* ButtSetzen1 = nullptr;
+  QPushButton* ButtImport = nullptr;
   TFAnmelde* Anmelde = nullptr;
+
+ signals:
+  // "Importieren…": the main window runs the import and calls Aufruf afterwards.
+  void ImportGewuenscht();
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;

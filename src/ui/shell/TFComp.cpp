@@ -25,6 +25,7 @@
 #include "ui/common/TFSetzen.h"
 #include "ui/elimination/TFDA.h"
 #include "ui/elimination/TFFin.h"
+#include "ui/exchange/TFImport.h"
 #include "ui/participants/TFTeiln.h"
 #include "ui/passes/TFAufAb.h"
 #include "ui/pools/TFRunden.h"
@@ -177,6 +178,10 @@ void TFComp::SichtenAnlegen() {
   SichtFinale = new TFFin(zustand_, *this, *druckdienst_, *DABaum, Arbeitsbereich);
   SichtTeilnehmer = new TFTeiln(zustand_, *this, *druckdienst_, *SetzDialog, Arbeitsbereich);
   SichtAllgemein = new TFWAllgemein(zustand_, *this, *druckdienst_, Arbeitsbereich);
+  ImportDialog = new TFImport(zustand_, this);
+  connect(static_cast<TFTeiln*>(SichtTeilnehmer), &TFTeiln::ImportGewuenscht, this, [this] {
+    if (ImportDialog->Ausfuehren()) SichtTeilnehmer->Aufruf();
+  });
   for (TFSicht* s : AlleSichten()) {
     Arbeitsbereich->addWidget(s);
     connect(s, &TFSicht::Gesperrt, this, &TFComp::Sperren);

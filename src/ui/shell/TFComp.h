@@ -14,6 +14,7 @@ class QButtonGroup;
 class QStackedWidget;
 class QTabBar;
 class QTimer;
+class TFImport;
 class TFInplaceEdit;
 class TFSetzen;
 class TFSicht;
@@ -74,6 +75,7 @@ class TFComp : public QWidget, public TNavigation {
   TFSicht* SichtAufAb = nullptr;
   TFSicht* SichtDA = nullptr;
   TFSicht* SichtFinale = nullptr;
+  TFImport* ImportDialog = nullptr;
   std::unique_ptr<TDABaum> DABaum;
 
   void KopfAnlegen();

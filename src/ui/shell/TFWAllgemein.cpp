@@ -21,6 +21,7 @@
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
+#include "ui/exchange/TFExport.h"
 
 namespace {
 
@@ -162,6 +163,10 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   ButtErg->setObjectName("ButtErg");
   seitenLayout->addWidget(ButtUrk);
   seitenLayout->addWidget(ButtErg);
+  ButtExport = new QPushButton("Ergebnisse exportieren…", seite);
+  ButtExport->setObjectName("ButtExport");
+  seitenLayout->addWidget(ButtExport);
+  Export = new TFExport(Z, this);
   seitenLayout->addStretch(1);
 
   connect(RadioWaffe, &QButtonGroup::idClicked, this, [this](int id) { modell_.Waffe = id; });
@@ -184,6 +189,14 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   connect(ButtErg, &QPushButton::clicked, this,
           [this] { druck_.Drucken("Ergebnisliste", {TDokument::Ergebnisliste}); });
   connect(ButtUrk, &QPushButton::clicked, this, [this] { druck_.Drucken("x", {TDokument::Urkunden}); });
+  connect(ButtExport, &QPushButton::clicked, this, [this] {
+    // The export reads the files: pending settings go there first and stay open for more edits.
+    if (modell_.EingabenOffen) {
+      SaveEingaben();
+      modell_.EingabenOffen = true;
+    }
+    Export->Ausfuehren();
+  });
 }
 
 void TFWAllgemein::Aktiviert() { modell_.EingabenOffen = false; }

@@ -12,6 +12,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabBar;
 class TDruckdienst;
+class TFExport;
 
 // The settings of the open competition (tab "Allgemein"). Inputs are stored
 // when the view is left.
@@ -46,6 +47,8 @@ class TFWAllgemein : public TFSicht {
   QPushButton* Butt = nullptr;
   QPushButton* ButtUrk = nullptr;
   QPushButton* ButtErg = nullptr;
+  QPushButton* ButtExport = nullptr;
+  TFExport* Export = nullptr;
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;

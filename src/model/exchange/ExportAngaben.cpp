@@ -1,0 +1,49 @@
+#include "model/exchange/ExportAngaben.h"
+
+#include <ctime>
+
+#include "model/state/KeyValueListe.h"
+#include "model/state/Texte.h"
+#include "model/state/Zustand.h"
+
+namespace {
+
+std::string Heute() {
+  std::time_t jetzt = std::time(nullptr);
+  std::tm tag{};
+  localtime_r(&jetzt, &tag);
+  char text[16];
+  std::strftime(text, sizeof text, "%d.%m.%Y", &tag);
+  return text;
+}
+
+bool Ziffern(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
+
+}  // namespace
+
+TExportAngaben ExportAngabenLesen(const TKeyValueListe& wettListe) {
+  TExportAngaben a;
+  if (std::string g = GrossAscii(wettListe.Lesen("Geschlecht")); !g.empty()) a.Geschlecht = g;
+  if (std::string k = wettListe.Lesen("Kategorie"); !k.empty()) a.Kategorie = k;
+  a.Datum = wettListe.Lesen("Datum");
+  if (a.Datum.empty()) a.Datum = Heute();
+  return a;
+}
+
+bool ExportAngabenSpeichern(TZustand& z, const TExportAngaben& angaben) {
+  z.WettListe.Schreiben("Geschlecht", angaben.Geschlecht);
+  z.WettListe.Schreiben("Kategorie", angaben.Kategorie);
+  z.WettListe.Schreiben("Datum", angaben.Datum);
+  return z.WettbewerbSpeichern();
+}
+
+std::string ExportAngabenFehler(const TExportAngaben& a) {
+  if (a.Geschlecht != "M" && a.Geschlecht != "F" && a.Geschlecht != "X")
+    return "Geschlecht muss M (Herren), F (Damen) oder X (gemischt) sein.";
+  if (a.Kategorie.empty()) return "Die Kategorie fehlt.";
+  const std::string& d = a.Datum;
+  if (d.size() != 10 || d[2] != '.' || d[5] != '.' || !Ziffern(d.substr(0, 2)) || !Ziffern(d.substr(3, 2)) ||
+      !Ziffern(d.substr(6, 4)))
+    return "Das Datum muss die Form TT.MM.JJJJ haben.";
+  return {};
+}

@@ -1,0 +1,192 @@
+#include "model/exchange/Import.h"
+
+#include <set>
+
+#include "model/exchange/Umschrift.h"
+#include "model/participants/Katalog.h"
+#include "model/participants/Namen.h"
+#include "model/participants/Teilnehmerliste.h"
+#include "model/state/Ansi.h"
+#include "model/state/Texte.h"
+#include "model/state/Zustand.h"
+
+namespace {
+
+constexpr int32_t MaxRLPlatz = 999;
+constexpr size_t MaxTeilnehmer = 999;
+
+// Case-blind key of a text, as the catalogues and the list compare.
+std::string Vergleichsform(std::string_view ansi) {
+  std::string s(ansi);
+  for (char& c : s) c = GrossZeichen(c);
+  return s;
+}
+
+std::string PersonSchluessel(std::string_view name, std::string_view vorname, std::string_view nation) {
+  return Vergleichsform(name) + '\x01' + Vergleichsform(vorname) + '\x01' + Vergleichsform(nation);
+}
+
+std::string OhneSteuerzeichen(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return text;
+}
+
+class TPlaner {
+ public:
+  TPlaner(const TZustand& z, TImportPlan& plan) : z_(z), plan_(plan) {
+    TZusatzListe zusatz = ZusatzLaden(z);
+    for (const auto& t : z.TeilnListe) {
+      personen_.insert(PersonSchluessel(t->Name, t->Vorname, z.NationText(t->Nation)));
+      if (const TZusatz* zs = ZusatzVon(zusatz, t->ID, t->Name, t->Vorname); zs && !zs->Lizenz.empty())
+        lizenzen_.insert(zs->Lizenz);
+    }
+  }
+
+  void Zeile(const TImportZeile& zeile) {
+    const std::string wo = "Zeile " + std::to_string(zeile.Zeile) + ": ";
+    std::string fehler;
+    auto ansi = [&](const std::string& utf8, const char* feld) -> std::string {
+      auto u = NachAnsiUmschreiben(utf8);
+      if (!u) {
+        if (fehler.empty()) fehler = std::string(feld) + " „" + utf8 + "“ ist in Windows-1252 nicht darstellbar";
+        return {};
+      }
+      std::string text = OhneSteuerzeichen(u->Ansi);
+      if (u->Umschrieben) plan_.Umschrieben.push_back(utf8 + " → " + AnsiNachUtf8(text));
+      return text;
+    };
+    TImportEintrag e;
+    e.Teiln.Name = Kapitalisiert(ansi(zeile.Name, "Name"));
+    e.Teiln.Vorname = Kapitalisiert(ansi(zeile.Vorname, "Vorname"));
+    e.NationText = GrossAscii(ansi(zeile.Nation, "Nation"));
+    // The catalogue shows a club only up to its first comma.
+    e.VereinText = Kapitalisiert(Feld(ansi(zeile.Verein, "Verein"), ',', 1));
+    e.Zusatz.Lizenz = ansi(zeile.Lizenz, "Lizenz");
+    e.Zusatz.FIEID = ansi(zeile.FIEID, "ID");
+    e.Zusatz.Geburtsdatum = ansi(zeile.Geburtsdatum, "Geburtsdatum");
+    e.Zusatz.Geschlecht = zeile.Geschlecht;
+    e.Zusatz.Haendigkeit = zeile.Haendigkeit;
+    if (fehler.empty() && e.Teiln.Name.find_first_not_of(' ') == std::string::npos) fehler = "Name fehlt";
+    if (!fehler.empty()) {
+      plan_.Abgelehnt.push_back(wo + fehler);
+      return;
+    }
+    int32_t rl = ZahlOder(zeile.Classement, 0);
+    e.Teiln.RLPlatz = rl >= 1 && rl <= MaxRLPlatz ? rl : 0;
+    e.Zusatz.Name = e.Teiln.Name;
+    e.Zusatz.Vorname = e.Teiln.Vorname;
+
+    const std::string person = PersonSchluessel(e.Teiln.Name, e.Teiln.Vorname, e.NationText);
+    const bool gleicheLizenz = !e.Zusatz.Lizenz.empty() && lizenzen_.count(e.Zusatz.Lizenz);
+    if (gleicheLizenz || personen_.count(person)) {
+      plan_.Doppelt.push_back(wo + AnsiNachUtf8(e.Teiln.Name) + ", " + AnsiNachUtf8(e.Teiln.Vorname) +
+                              (e.NationText.empty() ? "" : " (" + AnsiNachUtf8(e.NationText) + ")") +
+                              (gleicheLizenz ? " – Lizenz schon gemeldet" : " – schon gemeldet"));
+      return;
+    }
+    if (z_.TeilnListe.size() + plan_.Neu.size() >= MaxTeilnehmer) {
+      plan_.Abgelehnt.push_back(wo + "mehr als " + std::to_string(MaxTeilnehmer) + " Teilnehmer im Wettbewerb");
+      return;
+    }
+    personen_.insert(person);
+    if (!e.Zusatz.Lizenz.empty()) lizenzen_.insert(e.Zusatz.Lizenz);
+    Neuaufnahme(z_.NationKatalog, e.NationText, neueNationen_, plan_.NeueNationen);
+    Neuaufnahme(z_.VereinKatalog, e.VereinText, neueVereine_, plan_.NeueVereine);
+    plan_.Neu.push_back(std::move(e));
+  }
+
+ private:
+  static void Neuaufnahme(const TKeyValueListe& katalog, const std::string& text, std::set<std::string>& schon,
+                          std::vector<std::string>& neu) {
+    if (text.empty() || !KatalogSchluessel(katalog, text).empty()) return;
+    if (schon.insert(Vergleichsform(text)).second) neu.push_back(text);
+  }
+
+  const TZustand& z_;
+  TImportPlan& plan_;
+  std::set<std::string> personen_;
+  std::set<std::string> lizenzen_;
+  std::set<std::string> neueNationen_;
+  std::set<std::string> neueVereine_;
+};
+
+// Adds the texts under new keys and writes the catalogue; on a failed write
+// the catalogue is as before.
+bool KatalogErgaenzen(TZustand& z, TKeyValueListe& katalog, const std::string& dateiBasis,
+                      const std::vector<std::string>& texte) {
+  if (texte.empty()) return true;
+  std::vector<std::string> vorher = katalog.Zeilen;
+  for (const auto& text : texte) katalog.Schreiben(NeuerKatalogSchluessel(katalog), text);
+  if (z.KatalogSpeichern(dateiBasis)) return true;
+  katalog.Zeilen = std::move(vorher);
+  return false;
+}
+
+void Abschnitt(std::string& text, const std::string& titel, const std::vector<std::string>& zeilen) {
+  if (zeilen.empty()) return;
+  text += "\n" + titel + ":\n";
+  for (const auto& z : zeilen) text += "  " + z + "\n";
+}
+
+std::vector<std::string> AlsUtf8(const std::vector<std::string>& ansi) {
+  std::vector<std::string> utf8;
+  for (const auto& a : ansi) utf8.push_back(AnsiNachUtf8(a));
+  return utf8;
+}
+
+}  // namespace
+
+std::string ImportGesperrt(const TZustand& z) {
+  if (z.WettPara.Status == 0) return {};
+  return "Meldungen können nur importiert werden, solange der Wettbewerb in der Anmeldung ist.";
+}
+
+TImportPlan ImportPlanen(const TZustand& z, const std::vector<TImportZeile>& zeilen) {
+  TImportPlan plan;
+  TPlaner planer(z, plan);
+  for (const auto& zeile : zeilen) planer.Zeile(zeile);
+  return plan;
+}
+
+std::string VorschauText(const TImportPlan& plan) {
+  std::string text = std::to_string(plan.Neu.size()) + " Teilnehmer werden hinzugefügt, " +
+                     std::to_string(plan.Doppelt.size()) + " schon gemeldete übersprungen, " +
+                     std::to_string(plan.Abgelehnt.size()) + " Zeilen abgelehnt.\n" +
+                     std::to_string(plan.NeueNationen.size()) + " neue Nationen, " +
+                     std::to_string(plan.NeueVereine.size()) + " neue Vereine.\n";
+  Abschnitt(text, "Neue Nationen", AlsUtf8(plan.NeueNationen));
+  Abschnitt(text, "Neue Vereine", AlsUtf8(plan.NeueVereine));
+  Abschnitt(text, "Für Windows-1252 umgeschrieben", plan.Umschrieben);
+  Abschnitt(text, "Schon gemeldet, übersprungen", plan.Doppelt);
+  Abschnitt(text, "Abgelehnt", plan.Abgelehnt);
+  return text;
+}
+
+std::string ImportAusfuehren(TZustand& z, const TImportPlan& plan) {
+  if (std::string grund = ImportGesperrt(z); !grund.empty()) return grund;
+  if (plan.Neu.empty()) return {};
+  if (!KatalogErgaenzen(z, z.NationKatalog, "Nationen", plan.NeueNationen))
+    return "Nationen.txt konnte nicht gespeichert werden; es wurde nichts importiert.";
+  if (!KatalogErgaenzen(z, z.VereinKatalog, "Vereine", plan.NeueVereine))
+    return "Vereine.txt konnte nicht gespeichert werden; es wurde nichts importiert.";
+
+  const size_t vorher = z.TeilnListe.size();
+  TZusatzListe zusatz = ZusatzLaden(z);
+  int64_t naechsteID = std::stoll(NeueTeilnID(z));
+  for (const auto& e : plan.Neu) {
+    auto t = std::make_unique<TTeiln>(e.Teiln);
+    t->ID = std::to_string(naechsteID++);
+    t->Nation = KatalogSchluessel(z.NationKatalog, e.NationText);
+    t->Verein = KatalogSchluessel(z.VereinKatalog, e.VereinText);
+    zusatz[t->ID] = e.Zusatz;
+    z.TeilnListe.push_back(std::move(t));
+  }
+  // The side file first: a participant file that names somebody always finds his data.
+  if (!ZusatzSpeichern(z, zusatz) || !z.TeilnehmerSpeichern()) {
+    z.TeilnListe.resize(vorher);
+    z.AktTeiln = nullptr;
+    return "Die Teilnehmerdaten konnten nicht gespeichert werden; es wurde nichts importiert.";
+  }
+  return {};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+class TZustand;
+
+// What an imported entry brings that the participant file cannot hold. It is
+// kept in "Zusatz.txt" of the competition, one comma line per participant,
+// so that an export can give it back.
+struct TZusatz {
+  std::string Name;  // surname and first name the line was written for
+  std::string Vorname;
+  std::string Lizenz;
+  std::string FIEID;
+  std::string Geburtsdatum;
+  std::string Geschlecht;   // "M" or "F"
+  std::string Haendigkeit;  // "G" or "D"
+};
+
+using TZusatzListe = std::map<std::string, TZusatz>;  // by participant ID
+
+// A missing file is an empty list. Lines of a participant whose ID was given
+// to somebody else since (deleted, ID reused) are left out by the callers
+// through ZusatzVon.
+TZusatzListe ZusatzLaden(const TZustand& z);
+bool ZusatzSpeichern(TZustand& z, const TZusatzListe& liste);
+// The side data of participant id when it still belongs to that name.
+const TZusatz* ZusatzVon(const TZusatzListe& liste, const std::string& id, const std::string& name,
+                         const std::string& vorname);
