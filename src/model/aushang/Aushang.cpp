@@ -23,7 +23,8 @@ std::string DateiStempel(const fs::path& datei, long long& neueste) {
 
 }  // namespace
 
-TAushang::TAushang(fs::path programmPfad) : programm_(std::move(programmPfad)) {}
+TAushang::TAushang(fs::path programmPfad, const std::atomic<bool>* abbruch)
+    : programm_(std::move(programmPfad)), abbruch_(abbruch) {}
 
 fs::path TAushang::Ordner() const { return programm_ / "Turnier" / "Aushang"; }
 
@@ -79,6 +80,7 @@ TAushang::TErgebnis TAushang::Aktualisieren() {
   TAushangLeser leser(programm_);
   leser.TurnierLesen();
   for (int n : geaendert) {
+    if (abbruch_ && *abbruch_) return ergebnis;
     leser.WettbewerbLesen(n);
     uebersicht_[size_t(n)] = WettbewerbsUebersicht(leser, n);
     seiten_[size_t(n)] = WettbewerbsSeiten(leser, n);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,7 +15,8 @@
 // thread of its own beside the program.
 class TAushang {
  public:
-  explicit TAushang(std::filesystem::path programmPfad);
+  // A set `abbruch` ends a run early, between two competitions; the next run does the rest.
+  explicit TAushang(std::filesystem::path programmPfad, const std::atomic<bool>* abbruch = nullptr);
 
   struct TErgebnis {
     int Geschrieben = 0;  // files written
@@ -34,6 +36,7 @@ class TAushang {
   void SeiteSchreiben(const TAushangSeite& seite, TErgebnis& ergebnis);
 
   std::filesystem::path programm_;
+  const std::atomic<bool>* abbruch_;
   std::array<std::string, 10> stempel_;  // [0]: the tournament and the catalogues
   std::array<TAushangUebersicht, 10> uebersicht_;
   std::array<std::vector<TAushangSeite>, 10> seiten_;

@@ -12,8 +12,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "model/aushang/AushangNetz.h"
 #include "model/elimination/DABaum.h"
 #include "model/pools/TableauPruefung.h"
+#include "ui/aushang/QtAushang.h"
+#include "ui/aushang/TFAushangEinstellung.h"
 #include "ui/common/QtAnsiEingabe.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
@@ -62,6 +65,9 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   zustand_.NationenLaden();
   zustand_.VereineLaden();
   SichtenAnlegen();
+  Aushang = new TQtAushang(programmPfad, this);
+  connect(Aushang, &TQtAushang::AdresseGeaendert, LabAushang, &QLabel::setText);
+  connect(SichtAllgemein->PanAushang, &TFAushangEinstellung::Geaendert, Aushang, &TQtAushang::NetzEinstellen);
 }
 
 TFComp::~TFComp() = default;
@@ -89,6 +95,7 @@ void TFComp::KopfAnlegen() {
   LabN1 = label("LabN1", 1, 16, true);
   LabN2 = label("LabN2", 2, 11, false);
   LabOrt = label("LabOrt", 3, 11, false);
+  LabAushang = label("LabAushang", 0, 10, false);
   LabWK = new QLabel(kopf);
   LabWK->setObjectName("LabWK");
   LabWK->setProperty("tag", 4);
@@ -203,6 +210,8 @@ void TFComp::OpenTurnier(const std::string& name) {
     zustand_.WettbewerbOeffnen(k);
     WettButtons[size_t(k)]->setText(AusAnsi(zustand_.WettListe.Lesen("Tab")));
   }
+  TAushangNetz netz = AushangNetzLesen(zustand_.TurnierListe);
+  Aushang->NetzEinstellen(netz.An, netz.Port);
   OpenWettbewerb(1);
 }
 

@@ -20,6 +20,7 @@ class TFSicht;
 class TFWAllgemein;
 class TBediener;
 class TDABaum;
+class TQtAushang;
 
 // The frame of the program: tournament header, the nine competition buttons,
 // the tab row and the work area with exactly one view. It owns the state and
@@ -66,6 +67,9 @@ class TFComp : public QWidget, public TNavigation {
   TFSicht* SichtFinale = nullptr;
   // The bracket of the open competition, shared by the ranking, DA and final views.
   std::unique_ptr<TDABaum> DABaum;
+  // The live result pages and the server's address under the header.
+  TQtAushang* Aushang = nullptr;
+  QLabel* LabAushang = nullptr;
 
   bool FristMarke(int n) const { return fristMarke_[size_t(n)]; }
 

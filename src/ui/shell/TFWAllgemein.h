@@ -12,6 +12,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabBar;
 class TDruckdienst;
+class TFAushangEinstellung;
 
 // The settings of the open competition (tab "Allgemein"). Inputs are stored
 // when the view is left.
@@ -46,6 +47,7 @@ class TFWAllgemein : public TFSicht {
   QPushButton* Butt = nullptr;
   QPushButton* ButtUrk = nullptr;
   QPushButton* ButtErg = nullptr;
+  TFAushangEinstellung* PanAushang = nullptr;
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;

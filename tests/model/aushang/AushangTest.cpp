@@ -10,6 +10,7 @@
 #include "../elimination/DAFixture.h"
 #include "model/aushang/Aushang.h"
 #include "model/aushang/AushangLeser.h"
+#include "model/aushang/AushangNetz.h"
 #include "model/aushang/AushangSeiten.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/PoolEintrag.h"
@@ -295,5 +296,40 @@ TEST_F(AushangDA, BracketWithRepechageFinalAndStanding) {
   EXPECT_NE(gross.find("<h2>Tableau F – Hoffnungslauf"), std::string::npos);
   EXPECT_NE(gross.find("<h2>Endstand (1–15)</h2>"), std::string::npos);
 }
+
+}  // namespace
+
+namespace {
+
+struct TNetzFall {
+  std::vector<std::string> Zeilen;
+  bool An;
+  int Port;
+};
+
+struct AushangNetz : ::testing::TestWithParam<TNetzFall> {};
+
+TEST_P(AushangNetz, ReadsTheTournamentFile) {
+  TKeyValueListe turnier;
+  turnier.Zeilen = GetParam().Zeilen;
+  TAushangNetz netz = AushangNetzLesen(turnier);
+  EXPECT_EQ(netz.An, GetParam().An);
+  EXPECT_EQ(netz.Port, GetParam().Port);
+  // Written back, it reads the same; off on the default port leaves no key behind.
+  AushangNetzSchreiben(turnier, netz);
+  EXPECT_EQ(AushangNetzLesen(turnier).An, netz.An);
+  EXPECT_EQ(AushangNetzLesen(turnier).Port, netz.Port);
+  if (!netz.An && netz.Port == 8080) {
+    EXPECT_EQ(turnier.Lesen("Aushang") + turnier.Lesen("AushangPort"), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, AushangNetz,
+                         ::testing::Values(TNetzFall{{"Name1=Alt"}, false, 8080}, TNetzFall{{"Aushang=1"}, true, 8080},
+                                           TNetzFall{{"Aushang=0", "AushangPort=9000"}, false, 9000},
+                                           TNetzFall{{"aushang=1", "aushangport=8081"}, true, 8081},
+                                           TNetzFall{{"Aushang=ja", "AushangPort=abc"}, false, 8080},
+                                           TNetzFall{{"Aushang=1", "AushangPort=70000"}, true, 8080},
+                                           TNetzFall{{"Aushang=1", "AushangPort=-5"}, true, 8080}));
 
 }  // namespace
