@@ -31,8 +31,10 @@ tr.zone td{background:#e4f4e4}
 .matrix td.x{background:#666}
 td.sieger{font-weight:700}
 p.hinweis{color:#555;margin:4px 0}
+@media(max-width:600px){body{font-size:15px}main{padding:6px 4px 20px}section{padding:6px 4px}
+ table{font-size:.84em}th,td{padding:3px 4px}.matrix td:nth-child(2){white-space:normal;min-width:8em}}
 @media(min-width:1200px){body{font-size:18px}}
-body.gross{font-size:2.1vw;background:#0b1d33;color:#fff;overflow:hidden}
+body.gross{font-size:1.45vw;background:#0b1d33;color:#fff;overflow:hidden}
 body.gross header{background:#0b1d33;padding:1vh 2vw}
 body.gross header h1{font-size:1.6em}
 body.gross main{padding:1vh 2vw}

@@ -58,7 +58,7 @@ TAushangSeite Rahmen(const TAushangLeser& leser, int n, const char* teil, const 
   TAushangSeite s;
   s.Name = SeitenName(n, teil);
   s.Titel = WettbewerbsName(z) + " – " + titel;
-  s.Untertitel = Utf8(z.TurnPara.Name1) + " · " + StandText(leser);
+  s.Untertitel = z.TurnPara.Name1.empty() ? StandText(leser) : Utf8(z.TurnPara.Name1) + " · " + StandText(leser);
   s.Navigation.push_back({"index.html", "Übersicht"});
   for (const auto& t : Teile) s.Navigation.push_back({SeitenName(n, t[0]) + ".html", t[1]});
   s.Navigation.push_back({"aushang.html", "Aushang"});
@@ -147,7 +147,7 @@ TAushangTabelle RanglistenTabelle(const TZustand& z, const std::vector<TTableau>
   int auf = AnzahlAuf(z, p);
   TAushangTabelle t{"Rangliste nach dem " + std::to_string(p) + ". Durchgang" +
                         (auf > 0 ? " (" + std::to_string(auf) + " steigen auf)" : std::string()),
-                    {"Platz", "Name", "Nation", "Verein", "V", "Gefechte", "TG", "TE", "Diff", "Index"},
+                    {"Platz", "Name", "V", "Index", "Diff", "TG", "TE", "Gefechte", "Nation", "Verein"},
                     {},
                     {},
                     "Es gibt noch keine Ergebnisse.",
@@ -155,16 +155,17 @@ TAushangTabelle RanglistenTabelle(const TZustand& z, const std::vector<TTableau>
   for (const auto& e : zeilen) {
     if (!e.Ausgewertet) continue;
     const TTeiln* f = namen.Suche(e.ID);
+    // The figures beside the name: on a phone they stay in view, the origin scrolls in.
     t.Zeilen.push_back({{Zahl(e.Platz)},
                         {namen.Name(f)},
-                        {namen.Nation(f)},
-                        {namen.Verein(f)},
                         {std::to_string(e.V)},
-                        {std::to_string(e.G)},
+                        {IndexText(e.Index)},
+                        {std::to_string(e.Diff)},
                         {std::to_string(e.TG)},
                         {std::to_string(e.TE)},
-                        {std::to_string(e.Diff)},
-                        {IndexText(e.Index)}});
+                        {std::to_string(e.G)},
+                        {namen.Nation(f)},
+                        {namen.Verein(f)}});
     t.Markiert.push_back(e.Platz >= 1 && e.Platz <= auf);
   }
   return t;
@@ -181,7 +182,7 @@ TAushangSeite RanglistenSeite(const TAushangLeser& leser, int n, const TNamen& n
 TAushangSeite SetzlistenSeite(const TAushangLeser& leser, int n, const TNamen& namen) {
   TAushangSeite s = Rahmen(leser, n, "setzliste", "Setzliste des Direktausscheids");
   TAushangTabelle t{"Setzliste",
-                    {"Rang", "Name", "Nation", "Verein", "V", "Diff", "Index"},
+                    {"Rang", "Name", "V", "Index", "Diff", "Nation", "Verein"},
                     {},
                     {},
                     "Der Direktausscheid ist noch nicht erstellt.",
@@ -191,11 +192,11 @@ TAushangSeite SetzlistenSeite(const TAushangLeser& leser, int n, const TNamen& n
     const TTeiln* f = namen.Suche(e.ID);
     t.Zeilen.push_back({{Zahl(e.Platz)},
                         {namen.Name(f)},
-                        {namen.Nation(f)},
-                        {namen.Verein(f)},
                         {std::to_string(e.V)},
+                        {IndexText(e.Index)},
                         {std::to_string(e.Diff)},
-                        {IndexText(e.Index)}});
+                        {namen.Nation(f)},
+                        {namen.Verein(f)}});
   }
   s.Tabellen.push_back(std::move(t));
   return s;
