@@ -4,35 +4,13 @@
 
 #include <filesystem>
 
-#include "GrossesTurnier.h"
+#include "OffenesTurnier.h"
 #include "model/passes/Rangliste.h"
 #include "model/state/TextDatei.h"
-#include "model/state/Zustand.h"
-#include "support/StillerBediener.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The largest tournament, opened at competition 5 with its participants and pools.
-struct TOffenesTurnier {
-  TStillerBediener bediener;
-  fs::path ordner = GrossesTurnierAnlegen(fs::temp_directory_path());
-  TZustand z{ordner, bediener};
-  TOffenesTurnier() {
-    z.NationenLaden();
-    z.VereineLaden();
-    z.TurnierOeffnen("Turnier");
-    z.WettNr = 5;
-    z.WettbewerbOeffnen(5);
-    z.TeilnehmerLaden();
-    z.TableausLaden(1);
-  }
-  ~TOffenesTurnier() {
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
-  }
-};
 
 // What writing the same bytes costs at the least: one write and a flush to disk.
 void RohSchreiben(const fs::path& datei, const std::string& bytes) {

@@ -19,6 +19,9 @@ std::string HtmlText(std::string_view utf8) {
       case '"':
         html += "&quot;";
         break;
+      case '\'':
+        html += "&#39;";
+        break;
       default:
         html += c;
     }

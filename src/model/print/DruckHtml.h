@@ -9,7 +9,7 @@
 
 // Windows-1252 data text as escaped HTML (UTF-8).
 std::string HtmlAnsi(std::string_view ansi);
-// UTF-8 text as escaped HTML.
+// UTF-8 text as escaped HTML, safe in text and in quoted attributes.
 std::string HtmlText(std::string_view utf8);
 // A number, or nothing for 0 (no start number, no ranking place).
 std::string ZahlOderLeer(int32_t zahl);

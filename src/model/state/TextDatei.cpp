@@ -224,13 +224,18 @@ std::error_code TextDateiSchreiben(const fs::path& pfad, const std::vector<std::
                                    const TDateiKennung* gelesen, TDateiKennung* geschrieben) {
   // A line break or NUL inside a text would split or end the record on the next reading.
   if (ZeileMitSteuerzeichen(zeilen)) return TDateiFehler::Steuerzeichen;
+  return DateiSchreiben(pfad, ZeilenVerbinden(zeilen), gelesen, geschrieben);
+}
+
+std::error_code DateiSchreiben(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
+                               TDateiKennung* geschrieben) {
   if (Schreibgeschuetzt(pfad)) return TDateiFehler::Schreibgeschuetzt;
   fs::path temp;
   std::error_code ec;
   TDeskriptor fd(TempAnlegen(pfad, temp, ec));
   if (fd.Fd() < 0) return ec;
   struct stat st;
-  if (!ec) ec = AllesSchreiben(fd.Fd(), temp, ZeilenVerbinden(zeilen));
+  if (!ec) ec = AllesSchreiben(fd.Fd(), temp, bytes);
   if (!ec) ec = Synchronisieren(fd.Fd(), temp);
   if (!ec && ::fstat(fd.Fd(), &st) != 0) ec = SystemFehler();
   if (!ec) ec = fd.Schliessen();

@@ -42,6 +42,11 @@ std::string ZeilenVerbinden(const std::vector<std::string>& zeilen);
 std::error_code TextDateiSchreiben(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen,
                                    const TDateiKennung* gelesen = nullptr, TDateiKennung* geschrieben = nullptr);
 
+// The same for bytes that are no lines of text (pages, exports): written as
+// they are, with the same safety.
+std::error_code DateiSchreiben(const std::filesystem::path& pfad, std::string_view bytes,
+                               const TDateiKennung* gelesen = nullptr, TDateiKennung* geschrieben = nullptr);
+
 // Copies a file byte for byte to a new name and flushes copy and folder.
 std::error_code DateiKopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
 

@@ -14,9 +14,12 @@
 
 #include "model/ablauf/Frist.h"
 #include "model/ablauf/Oeffnen.h"
+#include "model/aushang/AushangNetz.h"
 #include "model/elimination/DABaum.h"
 #include "model/pools/TableauPruefung.h"
 #include "model/state/Bediener.h"
+#include "ui/aushang/QtAushang.h"
+#include "ui/aushang/TFAushangEinstellung.h"
 #include "ui/common/QtAnsiEingabe.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
@@ -70,6 +73,9 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   zustand_.NationenLaden();
   zustand_.VereineLaden();
   SichtenAnlegen();
+  Aushang = new TQtAushang(programmPfad, this);
+  connect(Aushang, &TQtAushang::AdresseGeaendert, LabAushang, &QLabel::setText);
+  connect(SichtAllgemein->PanAushang, &TFAushangEinstellung::Geaendert, Aushang, &TQtAushang::NetzEinstellen);
 }
 
 TFComp::~TFComp() = default;
@@ -102,6 +108,7 @@ void TFComp::KopfAnlegen() {
   LabN1 = label("LabN1", 1, 16, true);
   LabN2 = label("LabN2", 2, 11, false);
   LabOrt = label("LabOrt", 3, 11, false);
+  LabAushang = label("LabAushang", 0, 10, false);
   LabWK = new TFKurzLabel(kopf);
   LabWK->setObjectName("LabWK");
   LabWK->setProperty("tag", 4);
@@ -236,6 +243,8 @@ void TFComp::OpenTurnier(const std::string& name) {
     if (!frist.Meldung.empty()) abgelaufen.push_back(frist.Meldung);
   }
   static_cast<TFRunden*>(SichtRunden)->FristenWeiterzaehlen();
+  TAushangNetz netz = AushangNetzLesen(zustand_.TurnierListe);
+  Aushang->NetzEinstellen(netz.An, netz.Port);
   OpenWettbewerb(1);
   for (const auto& meldung : abgelaufen) zustand_.Bediener.Meldung(meldung);
 }

@@ -21,6 +21,7 @@ class TFSicht;
 class TFWAllgemein;
 class TBediener;
 class TDABaum;
+class TQtAushang;
 
 // The frame of the program: tournament header, the nine competition buttons,
 // the tab row and the work area with exactly one view. It owns the state and
@@ -77,6 +78,9 @@ class TFComp : public QWidget, public TNavigation {
   TFSicht* SichtFinale = nullptr;
   TFImport* ImportDialog = nullptr;
   std::unique_ptr<TDABaum> DABaum;
+  // The live result pages and the server's address under the header.
+  TQtAushang* Aushang = nullptr;
+  QLabel* LabAushang = nullptr;
 
   void KopfAnlegen();
   void ButtonsAnlegen();

@@ -19,6 +19,7 @@
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"
 #include "model/state/Zustand.h"
+#include "ui/aushang/TFAushangEinstellung.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
 #include "ui/exchange/TFExport.h"
@@ -137,6 +138,8 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   da->addWidget(Check2, 2, 1, 1, 2);
   da->addWidget(Check3, 3, 1, 1, 2);
   spalte->addWidget(PanDA);
+  PanAushang = new TFAushangEinstellung(zustand, panel);
+  spalte->addWidget(PanAushang);
 
   Butt = new QPushButton("Wettbewerb löschen", panel);
   Butt->setObjectName("Butt");

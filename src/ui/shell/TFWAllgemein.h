@@ -13,6 +13,7 @@ class QSpinBox;
 class QTabBar;
 class TDruckdienst;
 class TFExport;
+class TFAushangEinstellung;
 
 // The settings of the open competition (tab "Allgemein"). Inputs are stored
 // when the view is left.
@@ -49,6 +50,7 @@ class TFWAllgemein : public TFSicht {
   QPushButton* ButtErg = nullptr;
   QPushButton* ButtExport = nullptr;
   TFExport* Export = nullptr;
+  TFAushangEinstellung* PanAushang = nullptr;
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;

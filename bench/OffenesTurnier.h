@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "GrossesTurnier.h"
+#include "model/passes/Rangliste.h"
+#include "model/pools/Blatt.h"
+#include "model/state/Zustand.h"
+#include "support/StillerBediener.h"
+
+// The largest tournament, opened at competition 5 with its participants and pools.
+struct TOffenesTurnier {
+  TStillerBediener bediener;
+  std::filesystem::path ordner = GrossesTurnierAnlegen(std::filesystem::temp_directory_path());
+  TZustand z{ordner, bediener};
+  TOffenesTurnier() {
+    z.NationenLaden();
+    z.VereineLaden();
+    z.TurnierOeffnen("Turnier");
+    z.WettNr = 5;
+    z.WettbewerbOeffnen(5);
+    z.TeilnehmerLaden();
+    z.TableausLaden(1);
+  }
+  // What confirming a pool's results does (pool entry, OK): the first bout of
+  // pool k turns round, the entries are evaluated again, the pass is ranked
+  // and stored, the status last. Every call changes the results.
+  void ErgebnisBestaetigen(int k) {
+    TTableau& pool = z.TableauListe[size_t(k)];
+    TBlatt blatt;
+    if (!blatt.LadeBlatt(pool)) std::abort();
+    std::string a = blatt.Zelle(1, 2), b = blatt.Zelle(2, 1);
+    blatt.ZelleSetzen(1, 2, b);
+    blatt.ZelleSetzen(2, 1, a);
+    for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + blatt.Auswertung(i);
+    BildeAufAbsteiger(z);
+    z.StatusSetzen(1);
+  }
+  ~TOffenesTurnier() {
+    std::error_code ec;
+    std::filesystem::remove_all(ordner, ec);
+  }
+};

@@ -1,0 +1,26 @@
+#include "model/aushang/AushangArbeiter.h"
+
+#include "model/aushang/Aushang.h"
+
+TAushangArbeiter::TAushangArbeiter(std::filesystem::path programmPfad)
+    : thread_([this, pfad = std::move(programmPfad)] { Arbeiten(pfad); }) {}
+
+TAushangArbeiter::~TAushangArbeiter() {
+  {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    ende_ = true;
+  }
+  wecker_.notify_one();
+  thread_.join();
+}
+
+void TAushangArbeiter::Arbeiten(std::filesystem::path programmPfad) {
+  TAushang aushang(std::move(programmPfad), &ende_);
+  std::unique_lock<std::mutex> sperre(mutex_);
+  while (!ende_) {
+    sperre.unlock();
+    aushang.Aktualisieren();
+    sperre.lock();
+    wecker_.wait_for(sperre, Takt, [this] { return ende_.load(); });
+  }
+}

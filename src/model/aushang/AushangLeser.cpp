@@ -1,0 +1,58 @@
+#include "model/aushang/AushangLeser.h"
+
+#include <system_error>
+
+#include "model/state/TextDatei.h"
+
+namespace fs = std::filesystem;
+
+TAushangLeser::TAushangLeser(const fs::path& programmPfad) : z_(programmPfad, schweigen_), baum_(z_) {}
+
+void TAushangLeser::TurnierLesen() {
+  // Not TurnierOeffnen: that creates the folder and would write defaults.
+  z_.TurnPara = TTurnPara{};
+  z_.TurnPara.Ordner = "Turnier";
+  z_.TurnPara.Pfad = (z_.ProgrammPfad / "Turnier" / "").string();
+  TDateiInhalt inhalt = TextDateiLesen(z_.TurnierPfad() / "Turnier.txt");
+  z_.TurnierListe.Zeilen = inhalt.Fehler ? std::vector<std::string>{} : std::move(inhalt.Zeilen);
+  z_.TurnPara.Name1 = z_.TurnierListe.Lesen("Name1");
+  z_.TurnPara.Name2 = z_.TurnierListe.Lesen("Name2");
+  z_.TurnPara.Ort = z_.TurnierListe.Lesen("Ort");
+  z_.NationenLaden();
+  z_.VereineLaden();
+}
+
+bool TAushangLeser::WettbewerbLesen(int n) {
+  durchgaenge_.clear();
+  setzliste_.clear();
+  baumGeladen_ = false;
+  baum_.Verwerfen();
+  z_.TeilnListe.clear();
+  z_.TableauListe.clear();
+  std::error_code ec;
+  // WettbewerbOeffnen would create a missing folder.
+  if (!fs::is_directory(z_.TurnierPfad() / ("Wettbewerb" + std::to_string(n)), ec)) {
+    z_.WettPara = TWettPara{};
+    z_.WettListe.Leeren();
+    z_.DurchgangBestimmen();
+    return false;
+  }
+  z_.WettbewerbOeffnen(n);
+  z_.TeilnehmerLaden();
+  if (z_.WettPara.Status == 0) return true;
+  int letzterDurchgang = std::min(z_.Stufe, z_.WettPara.ARunden);
+  for (int p = 1; p <= letzterDurchgang; ++p) {
+    z_.TableausLaden(p);
+    durchgaenge_.push_back(std::move(z_.TableauListe));
+  }
+  if (z_.Stufe > z_.WettPara.ARunden && baum_.DALaden()) {
+    baumGeladen_ = true;
+    if (!z_.TableauListe.empty()) setzliste_ = z_.TableauListe.front();
+    if (z_.Stufe == z_.WettPara.ARunden + 2) baum_.FinalTableausAnlegen();
+    // Only the flags in memory: whether a tableau is ready or complete.
+    for (int k = 1; k <= baum_.Anzahl(); ++k) baum_.TableauKomplett(k);
+    for (int k = 1; k <= baum_.Anzahl(); ++k) baum_.TableauBereit(k);
+  }
+  z_.DurchgangBestimmen();
+  return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/state/KeyValueListe.h"
+
+// The built-in server's settings in "Turnier.txt": "Aushang" ("1" = on) and
+// "AushangPort". A file without them reads as off on port 8080.
+struct TAushangNetz {
+  bool An = false;
+  int Port = 8080;
+};
+
+inline constexpr int AushangPortVorgabe = 8080;
+
+TAushangNetz AushangNetzLesen(const TKeyValueListe& turnier);
+void AushangNetzSchreiben(TKeyValueListe& turnier, const TAushangNetz& netz);

@@ -1,0 +1,198 @@
+#include "model/aushang/AushangSeite.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "model/print/DruckHtml.h"
+
+namespace {
+
+// One style for phone and projector: the tables scroll sideways inside their
+// box on a narrow screen instead of making the whole page zoom out.
+const char* const Stil = R"css(
+*{box-sizing:border-box}
+body{margin:0;font:16px/1.35 "DejaVu Sans",Arial,sans-serif;color:#111;background:#f4f5f7}
+header{background:#1d3557;color:#fff;padding:10px 14px}
+header h1{font-size:1.25em;margin:0}
+header p{margin:2px 0 0;font-size:.9em;opacity:.85}
+nav{display:flex;flex-wrap:wrap;gap:6px;padding:8px 10px;background:#e3e8f0}
+nav a{color:#1d3557;text-decoration:none;padding:4px 8px;border-radius:4px;background:#fff}
+main{padding:8px 10px 24px}
+section{background:#fff;margin:0 0 14px;padding:8px;border-radius:6px;box-shadow:0 1px 2px #0002}
+h2{font-size:1.05em;margin:2px 0 6px}
+.box{overflow-x:auto}
+table{border-collapse:collapse;font-size:.92em}
+th,td{padding:4px 6px;border-bottom:1px solid #dde;text-align:left;white-space:nowrap}
+th{background:#eef1f6;font-weight:600}
+td.z,th.z{text-align:right}
+tr.zone td{background:#e4f4e4}
+.matrix td.v,.matrix td.d,.matrix td.x{text-align:center;width:2.2em;border:1px solid #ccd}
+.matrix td.v{font-weight:700}
+.matrix td.x{background:#666}
+td.sieger{font-weight:700}
+p.hinweis{color:#555;margin:4px 0}
+@media(max-width:600px){body{font-size:15px}main{padding:6px 4px 20px}section{padding:6px 4px}
+ table{font-size:.84em}th,td{padding:3px 4px}.matrix td:nth-child(2){white-space:normal;min-width:8em}}
+@media(min-width:1200px){body{font-size:18px}}
+body.gross{font-size:1.45vw;background:#0b1d33;color:#fff;overflow:hidden}
+body.gross header{background:#0b1d33;padding:1vh 2vw}
+body.gross header h1{font-size:1.6em}
+body.gross main{padding:1vh 2vw}
+body.gross section{display:none;background:#10294a;color:#fff;box-shadow:none}
+body.gross section.an{display:block}
+body.gross th{background:#1d3557;color:#fff}
+body.gross td,body.gross th{border-color:#2b4a75;padding:.25em .6em}
+body.gross tr.zone td{background:#1f5130}
+body.gross .matrix td.x{background:#8899aa}
+body.gross table{font-size:1em}
+)css";
+
+// Polls the version file and, when this page's version moved on, fetches the
+// page and swaps its content in place: no blank page, the scroll stays.
+const char* const Skript = R"js(
+(function(){
+var name=document.body.dataset.seite,version=document.body.dataset.version;
+function folien(){
+ if(!document.body.classList.contains("gross"))return;
+ var s=document.querySelectorAll("main section"),i=0;
+ if(!s.length)return;
+ clearInterval(window.folienTakt);
+ s[0].classList.add("an");
+ window.folienTakt=setInterval(function(){s[i].classList.remove("an");i=(i+1)%s.length;s[i].classList.add("an");},10000);
+}
+function pruefen(){
+ fetch("version.json",{cache:"no-store"}).then(function(r){return r.json();}).then(function(v){
+  if(!v[name]||v[name]===version)return;
+  return fetch(location.pathname,{cache:"no-store"}).then(function(r){return r.text();}).then(function(t){
+   var neu=new DOMParser().parseFromString(t,"text/html").querySelector("main");
+   if(!neu)return;
+   document.querySelector("main").replaceWith(neu);
+   version=v[name];
+   folien();
+  });
+ }).catch(function(){}).finally(function(){setTimeout(pruefen,3000);});
+}
+folien();
+setTimeout(pruefen,3000);
+})();
+)js";
+
+std::string Tabelle(const TAushangTabelle& t) {
+  std::string html = "<section>";
+  if (!t.Titel.empty()) html += "<h2>" + HtmlText(t.Titel) + "</h2>";
+  if (t.Zeilen.empty()) return html + "<p class=\"hinweis\">" + HtmlText(t.Hinweis) + "</p></section>";
+  html += "<div class=\"box\"><table";
+  if (!t.Art.empty()) html += " class=\"" + HtmlText(t.Art) + "\"";
+  html += "><thead><tr>";
+  for (const auto& s : t.Spalten) html += "<th>" + HtmlText(s) + "</th>";
+  html += "</tr></thead><tbody>";
+  for (size_t i = 0; i < t.Zeilen.size(); ++i) {
+    html += i < t.Markiert.size() && t.Markiert[i] ? "<tr class=\"zone\">" : "<tr>";
+    for (const auto& z : t.Zeilen[i]) {
+      html += z.Art.empty() ? "<td>" : "<td class=\"" + HtmlText(z.Art) + "\">";
+      html += z.Link.empty() ? HtmlText(z.Text) : "<a href=\"" + HtmlText(z.Link) + "\">" + HtmlText(z.Text) + "</a>";
+      html += "</td>";
+    }
+    html += "</tr>";
+  }
+  return html + "</tbody></table></div></section>";
+}
+
+template <class T, class F>
+std::string JsonListe(const std::vector<T>& liste, F element) {
+  std::string json = "[";
+  for (size_t i = 0; i < liste.size(); ++i) json += (i ? "," : "") + element(liste[i]);
+  return json + "]";
+}
+
+}  // namespace
+
+std::string JsonText(std::string_view utf8) {
+  std::string json = "\"";
+  for (char c : utf8) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (b < 0x20 || c == '<' || c == '>' || c == '&') {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", b);
+      json += code;
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+std::string SeitenInhalt(const TAushangSeite& seite) {
+  std::string html = "<main>";
+  if (seite.Tabellen.empty()) html += "<p class=\"hinweis\">Noch keine Daten.</p>";
+  for (const auto& t : seite.Tabellen) html += Tabelle(t);
+  return html + "</main>";
+}
+
+std::string Fingerabdruck(std::string_view inhalt) {
+  // FNV-1a: a change of the content is all a version has to show.
+  uint64_t h = 1469598103934665603ull;
+  for (char c : inhalt) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+  return text;
+}
+
+std::string SeiteHtml(const TAushangSeite& seite, const std::string& inhalt, const std::string& version) {
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
+      HtmlText(seite.Titel) + "</title><style>" + Stil + "</style></head><body";
+  if (seite.Grossbild) html += " class=\"gross\"";
+  html += " data-seite=\"" + HtmlText(seite.Name) + "\" data-version=\"" + HtmlText(version) + "\"><header><h1>" +
+          HtmlText(seite.Titel) + "</h1>";
+  if (!seite.Untertitel.empty()) html += "<p>" + HtmlText(seite.Untertitel) + "</p>";
+  html += "</header>";
+  if (!seite.Navigation.empty()) {
+    html += "<nav>";
+    for (const auto& l : seite.Navigation) html += "<a href=\"" + HtmlText(l.Datei) + "\">" + HtmlText(l.Text) + "</a>";
+    html += "</nav>";
+  }
+  return html + inhalt + "<script>" + Skript + "</script></body></html>";
+}
+
+std::string SeiteJson(const TAushangSeite& seite, const std::string& version) {
+  auto zelle = [](const TAushangZelle& z) { return JsonText(z.Text); };
+  auto zeile = [&](const std::vector<TAushangZelle>& z) { return JsonListe(z, zelle); };
+  auto tabelle = [&](const TAushangTabelle& t) {
+    std::vector<std::string> markiert;
+    for (size_t i = 0; i < t.Markiert.size(); ++i)
+      if (t.Markiert[i]) markiert.push_back(std::to_string(i));
+    return "{\"titel\":" + JsonText(t.Titel) + ",\"spalten\":" + JsonListe(t.Spalten, JsonText) +
+           ",\"zeilen\":" + JsonListe(t.Zeilen, zeile) +
+           ",\"aufstiegszone\":" + JsonListe(markiert, [](const std::string& s) { return s; }) + "}";
+  };
+  return "{\"seite\":" + JsonText(seite.Name) + ",\"version\":" + JsonText(version) +
+         ",\"titel\":" + JsonText(seite.Titel) + ",\"untertitel\":" + JsonText(seite.Untertitel) +
+         ",\"tabellen\":" + JsonListe(seite.Tabellen, tabelle) + "}";
+}
+
+std::vector<TAushangTabelle> InStuecken(const std::vector<TAushangTabelle>& tabellen, size_t zeilen) {
+  std::vector<TAushangTabelle> stuecke;
+  for (const auto& t : tabellen) {
+    if (t.Zeilen.size() <= zeilen) {
+      stuecke.push_back(t);
+      continue;
+    }
+    for (size_t von = 0; von < t.Zeilen.size(); von += zeilen) {
+      size_t bis = std::min(t.Zeilen.size(), von + zeilen);
+      TAushangTabelle s{t.Titel, t.Spalten, {}, {}, t.Hinweis, t.Art};
+      s.Titel += " (" + std::to_string(von + 1) + "–" + std::to_string(bis) + ")";
+      s.Zeilen.assign(t.Zeilen.begin() + long(von), t.Zeilen.begin() + long(bis));
+      for (size_t i = von; i < bis; ++i) s.Markiert.push_back(i < t.Markiert.size() && t.Markiert[i]);
+      stuecke.push_back(std::move(s));
+    }
+  }
+  return stuecke;
+}

@@ -1,0 +1,377 @@
+#include "model/participants/Endstand.h"
+#include "model/aushang/AushangSeiten.h"
+
+#include <algorithm>
+#include <map>
+
+#include "model/aushang/AushangLeser.h"
+#include "model/elimination/DAGefecht.h"
+#include "model/pools/Blatt.h"
+#include "model/pools/PoolEintrag.h"
+#include "model/print/DruckHtml.h"
+#include "model/print/DruckListen.h"
+#include "model/print/DruckRangliste.h"
+#include "model/state/Ansi.h"
+#include "model/state/Texte.h"
+
+namespace {
+
+const char* const Teile[][2] = {{"teilnehmer", "Teilnehmer"}, {"pools", "Pools"},       {"rangliste", "Rangliste"},
+                                {"setzliste", "Setzliste"},   {"tableaus", "Tableaus"}, {"finale", "Finale"}};
+
+std::string Utf8(std::string_view ansi) { return AnsiNachUtf8(ansi); }
+std::string Zahl(int32_t z) { return ZahlOderLeer(z); }
+
+// Names and catalogue texts of the competition, converted once per key.
+class TNamen {
+ public:
+  explicit TNamen(const TZustand& z) : z_(z) {
+    for (const auto& t : z.TeilnListe) nachId_.emplace(t->ID, t.get());
+  }
+  const TTeiln* Suche(const std::string& id) const {
+    auto it = nachId_.find(id);
+    return it == nachId_.end() ? nullptr : it->second;
+  }
+  std::string Name(const TTeiln* t) const {
+    if (!t) return "unbekannt";
+    return t->Vorname.empty() ? Utf8(t->Name) : Utf8(t->Name) + ", " + Utf8(t->Vorname);
+  }
+  std::string Name(const std::string& id) const { return Name(Suche(id)); }
+  const std::string& Nation(const TTeiln* t) const { return Katalog(nationen_, t ? t->Nation : "", true); }
+  const std::string& Verein(const TTeiln* t) const { return Katalog(vereine_, t ? t->Verein : "", false); }
+
+ private:
+  const std::string& Katalog(std::map<std::string, std::string>& schon, const std::string& key, bool nation) const {
+    auto it = schon.find(key);
+    if (it == schon.end()) it = schon.emplace(key, Utf8(nation ? z_.NationText(key) : z_.VereinText(key))).first;
+    return it->second;
+  }
+  const TZustand& z_;
+  std::map<std::string, const TTeiln*> nachId_;
+  mutable std::map<std::string, std::string> nationen_;
+  mutable std::map<std::string, std::string> vereine_;
+};
+
+std::string WettbewerbsName(const TZustand& z) { return Utf8(z.WettListe.Lesen("Name3")); }
+
+TAushangSeite Rahmen(const TAushangLeser& leser, int n, const char* teil, const std::string& titel) {
+  const TZustand& z = leser.Zustand();
+  TAushangSeite s;
+  s.Name = SeitenName(n, teil);
+  s.Titel = WettbewerbsName(z) + " – " + titel;
+  s.Untertitel = z.TurnPara.Name1.empty() ? StandText(leser) : Utf8(z.TurnPara.Name1) + " · " + StandText(leser);
+  s.Navigation.push_back({"index.html", "Übersicht"});
+  for (const auto& t : Teile) s.Navigation.push_back({SeitenName(n, t[0]) + ".html", t[1]});
+  s.Navigation.push_back({"aushang.html", "Aushang"});
+  return s;
+}
+
+TAushangSeite TeilnehmerSeite(const TAushangLeser& leser, int n, const TNamen& namen) {
+  TAushangSeite s = Rahmen(leser, n, "teilnehmer", "Teilnehmer");
+  std::vector<const TTeiln*> liste;
+  for (const auto& t : leser.Zustand().TeilnListe) liste.push_back(t.get());
+  std::stable_sort(liste.begin(), liste.end(), [](const TTeiln* a, const TTeiln* b) {
+    int c = VergleicheOhneGross(a->Name, b->Name);
+    return c != 0 ? c < 0 : VergleicheOhneGross(a->Vorname, b->Vorname) < 0;
+  });
+  TAushangTabelle t{std::to_string(liste.size()) + " Teilnehmer",
+                    {"SNR", "Name", "Nation", "Verein", "Anwesend"},
+                    {},
+                    {},
+                    "Es sind noch keine Teilnehmer gemeldet.",
+                    ""};
+  for (const TTeiln* p : liste)
+    t.Zeilen.push_back(
+        {{Zahl(p->SNR)}, {namen.Name(p)}, {namen.Nation(p)}, {namen.Verein(p)}, {p->Anwesend ? "ja" : "nein"}});
+  s.Tabellen.push_back(std::move(t));
+  return s;
+}
+
+// One pool as on the sheet: the result matrix, then the figures once evaluated.
+TAushangTabelle PoolTabelle(const TTableau& pool, int nr, const TNamen& namen) {
+  TAushangTabelle t{"Pool " + std::to_string(nr), {"Nr", "Name", "Nation"}, {}, {}, "Der Pool ist leer.", "matrix"};
+  TBlatt blatt;
+  bool matrix = blatt.LadeBlatt(pool);
+  int groesse = matrix ? blatt.n() : 0;
+  for (int j = 1; j <= groesse; ++j) t.Spalten.push_back(std::to_string(j));
+  for (const char* s : {"V", "TG", "TE", "Diff", "Index", "Platz"}) t.Spalten.push_back(s);
+  for (size_t i = 0; i < pool.size(); ++i) {
+    TPoolEintrag e = PoolEintragLesen(pool[i]);
+    const TTeiln* f = namen.Suche(e.ID);
+    std::vector<TAushangZelle> zeile{{std::to_string(i + 1)}, {namen.Name(f)}, {namen.Nation(f)}};
+    for (int j = 1; j <= groesse; ++j) {
+      const std::string& zelle = blatt.Zelle(int(i) + 1, j);
+      if (int(i) + 1 == j)
+        zeile.push_back({"", "x"});
+      else
+        zeile.push_back({Utf8(zelle), ZelleKomplett(zelle) ? (zelle[0] == 'V' ? "v" : "d") : ""});
+    }
+    if (e.Ausgewertet)
+      for (const auto& wert : {std::to_string(e.V), std::to_string(e.TG), std::to_string(e.TE), std::to_string(e.Diff),
+                               IndexText(e.Index), Zahl(e.Platz)})
+        zeile.push_back({wert});
+    else
+      zeile.resize(zeile.size() + 6);
+    t.Zeilen.push_back(std::move(zeile));
+  }
+  return t;
+}
+
+TAushangSeite PoolSeite(const TAushangLeser& leser, int n, const TNamen& namen) {
+  const auto& durchgaenge = leser.Durchgaenge();
+  TAushangSeite s =
+      Rahmen(leser, n, "pools", durchgaenge.empty() ? "Pools" : std::to_string(durchgaenge.size()) + ". Durchgang");
+  if (durchgaenge.empty()) return s;
+  const auto& pools = durchgaenge.back();
+  for (size_t k = 0; k < pools.size(); ++k) s.Tabellen.push_back(PoolTabelle(pools[k], int(k) + 1, namen));
+  return s;
+}
+
+int AnzahlAuf(const TZustand& z, int p) {
+  int auf = ZahlOder(TeilFeld(z.WettListe.Lesen("Durchg" + std::to_string(p)), 2), 0);
+  if (p == z.WettPara.ARunden && z.WettPara.DAGroesse > 0) auf = std::min(auf, z.WettPara.DAGroesse);
+  return auf;
+}
+
+// The ranking of pass p by the places its entries carry; rows not yet ranked
+// follow by their figures.
+TAushangTabelle RanglistenTabelle(const TZustand& z, const std::vector<TTableau>& pools, int p, const TNamen& namen) {
+  std::vector<TPoolEintrag> zeilen;
+  for (const auto& pool : pools)
+    for (const auto& eintrag : pool) zeilen.push_back(PoolEintragLesen(eintrag));
+  std::stable_sort(zeilen.begin(), zeilen.end(), [](const TPoolEintrag& a, const TPoolEintrag& b) {
+    if ((a.Platz == 0) != (b.Platz == 0)) return b.Platz == 0;
+    if (a.Platz != b.Platz) return a.Platz < b.Platz;
+    if (a.Index != b.Index) return a.Index > b.Index;
+    return a.Diff != b.Diff ? a.Diff > b.Diff : a.TG > b.TG;
+  });
+  int auf = AnzahlAuf(z, p);
+  TAushangTabelle t{"Rangliste nach dem " + std::to_string(p) + ". Durchgang" +
+                        (auf > 0 ? " (" + std::to_string(auf) + " steigen auf)" : std::string()),
+                    {"Platz", "Name", "V", "Index", "Diff", "TG", "TE", "Gefechte", "Nation", "Verein"},
+                    {},
+                    {},
+                    "Es gibt noch keine Ergebnisse.",
+                    "rangliste"};
+  for (const auto& e : zeilen) {
+    if (!e.Ausgewertet) continue;
+    const TTeiln* f = namen.Suche(e.ID);
+    // The figures beside the name: on a phone they stay in view, the origin scrolls in.
+    t.Zeilen.push_back({{Zahl(e.Platz)},
+                        {namen.Name(f)},
+                        {std::to_string(e.V)},
+                        {IndexText(e.Index)},
+                        {std::to_string(e.Diff)},
+                        {std::to_string(e.TG)},
+                        {std::to_string(e.TE)},
+                        {std::to_string(e.G)},
+                        {namen.Nation(f)},
+                        {namen.Verein(f)}});
+    t.Markiert.push_back(e.Platz >= 1 && e.Platz <= auf);
+  }
+  return t;
+}
+
+TAushangSeite RanglistenSeite(const TAushangLeser& leser, int n, const TNamen& namen) {
+  TAushangSeite s = Rahmen(leser, n, "rangliste", "Rangliste");
+  const auto& durchgaenge = leser.Durchgaenge();
+  for (size_t p = durchgaenge.size(); p >= 1; --p)
+    s.Tabellen.push_back(RanglistenTabelle(leser.Zustand(), durchgaenge[p - 1], int(p), namen));
+  return s;
+}
+
+TAushangSeite SetzlistenSeite(const TAushangLeser& leser, int n, const TNamen& namen) {
+  TAushangSeite s = Rahmen(leser, n, "setzliste", "Setzliste des Direktausscheids");
+  TAushangTabelle t{"Setzliste",
+                    {"Rang", "Name", "V", "Index", "Diff", "Nation", "Verein"},
+                    {},
+                    {},
+                    "Der Direktausscheid ist noch nicht erstellt.",
+                    ""};
+  for (const auto& eintrag : leser.Setzliste()) {
+    TPoolEintrag e = PoolEintragLesen(eintrag);
+    const TTeiln* f = namen.Suche(e.ID);
+    t.Zeilen.push_back({{Zahl(e.Platz)},
+                        {namen.Name(f)},
+                        {std::to_string(e.V)},
+                        {IndexText(e.Index)},
+                        {std::to_string(e.Diff)},
+                        {namen.Nation(f)},
+                        {namen.Verein(f)}});
+  }
+  s.Tabellen.push_back(std::move(t));
+  return s;
+}
+
+std::string FechterText(const std::string& id, const TNamen& namen) {
+  if (id.empty()) return "";
+  if (id == Kampflos) return "– kampflos –";
+  const TTeiln* f = namen.Suche(id);
+  std::string nation = namen.Nation(f);
+  return nation.empty() ? namen.Name(f) : namen.Name(f) + " (" + nation + ")";
+}
+
+std::string ErgebnisText(const std::string& ergebnis) {
+  if (!DAErgebnisForm(ergebnis)) return "";
+  return ergebnis.substr(0, 1) + " " + std::to_string(ZahlOder(ergebnis.substr(1), 0));
+}
+
+std::string TableauTitel(const TDATableau& t) {
+  switch (t.Buchstabe) {
+    case 'H':
+      return "Viertelfinale (Tableau H)";
+    case 'I':
+      return "Halbfinale";
+    case 'J':
+      return "Gefecht um Platz 3";
+    case 'K':
+      return "Finale";
+    default:
+      break;
+  }
+  std::string titel = std::string("Tableau ") + t.Buchstabe;
+  bool hoffnungslauf = !t.SiegerA || (t.QuelleB != 0 && !t.SiegerB);
+  if (hoffnungslauf) titel += " – Hoffnungslauf";
+  if (t.AbPlatz > 0) titel += " – Verlierer auf Platz " + std::to_string(t.AbPlatz);
+  return titel;
+}
+
+TAushangTabelle TableauTabelle(const TZustand& z, const TDATableau& t, const TNamen& namen) {
+  TAushangTabelle tabelle{TableauTitel(t), {"Gefecht", "Fechter", "", "Fechter", ""}, {}, {}, "Noch nicht besetzt.",
+                          "gefechte"};
+  bool besetzt = false;
+  std::vector<std::vector<TAushangZelle>> zeilen;
+  for (int32_t nr = t.ErstesGefecht; nr <= t.LetztesGefecht(); ++nr) {
+    TDAGefecht g = DAGefechtLesen(z.DAListe.Lesen(std::to_string(nr)));
+    besetzt = besetzt || !g.Fechter1.empty() || !g.Fechter2.empty();
+    bool entschieden = g.Entschieden();
+    const char* art1 = entschieden && g.Sieger() == g.Fechter1 ? "sieger" : "";
+    const char* art2 = entschieden && g.Sieger() == g.Fechter2 ? "sieger" : "";
+    zeilen.push_back({{std::to_string(nr)},
+                      {FechterText(g.Fechter1, namen), art1},
+                      {ErgebnisText(g.Ergebnis1), art1},
+                      {FechterText(g.Fechter2, namen), art2},
+                      {ErgebnisText(g.Ergebnis2), art2}});
+  }
+  if (besetzt) tabelle.Zeilen = std::move(zeilen);
+  return tabelle;
+}
+
+TAushangSeite TableauSeite(const TAushangLeser& leser, int n, const TNamen& namen) {
+  TAushangSeite s = Rahmen(leser, n, "tableaus", "Direktausscheid");
+  const TDABaum* baum = leser.Baum();
+  if (!baum) return s;
+  for (int k = 1; k <= baum->Anzahl(); ++k) {
+    const TDATableau& t = baum->Tableau(k);
+    if (t.Buchstabe > 'H') break;
+    s.Tabellen.push_back(TableauTabelle(leser.Zustand(), t, namen));
+  }
+  return s;
+}
+
+TAushangSeite FinalSeite(const TAushangLeser& leser, int n, const TNamen& namen) {
+  const TZustand& z = leser.Zustand();
+  TAushangSeite s = Rahmen(leser, n, "finale", "Finale und Platzierungen");
+  const TDABaum* baum = leser.Baum();
+  if (baum && z.Stufe == z.WettPara.ARunden + 2)
+    for (int k = baum->Position('H'); k >= 1 && k <= baum->Anzahl(); ++k) {
+      const TDATableau& t = baum->Tableau(k);
+      if (t.Buchstabe == 'J' && z.WettListe.Lesen("Platz3") != "1") continue;
+      s.Tabellen.push_back(TableauTabelle(z, t, namen));
+    }
+  const std::vector<const TTeiln*> platziert = Endstand(z);
+  TAushangTabelle liste{StandText(leser) == "beendet" ? "Endstand" : "Platzierungen bisher",
+                        {"Platz", "Name", "Nation", "Verein", "ausgeschieden in"},
+                        {},
+                        {},
+                        "Es steht noch kein Platz fest.",
+                        ""};
+  for (const TTeiln* t : platziert)
+    liste.Zeilen.push_back({{std::to_string(t->EndPlatz)},
+                            {namen.Name(t)},
+                            {namen.Nation(t)},
+                            {namen.Verein(t)},
+                            {EndRundenText(t->EndRunde, z.WettPara.DAArt)}});
+  s.Tabellen.push_back(std::move(liste));
+  return s;
+}
+
+}  // namespace
+
+std::string SeitenName(int n, const char* teil) { return "w" + std::to_string(n) + "-" + teil; }
+
+std::string StandText(const TAushangLeser& leser) {
+  const TZustand& z = leser.Zustand();
+  const int aRunden = z.WettPara.ARunden;
+  if (z.WettPara.Status == 0) return "Anmeldung";
+  bool ohneDA = z.WettPara.DAArt == 0;
+  if (z.Stufe > aRunden && ohneDA) return "beendet";
+  if (z.Stufe == aRunden && ohneDA && z.Phase == TPhase::AufAb && z.Stand == TStand::Endgueltig) return "beendet";
+  if (z.Stufe <= aRunden) return std::to_string(z.Stufe) + ". Durchgang";
+  if (z.Stufe == aRunden + 1) return "Direktausscheid";
+  for (const auto& t : z.TeilnListe)
+    if (t->EndPlatz == 1 && t->EndRunde == 'K') return "beendet";
+  return "Finale";
+}
+
+std::vector<TAushangSeite> WettbewerbsSeiten(const TAushangLeser& leser, int n) {
+  TNamen namen(leser.Zustand());
+  std::vector<TAushangSeite> seiten;
+  seiten.push_back(TeilnehmerSeite(leser, n, namen));
+  seiten.push_back(PoolSeite(leser, n, namen));
+  seiten.push_back(RanglistenSeite(leser, n, namen));
+  seiten.push_back(SetzlistenSeite(leser, n, namen));
+  seiten.push_back(TableauSeite(leser, n, namen));
+  seiten.push_back(FinalSeite(leser, n, namen));
+  return seiten;
+}
+
+TAushangUebersicht WettbewerbsUebersicht(const TAushangLeser& leser, int n) {
+  const TZustand& z = leser.Zustand();
+  std::string name = WettbewerbsName(z);
+  if (name.empty()) name = "Wettbewerb " + std::to_string(n);
+  return {n, name, StandText(leser), int(z.TeilnListe.size()), z.WettPara.Status != 0};
+}
+
+TAushangSeite IndexSeite(const TAushangLeser& leser, const std::vector<TAushangUebersicht>& wettbewerbe) {
+  const TTurnPara& turnier = leser.Zustand().TurnPara;
+  TAushangSeite s;
+  s.Name = "index";
+  s.Titel = turnier.Name1.empty() ? "Turnier" : Utf8(turnier.Name1);
+  s.Untertitel = Utf8(turnier.Name2);
+  if (!turnier.Ort.empty()) s.Untertitel += (s.Untertitel.empty() ? "" : " · ") + Utf8(turnier.Ort);
+  s.Navigation.push_back({"aushang.html", "Aushang für den Beamer"});
+  TAushangTabelle t{"Wettbewerbe", {"Nr", "Wettbewerb", "Stand", "Teilnehmer"}, {}, {}, "", ""};
+  for (const auto& w : wettbewerbe) {
+    std::string ziel = SeitenName(w.Nr, w.Begonnen ? "pools" : "teilnehmer") + ".html";
+    if (w.Stand == "Direktausscheid") ziel = SeitenName(w.Nr, "tableaus") + ".html";
+    if (w.Stand == "Finale" || w.Stand == "beendet") ziel = SeitenName(w.Nr, "finale") + ".html";
+    t.Zeilen.push_back({{std::to_string(w.Nr)}, {w.Name, "", ziel}, {w.Stand}, {std::to_string(w.Teilnehmer)}});
+  }
+  s.Tabellen.push_back(std::move(t));
+  return s;
+}
+
+TAushangSeite GrossbildSeite(const std::vector<TAushangSeite>& seiten, const TAushangUebersicht& wettbewerb) {
+  TAushangSeite s;
+  s.Name = "aushang";
+  s.Titel = wettbewerb.Name;
+  s.Untertitel = wettbewerb.Stand;
+  s.Grossbild = true;
+  std::vector<TAushangTabelle> folien;
+  auto nimm = [&](const std::string& name, bool nurErste) {
+    for (const auto& seite : seiten)
+      if (seite.Name == name)
+        for (const auto& t : seite.Tabellen) {
+          if (!t.Zeilen.empty()) folien.push_back(t);
+          if (nurErste) break;
+        }
+  };
+  nimm(SeitenName(wettbewerb.Nr, "pools"), false);
+  nimm(SeitenName(wettbewerb.Nr, "rangliste"), true);
+  nimm(SeitenName(wettbewerb.Nr, "tableaus"), false);
+  nimm(SeitenName(wettbewerb.Nr, "finale"), false);
+  // A screenful at 1920 × 1080 in the big type: about fifteen rows.
+  s.Tabellen = InStuecken(folien, 15);
+  return s;
+}

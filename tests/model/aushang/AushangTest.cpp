@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "../elimination/DAFixture.h"
+#include "model/ablauf/Schritt.h"
+#include "model/aushang/Aushang.h"
+#include "model/aushang/AushangLeser.h"
+#include "model/aushang/AushangNetz.h"
+#include "model/aushang/AushangSeiten.h"
+#include "model/passes/Rangliste.h"
+#include "model/pools/PoolEintrag.h"
+#include "model/state/Zustand.h"
+#include "support/BedienerSkript.h"
+#include "support/TempOrdner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::vector<std::string>> CsvLesen(const std::string& datei) {
+  std::ifstream ein(std::string(TIRELO_FIXTURES) + "/" + datei);
+  std::vector<std::vector<std::string>> zeilen;
+  std::string zeile;
+  std::getline(ein, zeile);
+  while (std::getline(ein, zeile)) {
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    std::vector<std::string> felder;
+    std::stringstream s(zeile);
+    for (std::string f; std::getline(s, f, ',');) felder.push_back(f);
+    zeilen.push_back(felder);
+  }
+  return zeilen;
+}
+
+// Every file below the folder with its bytes, the pages' folder left out.
+std::map<fs::path, std::string> Dateien(const fs::path& ordner) {
+  std::map<fs::path, std::string> dateien;
+  for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+    if (e.path().string().find("/Aushang") != std::string::npos) continue;
+    std::ifstream ein(e.path(), std::ios::binary);
+    dateien[fs::relative(e.path(), ordner)] =
+        e.is_directory() ? "<ordner>" : std::string(std::istreambuf_iterator<char>(ein), {});
+  }
+  return dateien;
+}
+
+size_t Anzahl(const std::string& text, const std::string& teil) {
+  size_t n = 0;
+  for (size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
+  return n;
+}
+
+// The first round of a real competition, evaluated and ranked as the pool
+// view leaves it, in competition 1. Two fencers carry hostile names.
+struct Aushang : ::testing::Test {
+  TTempOrdner ordner;
+  TBedienerSkript bediener;
+  TZustand z{ordner.Pfad(), bediener};
+  std::string boese = "<script>alert(1)</script>";
+
+  void SetUp() override {
+    ordner.KatalogeKopieren();
+    ordner.Schreiben("Turnier/Turnier.txt", "Name1=Challenge de Melun\r\nName2=Herren Florett\r\nOrt=Melun, 2009\r\n");
+    ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
+                     "Name3=Florett Herren\r\nStatus=104\r\nARunden=2\r\nDirektA=2\r\nDurchg1=7|64|\r\n");
+    z.TurnierOeffnen("Turnier");
+    z.WettbewerbOeffnen(1);
+    std::map<std::string, std::vector<std::string>> pools;
+    std::vector<std::string> folge;
+    for (const auto& p : CsvLesen("melun_runde1/pools.csv")) {
+      if (!pools.count(p[0])) folge.push_back(p[0]);
+      pools[p[0]].push_back(p[1]);
+      z.TeilnListe.push_back(std::make_unique<TTeiln>());
+      TTeiln& t = *z.TeilnListe.back();
+      t.ID = p[1];
+      t.Name = "Fechter" + p[1];
+      t.Vorname = "Vorname";
+      t.Anwesend = 1;
+      t.SNR = std::stoi(p[1]);
+    }
+    z.TeilnListe[0]->Name = boese;
+    z.TeilnListe[1]->Name = "\"&'<>";
+    z.TeilnListe[2]->Name = "M\xFCller";  // Windows-1252 ü
+    ASSERT_TRUE(z.TeilnehmerSpeichern());
+    // Cells and figures of every fencer from the bouts.
+    std::map<std::string, std::map<std::string, std::string>> zelle;
+    for (const auto& b : CsvLesen("melun_runde1/bouts.csv")) {
+      bool a = b[5] == "a";
+      zelle[b[1]][b[2]] = std::string(a ? "V" : "D") + b[3];
+      zelle[b[2]][b[1]] = std::string(a ? "D" : "V") + b[4];
+    }
+    for (const auto& name : folge) {
+      TTableau pool;
+      for (const auto& id : pools[name]) {
+        std::string zellen;
+        int g = 0, v = 0, tg = 0, te = 0;
+        for (const auto& gegner : pools[name]) {
+          if (gegner == id) {
+            zellen += "  ";
+            continue;
+          }
+          const std::string& c = zelle[id][gegner];
+          const std::string& d = zelle[gegner][id];
+          zellen += c;
+          ++g, v += c[0] == 'V', tg += c[1] - '0', te += d[1] - '0';
+        }
+        pool.push_back(id + "=" + zellen + "|" + std::to_string(g) + "|" + std::to_string(v) + "|" +
+                       std::to_string(tg) + "|" + std::to_string(te) + "|" + std::to_string(tg - te) + "|" +
+                       std::to_string(SiegIndex(v, g)) + "|");
+      }
+      z.TableauListe.push_back(pool);
+    }
+    BildeAufAbsteiger(z);
+  }
+
+  std::string Seite(const std::string& datei) { return ordner.Lesen("Turnier/Aushang/" + datei); }
+};
+
+TEST_F(Aushang, PoolPassShowsMatrixFiguresAndRanking) {
+  TAushang aushang(ordner.Pfad());
+  auto ergebnis = aushang.Aktualisieren();
+  EXPECT_EQ(ergebnis.Fehler, "");
+  std::string pools = Seite("w1-pools.html");
+  EXPECT_EQ(Anzahl(pools, "<h2>Pool "), 13u);
+  // Pool 1 opens with fencer 16, who beat 76 by 5:4 and lost to 151 by 3:5.
+  std::string pool1 =
+      pools.substr(pools.find("<h2>Pool 1</h2>"), pools.find("<h2>Pool 2</h2>") - pools.find("<h2>Pool 1</h2>"));
+  EXPECT_NE(pool1.find("<td class=\"x\"></td><td class=\"v\">V5</td><td class=\"v\">V5</td><td class=\"v\">V5</td><td "
+                       "class=\"d\">D3</td>"),
+            std::string::npos)
+      << pool1.substr(0, 2000);
+  EXPECT_EQ(Anzahl(pools, "<td class=\"x\"></td>"), 13u * 7u);
+
+  // The ranking: the official winner of the round first, 64 rows in the zone.
+  std::string rangliste = Seite("w1-rangliste.html");
+  size_t erste = rangliste.find("<tbody><tr");
+  ASSERT_NE(erste, std::string::npos);
+  EXPECT_EQ(rangliste.substr(erste, 48), "<tbody><tr class=\"zone\"><td>1</td><td>Fechter33,");
+  EXPECT_EQ(Anzahl(rangliste, "<tr class=\"zone\">"), 64u);
+  EXPECT_EQ(Anzahl(rangliste, "<tr"), 13u * 7u + 1u);
+  EXPECT_NE(rangliste.find("Rangliste nach dem 1. Durchgang (64 steigen auf)"), std::string::npos);
+
+  std::string index = Seite("index.html");
+  EXPECT_NE(index.find("<title>Challenge de Melun</title>"), std::string::npos);
+  EXPECT_NE(index.find("<a href=\"w1-pools.html\">Florett Herren</a></td><td>1. Durchgang</td><td>91</td>"),
+            std::string::npos);
+  EXPECT_NE(index.find("<td><a href=\"w2-teilnehmer.html\">Wettbewerb 2</a></td><td>Anmeldung</td><td>0</td>"),
+            std::string::npos);
+  EXPECT_NE(Seite("w1-teilnehmer.html").find("M\xC3\xBCller, Vorname"), std::string::npos);
+}
+
+TEST_F(Aushang, HostileNamesStayText) {
+  TAushang aushang(ordner.Pfad());
+  aushang.Aktualisieren();
+  for (const char* datei : {"w1-teilnehmer.html", "w1-pools.html", "w1-rangliste.html"}) {
+    std::string html = Seite(datei);
+    EXPECT_EQ(html.find(boese), std::string::npos) << datei;
+    EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;, Vorname"), std::string::npos) << datei;
+    EXPECT_NE(html.find("&quot;&amp;&#39;&lt;&gt;, Vorname"), std::string::npos) << datei;
+    EXPECT_EQ(Anzahl(html, "<script>"), 1u) << datei;  // the page's own
+  }
+  std::string json = Seite("w1-teilnehmer.json");
+  EXPECT_NE(json.find("\"\\u003cscript\\u003ealert(1)\\u003c/script\\u003e, Vorname\""), std::string::npos);
+  EXPECT_NE(json.find("\"\\\"\\u0026'\\u003c\\u003e, Vorname\""), std::string::npos);
+}
+
+TEST_F(Aushang, EveryLinkLeadsToAPageAndEveryVersionIsListed) {
+  TAushang aushang(ordner.Pfad());
+  aushang.Aktualisieren();
+  std::string versionen = Seite("version.json");
+  std::regex link(R"re(href="([^"]*)")re");
+  std::regex version(R"re(data-seite="([^"]+)" data-version="([0-9a-f]{16})")re");
+  int seiten = 0;
+  for (const auto& e : fs::directory_iterator(ordner.Pfad() / "Turnier" / "Aushang")) {
+    if (e.path().extension() != ".html") continue;
+    ++seiten;
+    std::string html = Seite(e.path().filename().string());
+    for (std::sregex_iterator i(html.begin(), html.end(), link), ende; i != ende; ++i)
+      EXPECT_TRUE(fs::exists(e.path().parent_path() / (*i)[1].str())) << e.path() << " -> " << (*i)[1];
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(html, m, version)) << e.path();
+    EXPECT_EQ(m[1].str() + ".html", e.path().filename().string());
+    EXPECT_NE(versionen.find("\"" + m[1].str() + "\":\"" + m[2].str() + "\""), std::string::npos) << m[1];
+    EXPECT_TRUE(fs::exists(e.path().parent_path() / (m[1].str() + ".json"))) << m[1];
+  }
+  EXPECT_EQ(seiten, 9 * 6 + 2);
+}
+
+TEST_F(Aushang, OnlyChangedPagesAreWrittenAndNothingElseIsTouched) {
+  fs::remove_all(ordner.Pfad() / "Turnier" / "Wettbewerb3");
+  ordner.Schreiben("Turnier/Wettbewerb2/Teilnehmer.txt", "kaputt\r\n");
+  auto vorher = Dateien(ordner.Pfad());
+  TAushang aushang(ordner.Pfad());
+  EXPECT_GT(aushang.Aktualisieren().Geschrieben, 100);
+  EXPECT_EQ(Dateien(ordner.Pfad()), vorher);  // nothing created, kept or changed outside the pages
+  EXPECT_EQ(aushang.Aktualisieren().Geschrieben, 0);
+
+  std::string altePools = Seite("w1-pools.html");
+  std::string alteRangliste = Seite("w1-rangliste.html");
+  z.TeilnListe[3]->Name = "Neuer Name";
+  ASSERT_TRUE(z.TeilnehmerSpeichern());
+  auto ergebnis = aushang.Aktualisieren();
+  EXPECT_EQ(ergebnis.Fehler, "");
+  // The participants, pools and ranking pages and the big screen name him;
+  // the rest stays as it was; then the version file.
+  EXPECT_EQ(ergebnis.Geschrieben, 2 * 4 + 1);
+  EXPECT_NE(Seite("w1-pools.html"), altePools);
+  EXPECT_NE(Seite("w1-rangliste.html"), alteRangliste);
+  EXPECT_NE(Seite("w1-teilnehmer.html").find("Neuer Name"), std::string::npos);
+}
+
+TEST(AushangOhneTurnier, CreatesNoFolderAndSaysWhy) {
+  TTempOrdner ordner;
+  TAushang aushang(ordner.Pfad());
+  auto ergebnis = aushang.Aktualisieren();
+  EXPECT_NE(ergebnis.Fehler, "");
+  EXPECT_FALSE(fs::exists(ordner.Pfad() / "Turnier"));
+}
+
+struct TStandFall {
+  const char* Wettbewerb;
+  const char* Teilnehmer;
+  const char* Stand;
+};
+
+struct AushangStand : ::testing::TestWithParam<TStandFall> {};
+
+TEST_P(AushangStand, NamesTheStage) {
+  TTempOrdner ordner;
+  ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", GetParam().Wettbewerb);
+  ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", GetParam().Teilnehmer);
+  TAushangLeser leser(ordner.Pfad());
+  leser.TurnierLesen();
+  ASSERT_TRUE(leser.WettbewerbLesen(1));
+  EXPECT_EQ(StandText(leser), GetParam().Stand);
+}
+
+const char* const Sieger = "1,1,A,B,,,0,\" \",1,K,1\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Faelle, AushangStand,
+                         ::testing::Values(TStandFall{"Status=0\r\nARunden=2\r\n", "", "Anmeldung"},
+                                           TStandFall{"Status=200\r\nARunden=2\r\nDirektA=1\r\n", "", "2. Durchgang"},
+                                           TStandFall{"Status=217\r\nARunden=2\r\nDirektA=1\r\n", "", "2. Durchgang"},
+                                           TStandFall{"Status=117\r\nARunden=1\r\n", "", "beendet"},
+                                           TStandFall{"Status=200\r\nARunden=1\r\n", "", "beendet"},
+                                           TStandFall{"Status=200\r\nARunden=1\r\nDirektA=1\r\n", "",
+                                                      "Direktausscheid"},
+                                           TStandFall{"Status=300\r\nARunden=1\r\nDirektA=1\r\n", "", "Finale"},
+                                           TStandFall{"Status=300\r\nARunden=1\r\nDirektA=1\r\n", Sieger, "beendet"}));
+
+// A bracket of 16 with repechage, fenced to the end.
+struct AushangDA : TDAFixture {};
+
+TEST_F(AushangDA, BracketWithRepechageFinalAndStanding) {
+  Anlegen(3, 16);
+  ASSERT_FALSE(HasFatalFailure());
+  DASpielen([](const TDAGefecht&) { return true; });
+  ASSERT_TRUE(StatusSpeichern(z, {z.WettPara.ARunden + 2, z.Stand, z.Phase}));
+  FinaleSpielen([](const TDAGefecht&) { return true; });
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(baum.DASpeichern());
+  ASSERT_TRUE(z.TeilnehmerSpeichern());
+
+  TAushang aushang(ordner.Pfad());
+  EXPECT_EQ(aushang.Aktualisieren().Fehler, "");
+  auto seite = [&](const std::string& d) { return ordner.Lesen("Turnier/Aushang/" + d); };
+  std::string tableaus = seite("w1-tableaus.html");
+  for (const char* titel :
+       {"<h2>Tableau B</h2>", "<h2>Tableau F – Hoffnungslauf – Verlierer auf Platz 13</h2>", "<h2>Tableau C</h2>",
+        "<h2>Tableau G – Hoffnungslauf – Verlierer auf Platz 9</h2>", "<h2>Viertelfinale (Tableau H)</h2>"})
+    EXPECT_NE(tableaus.find(titel), std::string::npos) << titel;
+  // The seed 1 beat seed 16 in bout 1, 10:4.
+  EXPECT_NE(tableaus.find("<td>1</td><td class=\"sieger\">Name1, Vorname</td><td class=\"sieger\">V 10</td>"
+                          "<td>Name16, Vorname</td><td>D 4</td>"),
+            std::string::npos);
+  EXPECT_EQ(Anzahl(seite("w1-setzliste.html"), "<tr>"), 16u + 1u);
+
+  std::string finale = seite("w1-finale.html");
+  EXPECT_NE(finale.find("<h2>Halbfinale</h2>"), std::string::npos);
+  EXPECT_NE(finale.find("<h2>Finale</h2>"), std::string::npos);
+  EXPECT_EQ(finale.find("Gefecht um Platz 3</h2>"), std::string::npos);  // not fenced here
+  EXPECT_NE(finale.find("<h2>Endstand</h2>"), std::string::npos);
+  EXPECT_NE(finale.find("<tr><td>1</td><td>Name1, Vorname</td><td></td><td></td><td>Finale</td></tr>"),
+            std::string::npos);
+  // Every one of the 16 has his place.
+  EXPECT_EQ(Anzahl(finale.substr(finale.find("<h2>Endstand</h2>")), "<tr><td>"), 16u + 2u);
+  EXPECT_NE(seite("index.html").find("<td>beendet</td>"), std::string::npos);
+  std::string gross = seite("aushang.html");
+  EXPECT_NE(gross.find("<body class=\"gross\""), std::string::npos);
+  EXPECT_NE(gross.find("<h2>Tableau F – Hoffnungslauf"), std::string::npos);
+  EXPECT_NE(gross.find("<h2>Endstand (1–15)</h2>"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+struct TNetzFall {
+  std::vector<std::string> Zeilen;
+  bool An;
+  int Port;
+};
+
+struct AushangNetz : ::testing::TestWithParam<TNetzFall> {};
+
+TEST_P(AushangNetz, ReadsTheTournamentFile) {
+  TKeyValueListe turnier;
+  turnier.Zeilen = GetParam().Zeilen;
+  TAushangNetz netz = AushangNetzLesen(turnier);
+  EXPECT_EQ(netz.An, GetParam().An);
+  EXPECT_EQ(netz.Port, GetParam().Port);
+  // Written back, it reads the same; off on the default port leaves no key behind.
+  AushangNetzSchreiben(turnier, netz);
+  EXPECT_EQ(AushangNetzLesen(turnier).An, netz.An);
+  EXPECT_EQ(AushangNetzLesen(turnier).Port, netz.Port);
+  if (!netz.An && netz.Port == 8080) {
+    EXPECT_EQ(turnier.Lesen("Aushang") + turnier.Lesen("AushangPort"), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, AushangNetz,
+                         ::testing::Values(TNetzFall{{"Name1=Alt"}, false, 8080}, TNetzFall{{"Aushang=1"}, true, 8080},
+                                           TNetzFall{{"Aushang=0", "AushangPort=9000"}, false, 9000},
+                                           TNetzFall{{"aushang=1", "aushangport=8081"}, true, 8081},
+                                           TNetzFall{{"Aushang=ja", "AushangPort=abc"}, false, 8080},
+                                           TNetzFall{{"Aushang=1", "AushangPort=70000"}, true, 8080},
+                                           TNetzFall{{"Aushang=1", "AushangPort=-5"}, true, 8080}));
+
+}  // namespace
