@@ -1,4 +1,3 @@
-#include "model/participants/Endstand.h"
 #include "model/aushang/AushangSeiten.h"
 
 #include <algorithm>
@@ -6,6 +5,8 @@
 
 #include "model/aushang/AushangLeser.h"
 #include "model/elimination/DAGefecht.h"
+#include "model/elimination/DAVarianten.h"
+#include "model/participants/Endstand.h"
 #include "model/pools/Blatt.h"
 #include "model/pools/PoolEintrag.h"
 #include "model/print/DruckHtml.h"
@@ -216,28 +217,22 @@ std::string ErgebnisText(const std::string& ergebnis) {
   return ergebnis.substr(0, 1) + " " + std::to_string(ZahlOder(ergebnis.substr(1), 0));
 }
 
-std::string TableauTitel(const TDATableau& t) {
-  switch (t.Buchstabe) {
-    case 'H':
-      return "Viertelfinale (Tableau H)";
-    case 'I':
-      return "Halbfinale";
-    case 'J':
-      return "Gefecht um Platz 3";
-    case 'K':
-      return "Finale";
-    default:
-      break;
-  }
+std::string TableauTitel(const TDATableau& t, int32_t daArt) {
+  if (std::string_view finale = FinalRundenName(t.Buchstabe); !finale.empty())
+    return std::string(finale) + (t.Buchstabe == 'H' ? " (Tableau H)" : "");
   std::string titel = std::string("Tableau ") + t.Buchstabe;
-  bool hoffnungslauf = !t.SiegerA || (t.QuelleB != 0 && !t.SiegerB);
+  const bool hoffnungslauf = DARundenArt(daArt, t.Buchstabe).Hoffnungslauf;
   if (hoffnungslauf) titel += " – Hoffnungslauf";
   if (t.AbPlatz > 0) titel += " – Verlierer auf Platz " + std::to_string(t.AbPlatz);
   return titel;
 }
 
 TAushangTabelle TableauTabelle(const TZustand& z, const TDATableau& t, const TNamen& namen) {
-  TAushangTabelle tabelle{TableauTitel(t), {"Gefecht", "Fechter", "", "Fechter", ""}, {}, {}, "Noch nicht besetzt.",
+  TAushangTabelle tabelle{TableauTitel(t, z.WettPara.DAArt),
+                          {"Gefecht", "Fechter", "", "Fechter", ""},
+                          {},
+                          {},
+                          "Noch nicht besetzt.",
                           "gefechte"};
   bool besetzt = false;
   std::vector<std::vector<TAushangZelle>> zeilen;

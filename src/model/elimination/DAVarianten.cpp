@@ -1,5 +1,7 @@
 #include "model/elimination/DAVarianten.h"
 
+#include <vector>
+
 std::span<const TDAZeile> DAVariante(int32_t daArt) {
   switch (daArt) {
     case 2:
@@ -23,6 +25,36 @@ std::span<const uint8_t> SetzTabelle(int32_t n) {
       return SetzTabelle16;
     case 8:
       return SetzTabelle8;
+    default:
+      return {};
+  }
+}
+
+TDARundenArt DARundenArt(int32_t daArt, char buchstabe) {
+  const std::span<const TDAZeile> zeilen = DAVariante(daArt);
+  std::vector<bool> hoffnungslauf(zeilen.size() + 1, false);
+  int hoffnungsRunde = 0;
+  for (size_t i = 0; i < zeilen.size(); ++i) {
+    const TDAZeile& zeile = zeilen[i];
+    hoffnungslauf[i + 1] = !zeile.SiegerA || hoffnungslauf[zeile.QuelleA] ||
+                           (zeile.AnzahlB > 0 && (!zeile.SiegerB || hoffnungslauf[zeile.QuelleB]));
+    if (hoffnungslauf[i + 1]) ++hoffnungsRunde;
+    if (zeile.Buchstabe == buchstabe)
+      return {true, hoffnungslauf[i + 1], hoffnungslauf[i + 1] ? hoffnungsRunde : 0, zeile.AnzahlA + zeile.AnzahlB};
+  }
+  return {};
+}
+
+std::string_view FinalRundenName(char buchstabe) {
+  switch (buchstabe) {
+    case 'H':
+      return "Viertelfinale";
+    case 'I':
+      return "Halbfinale";
+    case 'J':
+      return "Gefecht um Platz 3";
+    case 'K':
+      return "Finale";
     default:
       return {};
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 // One row of a bracket variant, in the order the rows are copied into the
 // tableau array.
@@ -56,6 +57,20 @@ inline constexpr std::array<TDAZeile, 8> DAVariante5{{
 
 // The rows of DAArt 2..5; empty for any other value.
 std::span<const TDAZeile> DAVariante(int32_t daArt);
+
+// What a tableau letter of the variant daArt is to an office: a round of the
+// repechage (which takes losers, or winners of a repechage round; Runde
+// counts from 1) or a round of the main bracket with its fencers.
+struct TDARundenArt {
+  bool Gefunden = false;
+  bool Hoffnungslauf = false;
+  int Runde = 0;
+  int Fechter = 0;
+};
+TDARundenArt DARundenArt(int32_t daArt, char buchstabe);
+// "Viertelfinale", "Halbfinale", "Gefecht um Platz 3" and "Finale" for the
+// letters H to K of the final; empty for any other letter.
+std::string_view FinalRundenName(char buchstabe);
 
 // Bout e (from 1) of a seeded tableau of N pairs seed T[e] with seed N + 1 - T[e].
 inline constexpr std::array<uint8_t, 16> SetzTabelle32{1, 17, 9, 25, 5, 21, 13, 29, 3, 19, 11, 27, 7, 23, 15, 31};

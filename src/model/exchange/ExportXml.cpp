@@ -6,6 +6,7 @@
 
 #include "model/elimination/DABaum.h"
 #include "model/elimination/DASetzliste.h"
+#include "model/elimination/DAVarianten.h"
 #include "model/exchange/Export.h"
 #include "model/exchange/ExportAngaben.h"
 #include "model/pools/Blatt.h"
@@ -273,16 +274,8 @@ class TXmlExport {
   }
 
   static std::string TableauTitel(const TDATableau& t) {
-    switch (t.Buchstabe) {
-      case 'I':
-        return "Halbfinale";
-      case 'J':
-        return "Gefecht um Platz 3";
-      case 'K':
-        return "Finale";
-      default:
-        return "Tableau " + std::string(1, t.Buchstabe) + " (" + std::to_string(2 * t.Gefechte) + ")";
-    }
+    if (t.Buchstabe != 'H' && !FinalRundenName(t.Buchstabe).empty()) return std::string(FinalRundenName(t.Buchstabe));
+    return "Tableau " + std::string(1, t.Buchstabe) + " (" + std::to_string(2 * t.Gefechte) + ")";
   }
 
   TZustand& z_;

@@ -18,33 +18,12 @@ const std::vector<TDruckSpalte> ErgebnisSpalten = {{7, true}, {6, true}, {28}, {
 
 std::string EndRundenText(char endRunde, int32_t daArt) {
   if (endRunde >= '1' && endRunde <= '9') return std::string(1, endRunde) + ".Durchgang";
-  switch (endRunde) {
-    case 'H':
-      return "Viertelfinale";
-    case 'I':
-      return "Halbfinale";
-    case 'J':
-      return "Gefecht um Platz 3";
-    case 'K':
-      return "Finale";
-    default:
-      break;
-  }
+  if (std::string_view finale = FinalRundenName(endRunde); !finale.empty()) return std::string(finale);
   if (endRunde < 'A' || endRunde > 'G') return {};
-  // A round of the repechage takes losers, or winners of a repechage round.
-  const std::span<const TDAZeile> zeilen = DAVariante(daArt);
-  std::vector<bool> hoffnungslauf(zeilen.size() + 1, false);
-  int hoffnungsRunde = 0;
-  for (size_t i = 0; i < zeilen.size(); ++i) {
-    const TDAZeile& zeile = zeilen[i];
-    hoffnungslauf[i + 1] = !zeile.SiegerA || hoffnungslauf[zeile.QuelleA] ||
-                           (zeile.AnzahlB > 0 && (!zeile.SiegerB || hoffnungslauf[zeile.QuelleB]));
-    if (hoffnungslauf[i + 1]) ++hoffnungsRunde;
-    if (zeile.Buchstabe != endRunde) continue;
-    if (hoffnungslauf[i + 1]) return "Hoffnungslauf, " + std::to_string(hoffnungsRunde) + ". Runde";
-    return "Runde der letzten " + std::to_string(zeile.AnzahlA + zeile.AnzahlB);
-  }
-  return "Direktausscheid";
+  const TDARundenArt art = DARundenArt(daArt, endRunde);
+  if (!art.Gefunden) return "Direktausscheid";
+  if (art.Hoffnungslauf) return "Hoffnungslauf, " + std::to_string(art.Runde) + ". Runde";
+  return "Runde der letzten " + std::to_string(art.Fechter);
 }
 
 TDruckDokument TeilnehmerlistenDokument(const TZustand& z, const std::string& titel) {
