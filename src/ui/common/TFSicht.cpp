@@ -16,7 +16,9 @@ QVBoxLayout* TFSicht::RahmenBauen(QLayout* inhalt) {
   aussen->addLayout(inhalt, 1);
   seite_ = new QWidget(this);
   seite_->setObjectName("PanButt");
-  seite_->setFixedWidth(SeitenBreite);
+  // As wide as its longest caption needs, never narrower than the others.
+  seite_->setMinimumWidth(SeitenBreite);
+  seite_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   FlaecheFaerben(seite_, Farben::Gruen);
   auto* spalte = new QVBoxLayout(seite_);
   aussen->addWidget(seite_);

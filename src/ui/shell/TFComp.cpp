@@ -74,7 +74,10 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   zustand_.VereineLaden();
   SichtenAnlegen();
   Aushang = new TQtAushang(programmPfad, this);
-  connect(Aushang, &TQtAushang::AdresseGeaendert, LabAushang, &QLabel::setText);
+  connect(Aushang, &TQtAushang::AdresseGeaendert, LabAushang, [this](const QString& adresse) {
+    LabAushang->setText(adresse);
+    LabAushang->setVisible(!adresse.isEmpty());
+  });
   connect(SichtAllgemein->PanAushang, &TFAushangEinstellung::Geaendert, Aushang, &TQtAushang::NetzEinstellen);
 }
 
@@ -109,6 +112,10 @@ void TFComp::KopfAnlegen() {
   LabN2 = label("LabN2", 2, 11, false);
   LabOrt = label("LabOrt", 3, 11, false);
   LabAushang = label("LabAushang", 0, 10, false);
+  QSizePolicy ohneAdresse = LabAushang->sizePolicy();
+  ohneAdresse.setRetainSizeWhenHidden(false);  // takes room only while the server runs
+  LabAushang->setSizePolicy(ohneAdresse);
+  LabAushang->hide();
   LabWK = new TFKurzLabel(kopf);
   LabWK->setObjectName("LabWK");
   LabWK->setProperty("tag", 4);

@@ -131,11 +131,14 @@ TEST(AushangEinstellung, SwitchingOnStoresTheKeysAndShowsTheAddress) {
   EXPECT_NE(turnier.find("Aushang=1\r\n"), std::string::npos) << turnier;
   EXPECT_NE(turnier.find("AushangPort=" + std::to_string(port) + "\r\n"), std::string::npos) << turnier;
   EXPECT_NE(turnier.find("Name1=Pokal"), std::string::npos);
-  EXPECT_TRUE(Kind<QLabel>(f, "LabAushang")->text().startsWith("Aushang im Netz: http://")) << Kind<QLabel>(f, "LabAushang")->text().toStdString();
+  EXPECT_TRUE(Kind<QLabel>(f, "LabAushang")->text().startsWith("Aushang im Netz: http://"))
+      << Kind<QLabel>(f, "LabAushang")->text().toStdString();
   EXPECT_TRUE(Kind<QLabel>(f, "LabAushang")->text().endsWith(QString(":%1/").arg(port)));
+  EXPECT_TRUE(Kind<QLabel>(f, "LabAushang")->isVisible());
   QTest::mouseClick(sicht->PanAushang->CheckNetz, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(u.Ordner.Lesen("Turnier/Turnier.txt").find("Aushang="), std::string::npos);
   EXPECT_EQ(Kind<QLabel>(f, "LabAushang")->text(), "");
+  EXPECT_FALSE(Kind<QLabel>(f, "LabAushang")->isVisible());
 }
 
 }  // namespace

@@ -277,6 +277,11 @@ TEST(Hauptfenster, TheWindowFitsAScreenOf1024PixelsWithLongCaptions) {
   EXPECT_EQ(knopf->text().size(), 300);
   EXPECT_TRUE(knopf->Gekuerzt());
   EXPECT_FALSE(qobject_cast<TFKurzKnopf*>(WettKnopf(f, 1))->Gekuerzt());
+  // The side panel grows to its longest caption instead of cutting it.
+  f.resize(1024, 740);
+  u.Abarbeiten();
+  QPushButton* export_ = Kind<QPushButton>(f, "ButtExport");
+  EXPECT_GE(export_->width(), export_->sizeHint().width());
 }
 
 // After a crash the stored end of a deadline decides: competition 1's still
