@@ -22,6 +22,7 @@
 #include "ui/aushang/TFAushangEinstellung.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
+#include "ui/common/TFZahlFeld.h"
 #include "ui/exchange/TFExport.h"
 
 namespace {
@@ -91,9 +92,8 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   PanAR->setObjectName("PanAR");
   auto* ar = new QGridLayout(PanAR);
   ar->addWidget(new QLabel("Treffer:", PanAR), 0, 0);
-  SpinAR = new QSpinBox(PanAR);
+  SpinAR = new TFZahlFeld(4, 5, PanAR);
   SpinAR->setObjectName("SpinAR");
-  SpinAR->setRange(4, 5);
   ar->addWidget(SpinAR, 0, 1, Qt::AlignLeft);
   TabAR = new QTabBar(PanAR);
   TabAR->setObjectName("TabAR");
@@ -105,9 +105,8 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   LabTeiln->setStyleSheet("font-weight: bold;");
   ar->addWidget(LabTeiln, 2, 1);
   ar->addWidget(new QLabel("Aufsteiger:", PanAR), 3, 0);
-  SpinAuf = new QSpinBox(PanAR);
+  SpinAuf = new TFZahlFeld(0, 999, PanAR);
   SpinAuf->setObjectName("SpinAuf");
-  SpinAuf->setRange(0, 999);
   SpinAuf->installEventFilter(this);
   ar->addWidget(SpinAuf, 3, 1, Qt::AlignLeft);
   LabAuf = new QLabel(PanAR);
@@ -123,9 +122,8 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   AnzDa = Radiogruppe(anzBox, {"16", "32"}, 2, "AnzDa");
   da->addWidget(anzBox, 0, 0, 2, 1);
   da->addWidget(new QLabel("Treffer:", PanDA), 0, 1);
-  SpinDA = new QSpinBox(PanDA);
+  SpinDA = new TFZahlFeld(10, 15, PanDA);
   SpinDA->setObjectName("SpinDA");
-  SpinDA->setRange(10, 15);
   da->addWidget(SpinDA, 0, 2, Qt::AlignLeft);
   Check1 = new QCheckBox("Setzrunde(n)", PanDA);
   Check1->setObjectName("Check1");
