@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
+#include <QToolTip>
 
 #include "model/state/Bediener.h"
 #include "ui/common/QtText.h"
@@ -55,8 +56,12 @@ void AnsiEingabeSichern(QLineEdit* edit, TBediener& bediener) {
     int cursor = std::max(0, edit->cursorPosition() - int(text.size() - letzterGueltiger->size()));
     edit->setText(*letzterGueltiger);
     edit->setCursorPosition(std::min(cursor, int(letzterGueltiger->size())));
-    bediener.Meldung("Das Zeichen „" + fremd.toStdString() +
-                     "“ kann in den Turnierdateien nicht gespeichert werden und wurde nicht übernommen.");
+    // A beep and a hint beside the field: a message box would take the keys typed next.
+    bediener.Piep();
+    QToolTip::showText(
+        edit->mapToGlobal(QPoint(0, edit->height())),
+        "Das Zeichen „" + fremd + "“ kann in den Turnierdateien nicht gespeichert werden und wurde nicht übernommen.",
+        edit, QRect(), 5000);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 #include <QTimer>
 
 #include "support/BedienerSkript.h"
@@ -66,8 +67,9 @@ TEST(Einfuegen, AControlBesideACharacterTheFilesCannotHoldLeavesTheFieldAsItWas)
   feld.selectAll();
   PerZwischenablage(&feld, QString::fromUtf8("Łódź\r\n"));
   EXPECT_EQ(feld.text(), QString::fromUtf8("Köln"));
-  ASSERT_EQ(bediener.Meldungen.size(), 1u);
-  EXPECT_NE(bediener.Meldungen[0].find("„Ł“"), std::string::npos);
+  EXPECT_TRUE(bediener.Meldungen.empty());
+  EXPECT_EQ(bediener.Pieps, 1);
+  EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8("„Ł“"))) << QToolTip::text().toStdString();
 }
 
 TEST(Einfuegen, TheInputBoxKeepsItsAnswerOneLine) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
@@ -188,9 +189,14 @@ TEST_F(Anmeldedialog, CharactersTheFilesCannotHoldAreRefused) {
     auto& a = static_cast<TFAnmelde&>(d);
     // Ł has no Windows-1252 byte, ž has. The refusal restores the text, which
     // must not make the typing before it count as untouched.
-    Tippen(a.EditName, "\u00f3d\u017e\u0141");
-    EXPECT_EQ(a.EditName->text(), "\u00f3d\u017e");
-    EXPECT_EQ(bediener.Meldungen.size(), 1u);
+    // No message box takes the keys typed next: a beep and a hint beside the field.
+    Tippen(a.EditName, "\u00f3d\u017e\u0141x");
+    EXPECT_EQ(a.EditName->text(), "\u00f3d\u017ex");
+    EXPECT_TRUE(bediener.Meldungen.empty());
+    EXPECT_EQ(bediener.Pieps, 1);
+    EXPECT_EQ(a.focusWidget(), a.EditName);
+    EXPECT_TRUE(QToolTip::text().contains("\u0141")) << QToolTip::text().toStdString();
+    a.EditName->backspace();
     Enter(a.EditName);
   });
   EXPECT_EQ(dialog.exec(), QDialog::Accepted);

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 #include <QTimer>
 
 #include "support/QtHauptfenster.h"
@@ -132,8 +133,9 @@ TEST(Hauptfenster, TextTheFilesCannotHoldIsRefusedWhereItIsTyped) {
   Kind<TFInplaceEdit>(f, "EdN2")->selectAll();
   Kind<TFInplaceEdit>(f, "EdN2")->insert(QString::fromUtf8("Łódź"));  // as pasted
   EXPECT_EQ(Kind<TFInplaceEdit>(f, "EdN2")->text(), "Zusatz");
-  ASSERT_EQ(u.Bediener.Meldungen.size(), 1u);
-  EXPECT_NE(u.Bediener.Meldungen.back().find("„Ł“"), std::string::npos);
+  EXPECT_TRUE(u.Bediener.Meldungen.empty());
+  EXPECT_EQ(u.Bediener.Pieps, 1);
+  EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8("„Ł“"))) << QToolTip::text().toStdString();
   Kind<TFInplaceEdit>(f, "EdN2")->selectAll();
   Kind<TFInplaceEdit>(f, "EdN2")->insert(QString::fromUtf8("Köln"));
   QTest::keyClick(Kind<TFInplaceEdit>(f, "EdN2"), Qt::Key_Return);
