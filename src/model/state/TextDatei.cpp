@@ -154,19 +154,31 @@ std::vector<std::string> ZeilenTrennen(std::string_view bytes) {
   size_t nul = bytes.find('\0');
   if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
   std::vector<std::string> zeilen;
+  // A tab or other control code inside a line (a hand-edited file) is read as
+  // typed input is taken: otherwise no later write of the file would be accepted.
+  auto zeile = [](std::string_view roh) {
+    std::string text;
+    text.reserve(roh.size());
+    for (char c : roh)
+      if (c == '\t')
+        text += ' ';
+      else if (static_cast<unsigned char>(c) >= 32)
+        text += c;
+    return text;
+  };
   size_t start = 0;
   size_t p = 0;
   while (p < bytes.size()) {
     char c = bytes[p];
     if (c == '\r' || c == '\n') {
-      zeilen.emplace_back(bytes.substr(start, p - start));
+      zeilen.push_back(zeile(bytes.substr(start, p - start)));
       if (c == '\r' && p + 1 < bytes.size() && bytes[p + 1] == '\n') ++p;
       start = ++p;
     } else {
       ++p;
     }
   }
-  if (start < bytes.size()) zeilen.emplace_back(bytes.substr(start));
+  if (start < bytes.size()) zeilen.push_back(zeile(bytes.substr(start)));
   return zeilen;
 }
 

@@ -13,6 +13,16 @@ TEST(TextDatei, SplitsAtEveryKindOfLineEndAndStopsAtNul) {
   EXPECT_EQ(ZeilenVerbinden({"a", ""}), "a\r\n\r\n");
 }
 
+TEST(TextDatei, AControlCodeInAHandEditedFileIsReadAsTypedInputAndTheFileCanBeWrittenAgain) {
+  // A tab becomes a blank, other codes are left out, as in a field.
+  EXPECT_EQ(ZeilenTrennen("1,0,\"von\tBerg\",\x01x\r\n"), Zeilen{"1,0,\"von Berg\",x"});
+  TTempOrdner ordner;
+  ordner.Schreiben("Teilnehmer.txt", "1,0,\"von\tBerg\"\r\n");
+  TDateiInhalt inhalt = TextDateiLesen(ordner.Pfad() / "Teilnehmer.txt");
+  EXPECT_FALSE(TextDateiSchreiben(ordner.Pfad() / "Teilnehmer.txt", inhalt.Zeilen));
+  EXPECT_EQ(ordner.Lesen("Teilnehmer.txt"), "1,0,\"von Berg\"\r\n");
+}
+
 TEST(TextDatei, WritesCrLfAndReplacesAtomically) {
   TTempOrdner ordner;
   auto datei = ordner.Pfad() / "x.txt";
