@@ -17,26 +17,12 @@
 #include "model/pools/PoolEintrag.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
+#include "support/CsvLesen.h"
 #include "support/TempOrdner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::vector<std::string>> CsvLesen(const std::string& datei) {
-  std::ifstream ein(std::string(TIRELO_FIXTURES) + "/" + datei);
-  std::vector<std::vector<std::string>> zeilen;
-  std::string zeile;
-  std::getline(ein, zeile);
-  while (std::getline(ein, zeile)) {
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    std::vector<std::string> felder;
-    std::stringstream s(zeile);
-    for (std::string f; std::getline(s, f, ',');) felder.push_back(f);
-    zeilen.push_back(felder);
-  }
-  return zeilen;
-}
 
 // Every file below the folder with its bytes, the pages' folder left out.
 std::map<fs::path, std::string> Dateien(const fs::path& ordner) {

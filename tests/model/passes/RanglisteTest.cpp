@@ -10,6 +10,7 @@
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
+#include "support/CsvLesen.h"
 #include "support/TempOrdner.h"
 
 namespace {
@@ -133,25 +134,6 @@ TEST_F(Rangliste, FinalisationNeedsAnExpiredDeadlineAndNoTie) {
   EXPECT_NE(ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt").find("1,0,\" \",\" \",,,0,\" \",0,1,1\r\n"),
             std::string::npos);
 }
-
-namespace {
-
-std::vector<std::vector<std::string>> CsvLesen(const std::string& datei) {
-  std::ifstream ein(std::string(TIRELO_FIXTURES) + "/" + datei);
-  std::vector<std::vector<std::string>> zeilen;
-  std::string zeile;
-  std::getline(ein, zeile);
-  while (std::getline(ein, zeile)) {
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    std::vector<std::string> felder;
-    std::stringstream s(zeile);
-    for (std::string f; std::getline(s, f, ',');) felder.push_back(f);
-    zeilen.push_back(felder);
-  }
-  return zeilen;
-}
-
-}  // namespace
 
 TEST_F(Rangliste, RealRoundRanksAsTheOfficialRanking) {
   struct Werte {
