@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "GrossesTurnier.h"
-#include "model/passes/Rangliste.h"
+#include "model/ablauf/Durchgang.h"
 #include "model/pools/Blatt.h"
 #include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
@@ -34,8 +34,7 @@ struct TOffenesTurnier {
     blatt.ZelleSetzen(1, 2, b);
     blatt.ZelleSetzen(2, 1, a);
     for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + blatt.Auswertung(i);
-    BildeAufAbsteiger(z);
-    z.StatusSetzen(1);
+    if (!PoolsGeaendert(z)) std::abort();
   }
   ~TOffenesTurnier() {
     std::error_code ec;

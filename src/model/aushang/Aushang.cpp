@@ -98,8 +98,12 @@ TAushang::TErgebnis TAushang::Aktualisieren() {
   SeiteSchreiben(GrossbildSeite(seiten_[size_t(aktuell)], uebersicht_[size_t(aktuell)]), ergebnis);
 
   std::string version = "{";
-  for (const auto& [name, v] : versionen_)
-    version += (version.size() > 1 ? "," : "") + JsonText(name) + ":" + JsonText(v);
+  for (const auto& [name, v] : versionen_) {
+    if (version.size() > 1) version += ',';
+    version += JsonText(name);
+    version += ':';
+    version += JsonText(v);
+  }
   if (Schreiben("version.json", version + "}", ergebnis) && ergebnis.Fehler.empty()) stempel_ = neu;
   return ergebnis;
 }

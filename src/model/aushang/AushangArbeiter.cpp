@@ -2,8 +2,8 @@
 
 #include "model/aushang/Aushang.h"
 
-TAushangArbeiter::TAushangArbeiter(std::filesystem::path programmPfad)
-    : thread_([this, pfad = std::move(programmPfad)] { Arbeiten(pfad); }) {}
+TAushangArbeiter::TAushangArbeiter(std::filesystem::path programmPfad, TStoerungMelder stoerungGeaendert)
+    : stoerungGeaendert_(std::move(stoerungGeaendert)), thread_([this, pfad = std::move(programmPfad)] { Arbeiten(pfad); }) {}
 
 TAushangArbeiter::~TAushangArbeiter() {
   {
@@ -16,10 +16,15 @@ TAushangArbeiter::~TAushangArbeiter() {
 
 void TAushangArbeiter::Arbeiten(std::filesystem::path programmPfad) {
   TAushang aushang(std::move(programmPfad), &ende_);
+  std::string stoerung;
   std::unique_lock<std::mutex> sperre(mutex_);
   while (!ende_) {
     sperre.unlock();
-    aushang.Aktualisieren();
+    TAushang::TErgebnis ergebnis = aushang.Aktualisieren();
+    if (ergebnis.Fehler != stoerung) {
+      stoerung = ergebnis.Fehler;
+      if (stoerungGeaendert_) stoerungGeaendert_(stoerung);
+    }
     sperre.lock();
     wecker_.wait_for(sperre, Takt, [this] { return ende_.load(); });
   }

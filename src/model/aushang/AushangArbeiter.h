@@ -4,7 +4,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 // A thread of its own that keeps the pages in step: it checks the files at
@@ -14,7 +16,12 @@ class TAushangArbeiter {
  public:
   static constexpr std::chrono::milliseconds Takt{250};
 
-  explicit TAushangArbeiter(std::filesystem::path programmPfad);
+  // Called on the worker's thread whenever the outcome of a run changes: the
+  // platform's text (UTF-8) of the first write that failed, empty once every
+  // page is written again. A failed page is tried again at the next tick.
+  using TStoerungMelder = std::function<void(const std::string& stoerung)>;
+
+  explicit TAushangArbeiter(std::filesystem::path programmPfad, TStoerungMelder stoerungGeaendert = {});
   // Ends a run in progress between two competitions and waits for the thread.
   ~TAushangArbeiter();
   TAushangArbeiter(const TAushangArbeiter&) = delete;
@@ -26,5 +33,6 @@ class TAushangArbeiter {
   std::mutex mutex_;
   std::condition_variable wecker_;
   std::atomic<bool> ende_ = false;
-  std::thread thread_;
+  TStoerungMelder stoerungGeaendert_;
+  std::thread thread_;  // last: it starts once everything above exists
 };

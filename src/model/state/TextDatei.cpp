@@ -265,6 +265,26 @@ std::error_code DateiSchreiben(const fs::path& pfad, std::string_view bytes, con
   return OrdnerSynchronisieren(pfad);
 }
 
+std::error_code DateiAnhaengen(const fs::path& pfad, std::string_view bytes) {
+  std::error_code ec;
+  if ((ec = Gestoert(TDateiSchritt::Anlegen, pfad))) return ec;
+  struct stat st;
+  bool neu = ::lstat(pfad.c_str(), &st) != 0;
+  TDeskriptor fd(::open(pfad.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (fd.Fd() < 0) return SystemFehler();
+  // A line cut by a crash stays a line of its own instead of swallowing the next.
+  std::string text;
+  char ende[2];
+  if (!neu && ::fstat(fd.Fd(), &st) == 0 && st.st_size > 0 &&
+      !(st.st_size >= 2 && ::pread(fd.Fd(), ende, 2, st.st_size - 2) == 2 && ende[0] == '\r' && ende[1] == '\n'))
+    text = "\r\n";
+  text += bytes;
+  if ((ec = AllesSchreiben(fd.Fd(), pfad, text))) return ec;
+  if ((ec = Synchronisieren(fd.Fd(), pfad))) return ec;
+  if ((ec = fd.Schliessen())) return ec;
+  return neu ? OrdnerSynchronisieren(pfad) : std::error_code();
+}
+
 std::error_code DateiKopieren(const fs::path& quelle, const fs::path& ziel) {
   std::string bytes;
   TDateiKennung kennung;

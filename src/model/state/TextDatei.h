@@ -47,6 +47,10 @@ std::error_code TextDateiSchreiben(const std::filesystem::path& pfad, const std:
 std::error_code DateiSchreiben(const std::filesystem::path& pfad, std::string_view bytes,
                                const TDateiKennung* gelesen = nullptr, TDateiKennung* geschrieben = nullptr);
 
+// Appends bytes to a file (created when missing) in one write and flushes
+// them; what stood before is never rewritten.
+std::error_code DateiAnhaengen(const std::filesystem::path& pfad, std::string_view bytes);
+
 // Copies a file byte for byte to a new name and flushes copy and folder.
 std::error_code DateiKopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
 

@@ -7,7 +7,12 @@
 #include "ui/aushang/QtAushangServer.h"
 
 TQtAushang::TQtAushang(std::filesystem::path programmPfad, QObject* eltern)
-    : QObject(eltern), programm_(programmPfad), arbeiter_(std::move(programmPfad)) {}
+    : QObject(eltern),
+      programm_(programmPfad),
+      arbeiter_(std::move(programmPfad), [this](const std::string& stoerung) {
+        QString text = stoerung.empty() ? QString() : "Aushang nicht aktuell: " + QString::fromStdString(stoerung);
+        QMetaObject::invokeMethod(this, [this, text] { emit StoerungGeaendert(text); }, Qt::QueuedConnection);
+      }) {}
 
 TQtAushang::~TQtAushang() { NetzStoppen(); }
 

@@ -32,6 +32,9 @@ class TQtAushang : public QObject {
 
  signals:
   void AdresseGeaendert(const QString& text);
+  // Why the pages are not up to date (empty once they are again), so that
+  // the office learns that the wall shows old results.
+  void StoerungGeaendert(const QString& text);
 
  private:
   void NetzStoppen();

@@ -78,6 +78,10 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
     LabAushang->setText(adresse);
     LabAushang->setVisible(!adresse.isEmpty());
   });
+  connect(Aushang, &TQtAushang::StoerungGeaendert, LabAushangStoerung, [this](const QString& stoerung) {
+    LabAushangStoerung->setText(stoerung);
+    LabAushangStoerung->setVisible(!stoerung.isEmpty());
+  });
   connect(SichtAllgemein->PanAushang, &TFAushangEinstellung::Geaendert, Aushang, &TQtAushang::NetzEinstellen);
 }
 
@@ -116,6 +120,10 @@ void TFComp::KopfAnlegen() {
   ohneAdresse.setRetainSizeWhenHidden(false);  // takes room only while the server runs
   LabAushang->setSizePolicy(ohneAdresse);
   LabAushang->hide();
+  LabAushangStoerung = label("LabAushangStoerung", 0, 10, true);
+  LabAushangStoerung->setStyleSheet("color: #ffb0b0;");
+  LabAushangStoerung->setSizePolicy(ohneAdresse);
+  LabAushangStoerung->hide();
   LabWK = new TFKurzLabel(kopf);
   LabWK->setObjectName("LabWK");
   LabWK->setProperty("tag", 4);

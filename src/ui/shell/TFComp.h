@@ -81,6 +81,7 @@ class TFComp : public QWidget, public TNavigation {
   // The live result pages and the server's address under the header.
   TQtAushang* Aushang = nullptr;
   QLabel* LabAushang = nullptr;
+  QLabel* LabAushangStoerung = nullptr;
 
   void KopfAnlegen();
   void ButtonsAnlegen();

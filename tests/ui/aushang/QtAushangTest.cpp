@@ -141,4 +141,21 @@ TEST(AushangEinstellung, SwitchingOnStoresTheKeysAndShowsTheAddress) {
   EXPECT_FALSE(Kind<QLabel>(f, "LabAushang")->isVisible());
 }
 
+// A page that cannot be written must not go unnoticed: the wall would show
+// old results. The header says so while it lasts and clears once the pages
+// are written again.
+TEST(AushangStoerung, HeaderShowsAFailedPageWriteUntilItIsWrittenAgain) {
+  THauptfensterUmgebung u;
+  u.Ordner.Schreiben("Turnier/Turnier.txt", "Name1=Pokal\r\n");
+  // The folder's place taken by a file: every page write fails.
+  u.Ordner.Schreiben("Turnier/Aushang", "kein Ordner");
+  TFComp& f = u.Starten();
+  QLabel* stoerung = Kind<QLabel>(f, "LabAushangStoerung");
+  ASSERT_TRUE(Warten([&] { return stoerung->isVisible(); }, 3000));
+  EXPECT_TRUE(stoerung->text().startsWith("Aushang nicht aktuell: ")) << stoerung->text().toStdString();
+  fs::remove(u.Ordner.Pfad() / "Turnier" / "Aushang");
+  EXPECT_TRUE(Warten([&] { return !stoerung->isVisible(); }, 3000));
+  EXPECT_NE(u.Ordner.Lesen("Turnier/Aushang/index.html").find("Pokal"), std::string::npos);
+}
+
 }  // namespace

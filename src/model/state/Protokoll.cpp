@@ -1,0 +1,58 @@
+#include "model/state/Protokoll.h"
+
+#include <cctype>
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+
+#include "model/state/TextDatei.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view ZeitMuster = "00.00.0000 00:00:00";
+
+std::string ZeitText(TZeitpunkt zeit) {
+  std::time_t t = std::chrono::system_clock::to_time_t(zeit);
+  std::tm ortszeit{};
+  localtime_r(&t, &ortszeit);
+  char text[32];
+  std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &ortszeit);
+  return text;
+}
+
+bool IstZeit(std::string_view text) {
+  if (text.size() != ZeitMuster.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (ZeitMuster[i] == '0' ? !std::isdigit((unsigned char)text[i]) : text[i] != ZeitMuster[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+std::error_code ProtokollEintragen(const fs::path& ordner, std::string_view text, TZeitpunkt zeit) {
+  std::string zeile = ZeitText(zeit) + ' ';
+  for (char c : text) zeile += (unsigned char)c < 0x20 || c == 0x7f ? ' ' : c;
+  zeile += "\r\n";
+  return DateiAnhaengen(ordner / ProtokollDateiName, zeile);
+}
+
+std::vector<TProtokollZeile> ProtokollLesen(const fs::path& ordner) {
+  std::vector<TProtokollZeile> zeilen;
+  std::ifstream datei(ordner / ProtokollDateiName, std::ios::binary);
+  if (!datei) return zeilen;
+  std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  // Only a line that reached its line end was written whole.
+  bytes.erase(bytes.find_last_of('\n') == std::string::npos ? 0 : bytes.find_last_of('\n') + 1);
+  bytes.erase(std::min(bytes.size(), bytes.find('\0')));
+  for (const auto& z : ZeilenTrennen(bytes)) {
+    std::string_view zeile = z;
+    if (zeile.size() <= ZeitMuster.size() || zeile[ZeitMuster.size()] != ' ' ||
+        !IstZeit(zeile.substr(0, ZeitMuster.size())))
+      continue;
+    zeilen.push_back({std::string(zeile.substr(0, ZeitMuster.size())), std::string(zeile.substr(ZeitMuster.size() + 1))});
+  }
+  return zeilen;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "model/state/FristEnde.h"
+
+// The journal of a competition (in its folder) or of the tournament: one line
+// per change, appended and flushed, never rewritten, so that a protest can be
+// answered with what was entered when.
+inline constexpr const char* ProtokollDateiName = "Protokoll.txt";
+
+struct TProtokollZeile {
+  std::string Zeit;  // "16.12.2026 14:32:05", local time
+  std::string Text;  // Windows-1252, as every file
+};
+
+// Appends "Zeit Text" to the journal in `ordner`; control characters in the
+// text become blanks. A failure is returned, the change it records stands.
+std::error_code ProtokollEintragen(const std::filesystem::path& ordner, std::string_view text,
+                                   TZeitpunkt zeit = std::chrono::system_clock::now());
+
+// The lines in the order they were written. A last line cut by a crash and
+// lines that are no journal lines are left out.
+std::vector<TProtokollZeile> ProtokollLesen(const std::filesystem::path& ordner);

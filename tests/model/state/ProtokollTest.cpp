@@ -1,0 +1,63 @@
+#include "model/state/Protokoll.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/TempOrdner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Inhalt(const fs::path& datei) {
+  std::ifstream f(datei, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Anhaengen(const fs::path& datei, std::string_view bytes) {
+  std::ofstream(datei, std::ios::binary | std::ios::app) << bytes;
+}
+
+}  // namespace
+
+TEST(Protokoll, AppendsWholeLinesAndReadsThemBackInOrder) {
+  TTempOrdner ordner;
+  const auto zeit = std::chrono::system_clock::from_time_t(1'700'000'000);
+  ASSERT_FALSE(ProtokollEintragen(ordner.Pfad(), "Teilnehmer hinzugefügt: M\xfcller", zeit));
+  ASSERT_FALSE(ProtokollEintragen(ordner.Pfad(), "Runde 3:\tMeyer\nSchulz", zeit + std::chrono::seconds(61)));
+
+  auto zeilen = ProtokollLesen(ordner.Pfad());
+  ASSERT_EQ(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[0].Text, "Teilnehmer hinzugefügt: M\xfcller");
+  EXPECT_EQ(zeilen[1].Text, "Runde 3: Meyer Schulz");  // control codes never split a line
+  EXPECT_EQ(zeilen[0].Zeit.size(), 19u);
+  EXPECT_NE(zeilen[0].Zeit, zeilen[1].Zeit);
+  // The file only ever grows: the first line stands unchanged at its start.
+  std::string datei = Inhalt(ordner.Pfad() / ProtokollDateiName);
+  EXPECT_EQ(datei.rfind(zeilen[0].Zeit + " " + zeilen[0].Text + "\r\n", 0), 0u);
+}
+
+TEST(Protokoll, ALineCutByACrashIsLeftOutAndDoesNotSwallowTheNext) {
+  TTempOrdner ordner;
+  ASSERT_FALSE(ProtokollEintragen(ordner.Pfad(), "erste"));
+  Anhaengen(ordner.Pfad() / ProtokollDateiName, "16.12.2026 14:3");
+  auto zeilen = ProtokollLesen(ordner.Pfad());
+  ASSERT_EQ(zeilen.size(), 1u);
+  EXPECT_EQ(zeilen[0].Text, "erste");
+
+  ASSERT_FALSE(ProtokollEintragen(ordner.Pfad(), "nach dem Absturz"));
+  zeilen = ProtokollLesen(ordner.Pfad());
+  ASSERT_EQ(zeilen.size(), 2u);
+  EXPECT_EQ(zeilen[1].Text, "nach dem Absturz");
+}
+
+TEST(Protokoll, AMissingOrForeignFileReadsAsNoLines) {
+  TTempOrdner ordner;
+  EXPECT_TRUE(ProtokollLesen(ordner.Pfad()).empty());
+  Anhaengen(ordner.Pfad() / ProtokollDateiName, "keine Zeit hier\r\n\r\n01.02.2026 10:00:00 echt\r\n");
+  auto zeilen = ProtokollLesen(ordner.Pfad());
+  ASSERT_EQ(zeilen.size(), 1u);
+  EXPECT_EQ(zeilen[0].Zeit, "01.02.2026 10:00:00");
+  EXPECT_EQ(zeilen[0].Text, "echt");
+}
