@@ -1,13 +1,13 @@
 #include "ui/elimination/TFBaumSicht.h"
 
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/ablauf/Direktausscheid.h"
 #include "model/state/Bediener.h"

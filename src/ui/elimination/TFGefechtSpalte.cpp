@@ -125,4 +125,6 @@ void TFGefechtSpalte::RotMarkieren(std::vector<bool> gefechte) {
   ListE->viewport()->update();
 }
 
-bool TFGefechtSpalte::Rot(int zeile) const { return zeile >= 0 && size_t(zeile / 2) < rot_.size() && rot_[size_t(zeile / 2)]; }
+bool TFGefechtSpalte::Rot(int zeile) const {
+  return zeile >= 0 && size_t(zeile / 2) < rot_.size() && rot_[size_t(zeile / 2)];
+}

@@ -112,14 +112,14 @@ TEST(DAEingabe, KeysTypeLettersAndTouchesAndMoveBetweenBouts) {
       {15, "+15-7", {"V15", "D07", "", ""}, 0},
       {15, "v1", {"V1", "", "", ""}, 0},         // the one may be the start of ten to fifteen
       {15, "v1d", {"V01", "D", "", ""}, 1},      // a letter completes it
-      {15, "V1\t", {"V01", "", "", ""}, 2},     // so does moving on
+      {15, "V1\t", {"V01", "", "", ""}, 2},      // so does moving on
       {15, "V17", {"V17", "", "", ""}, 1},       // two digits are taken as typed
       {10, "V10d3", {"V10", "D03", "", ""}, 0},  // three cannot start a number up to ten
       {10, "V9D0\t", {"V09", "D00", "", ""}, 2},
       {5, "V5D4", {"V05", "D04", "", ""}, 0},
       {15, "V05", {"V05", "", "", ""}, 1},  // a leading zero waits as any digit does
-      {15, "5x", {"", "", "", ""}, 0},         // touches need a letter first
-      {15, "\t\t", {"", "", "", ""}, 0},     // around the end of the list
+      {15, "5x", {"", "", "", ""}, 0},      // touches need a letter first
+      {15, "\t\t", {"", "", "", ""}, 0},    // around the end of the list
       {15, "^", {"", "", "", ""}, 2},
       {15, "D2V6\tV10D9", {"D02", "V06", "V10", "D09"}, 2},
   };
@@ -225,7 +225,8 @@ TEST(DAEingabe, SimulationFillsEveryBoutAndAllowsOk) {
     EXPECT_TRUE(e.OkErlaubt());
     for (int g = 0; g < 8; ++g) {
       EXPECT_TRUE(e.Beruehrt(g));
-      EXPECT_EQ(e.Fehler(g), TDAEingabe::TFehler::Keiner) << e.Ergebnisse()[size_t(2 * g)] << " " << e.Ergebnisse()[size_t(2 * g) + 1];
+      EXPECT_EQ(e.Fehler(g), TDAEingabe::TFehler::Keiner)
+          << e.Ergebnisse()[size_t(2 * g)] << " " << e.Ergebnisse()[size_t(2 * g) + 1];
     }
   }
   // The last draw of a bout decides which fencer wins.
