@@ -61,19 +61,18 @@ class TDAEingabe {
   // A single digit still waiting for a second one becomes the touches.
   void ZifferAbschliessen();
 
+  // The pair of a bout (by its place in the list) is right when both are
+  // empty, or one "V" and one "D" with two digits each, neither above
+  // Treffer, the winner with at least the loser's touches, and no bye
+  // winning against a fencer.
   TFehler Fehler(int gefecht) const;
-  // A pair that no further typing can make right: shown in red.
+  // A touched bout whose pair contradicts itself, not merely unfinished: shown in red.
   bool Unmoeglich(int gefecht) const;
   // The first touched bout whose pair blocks OK (impossible ones only, or
   // also incomplete ones), -1 when none.
   int ErsterFehler(bool auchUnvollstaendige) const;
   // The reason in words, for the operator.
   std::string FehlerText(TFehler fehler) const;
-
-  // The current pair: both empty, or one "V" and one "D" with two digits each,
-  // neither above Treffer, the winner with at least the loser's touches, and
-  // no bye winning against a fencer.
-  bool ErgebnisGueltig() const { return aktuell_ >= 0 && Fehler(aktuell_ / 2) == TFehler::Keiner; }
 
   // A simulation gives every bout a random result, from the top, a fencer
   // always beating a bye; one bout per step, so that the view can let the

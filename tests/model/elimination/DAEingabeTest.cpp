@@ -66,8 +66,6 @@ TEST(DAEingabe, EveryPairIsJudgedWithItsReason) {
     for (bool umgekehrt : {false, true}) {
       TDAEingabe e = Eingabe(umgekehrt ? std::vector{f.p, f.c} : std::vector{f.c, f.p}, f.treffer);
       EXPECT_EQ(e.Fehler(0), f.fehler);
-      ASSERT_TRUE(e.Waehlen(umgekehrt ? 1 : 0));
-      EXPECT_EQ(e.ErgebnisGueltig(), f.fehler == F::Keiner);
       // Only a touched bout is judged; an impossible one is shown red with its reason.
       EXPECT_FALSE(e.Unmoeglich(0));
     }
