@@ -34,9 +34,10 @@ void TDAEingabe::Beginnen(int liste, std::vector<std::string> ergebnisse, std::v
   ergebnisse_ = std::move(ergebnisse);
   sicherung_ = ergebnisse_;
   fechter_ = std::move(fechter);
+  beruehrt_.assign(ergebnisse_.size() / 2, false);
   aktuell_ = -1;
   buchstabe_ = 0;
-  ok_ = false;
+  ziffer_ = -1;
 }
 
 const std::string& TDAEingabe::Text(int item) const {
@@ -48,58 +49,139 @@ bool TDAEingabe::IstKampflos(int item) const {
   return item >= 0 && size_t(item) < fechter_.size() && !IstFechter(fechter_[size_t(item)]);
 }
 
-bool TDAEingabe::Wechselbar(int item) const {
-  if (!Laeuft() || item < 0 || size_t(item) >= ergebnisse_.size()) return false;
-  return aktuell_ < 0 || item == aktuell_ || item == Partner() || ErgebnisGueltig();
+bool TDAEingabe::Beruehrt(int gefecht) const {
+  return gefecht >= 0 && size_t(gefecht) < beruehrt_.size() && beruehrt_[size_t(gefecht)];
+}
+
+bool TDAEingabe::Beruehrt() const { return std::find(beruehrt_.begin(), beruehrt_.end(), true) != beruehrt_.end(); }
+
+void TDAEingabe::Beruehren(int item) {
+  if (size_t(item / 2) < beruehrt_.size()) beruehrt_[size_t(item / 2)] = true;
+}
+
+bool TDAEingabe::OkErlaubt() const {
+  if (!Laeuft() || Simuliert() || !Beruehrt()) return false;
+  for (int g = 0; g < Gefechte(); ++g)
+    if (Beruehrt(g) && Fehler(g) != TFehler::Keiner) return false;
+  return true;
 }
 
 bool TDAEingabe::Waehlen(int item) {
-  if (!Wechselbar(item)) return false;
+  if (!Laeuft() || item < 0 || size_t(item) >= ergebnisse_.size()) return false;
+  ZifferAbschliessen();
   aktuell_ = item;
   buchstabe_ = 0;
   return true;
 }
 
+void TDAEingabe::GefechtWechseln(int richtung) {
+  const int n = Gefechte();
+  if (!Laeuft() || n == 0) return;
+  ZifferAbschliessen();
+  const int gefecht = aktuell_ < 0 ? (richtung > 0 ? 0 : n - 1) : ((aktuell_ / 2 + richtung) % n + n) % n;
+  aktuell_ = 2 * gefecht;
+  buchstabe_ = 0;
+}
+
 void TDAEingabe::BuchstabeWaehlen(char buchstabe) {
   if (!Laeuft() || aktuell_ < 0 || (buchstabe != 'V' && buchstabe != 'D')) return;
-  ok_ = false;
+  // "V", "1", "D": the one is the touches, the letter is for the partner.
+  ZifferAbschliessen();
   buchstabe_ = buchstabe;
   ergebnisse_[size_t(aktuell_)] = std::string(1, buchstabe);
+  Beruehren(aktuell_);
 }
 
 bool TDAEingabe::TrefferWaehlen(int treffer) {
   if (!Laeuft() || aktuell_ < 0 || buchstabe_ == 0 || treffer < 0 || treffer > 99) return false;
   ergebnisse_[size_t(aktuell_)] = ErgebnisText(buchstabe_, treffer);
-  ok_ = ErgebnisGueltig();
+  Beruehren(aktuell_);
+  ziffer_ = -1;
   if (size_t(Partner()) < ergebnisse_.size()) aktuell_ = Partner();
   buchstabe_ = 0;
   return true;
 }
 
-bool TDAEingabe::ErgebnisGueltig() const {
-  const std::string& c = Text(aktuell_);
-  const std::string& p = Text(Partner());
-  if (c.empty() && p.empty()) return true;
-  if (!DAErgebnisForm(c) || !DAErgebnisForm(p) || c[0] == p[0]) return false;
-  if (ZuVieleTreffer()) return false;
-  if (KampflosSiegt()) return false;
-  const std::string& sieger = c[0] == 'V' ? c : p;
-  const std::string& verlierer = c[0] == 'V' ? p : c;
-  return TrefferVon(sieger) >= TrefferVon(verlierer);
+bool TDAEingabe::Taste(char zeichen) {
+  switch (zeichen) {
+    case 'V':
+    case 'v':
+    case '+':
+      BuchstabeWaehlen('V');
+      return Laeuft() && aktuell_ >= 0;
+    case 'D':
+    case 'd':
+    case '-':
+      BuchstabeWaehlen('D');
+      return Laeuft() && aktuell_ >= 0;
+    default:
+      break;
+  }
+  if (zeichen < '0' || zeichen > '9' || !Laeuft() || aktuell_ < 0 || buchstabe_ == 0) return false;
+  const int ziffer = zeichen - '0';
+  if (ziffer_ >= 0) return TrefferWaehlen(ziffer_ * 10 + ziffer);
+  if (ziffer * 10 > Treffer) return TrefferWaehlen(ziffer);
+  ziffer_ = ziffer;
+  ergebnisse_[size_t(aktuell_)] = std::string{buchstabe_, zeichen};
+  Beruehren(aktuell_);
+  return true;
 }
 
-bool TDAEingabe::KampflosSiegt() const {
-  const int sieger = Text(aktuell_).starts_with('V') ? aktuell_ : Partner();
+void TDAEingabe::ZifferAbschliessen() {
+  if (ziffer_ >= 0) TrefferWaehlen(ziffer_);
+}
+
+TDAEingabe::TFehler TDAEingabe::Fehler(int gefecht) const {
+  const int erster = 2 * gefecht;
+  const std::string& a = Text(erster);
+  const std::string& b = Text(erster + 1);
+  if (a.empty() && b.empty()) return TFehler::Keiner;
+  if (!a.empty() && !b.empty() && a[0] == b[0]) {
+    if (a[0] == 'V') return TFehler::ZweiSieger;
+    if (a[0] == 'D') return TFehler::ZweiVerlierer;
+  }
+  if (TrefferVon(a) > Treffer || TrefferVon(b) > Treffer) return TFehler::ZuVieleTreffer;
+  if (!DAErgebnisForm(a) || !DAErgebnisForm(b)) return TFehler::Unvollstaendig;
+  const int sieger = a[0] == 'V' ? erster : erster + 1;
   const int verlierer = sieger ^ 1;
-  return Text(sieger).starts_with('V') && Text(verlierer).starts_with('D') && IstKampflos(sieger) &&
-         !IstKampflos(verlierer);
+  if (TrefferVon(Text(sieger)) < TrefferVon(Text(verlierer))) return TFehler::SiegerWeniger;
+  if (IstKampflos(sieger) && !IstKampflos(verlierer)) return TFehler::KampflosSieg;
+  return TFehler::Keiner;
 }
 
-bool TDAEingabe::ZuVieleTreffer() const {
-  return TrefferVon(Text(aktuell_)) > Treffer || TrefferVon(Text(Partner())) > Treffer;
+bool TDAEingabe::Unmoeglich(int gefecht) const {
+  const TFehler fehler = Fehler(gefecht);
+  return Beruehrt(gefecht) && fehler != TFehler::Keiner && fehler != TFehler::Unvollstaendig;
+}
+
+int TDAEingabe::ErsterFehler(bool auchUnvollstaendige) const {
+  for (int g = 0; g < Gefechte(); ++g)
+    if (Unmoeglich(g) || (auchUnvollstaendige && Beruehrt(g) && Fehler(g) == TFehler::Unvollstaendig)) return g;
+  return -1;
+}
+
+std::string TDAEingabe::FehlerText(TFehler fehler) const {
+  switch (fehler) {
+    case TFehler::Keiner:
+      return {};
+    case TFehler::Unvollstaendig:
+      return "das Ergebnis ist nicht vollständig";
+    case TFehler::ZweiSieger:
+      return "beide Fechter haben gewonnen (zweimal V)";
+    case TFehler::ZweiVerlierer:
+      return "beide Fechter haben verloren (zweimal D)";
+    case TFehler::ZuVieleTreffer:
+      return "mehr als " + std::to_string(Treffer) + " Treffer";
+    case TFehler::SiegerWeniger:
+      return "der Sieger hat weniger Treffer als der Verlierer";
+    case TFehler::KampflosSieg:
+      return "ein Freilos kann nicht gegen einen Fechter gewinnen";
+  }
+  return {};
 }
 
 void TDAEingabe::SimulationBeginnen() {
+  ziffer_ = -1;
   simLauf_ = Laeuft() ? std::optional(lauf_) : std::nullopt;
   simItem_ = 0;
 }
@@ -110,7 +192,6 @@ bool TDAEingabe::SimulationsSchritt(const TZufall& zufall) {
   if (i + 1 >= ergebnisse_.size()) {
     simLauf_.reset();
     buchstabe_ = 0;
-    ok_ = true;
     return false;
   }
   auto [sieger, verlierer] = ZufallsErgebnis(zufall, Treffer);
@@ -119,6 +200,7 @@ bool TDAEingabe::SimulationsSchritt(const TZufall& zufall) {
   if (IstKampflos(erster) != IstKampflos(erster + 1)) zweiterGewinnt = IstKampflos(erster);
   ergebnisse_[i] = zweiterGewinnt ? verlierer : sieger;
   ergebnisse_[i + 1] = zweiterGewinnt ? sieger : verlierer;
+  Beruehren(erster);
   simItem_ = i + 2;
   return true;
 }
@@ -126,10 +208,11 @@ bool TDAEingabe::SimulationsSchritt(const TZufall& zufall) {
 void TDAEingabe::Ende() {
   ++lauf_;
   fechter_.clear();
+  beruehrt_.clear();
   liste_ = -1;
   aktuell_ = -1;
   buchstabe_ = 0;
-  ok_ = false;
+  ziffer_ = -1;
 }
 
 std::vector<std::string> TDAEingabe::Beenden() {

@@ -11,7 +11,7 @@ class TBediener {
   // A warning or a question that deletes offers "Nein"/"Abbrechen" first,
   // so a hasty Enter keeps the data.
   enum class Art { Information, Bestaetigung, Warnung, Loeschen };
-  enum class Knoepfe { JaNein, OkAbbrechen, OkAbbruch };
+  enum class Knoepfe { JaNein, OkAbbrechen, OkAbbruch, JaNeinAbbrechen };
   enum class Antwort { Ja, Nein, Ok, Abbrechen, Abbruch };
 
   virtual ~TBediener() = default;

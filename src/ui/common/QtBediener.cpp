@@ -27,10 +27,16 @@ TBediener::Antwort TQtBediener::Frage(const std::string& text, Art art, Knoepfe 
   QMessageBox box(symbol, "Tirelo", QString::fromStdString(text), QMessageBox::NoButton, Eltern());
   QPushButton* ja = nullptr;
   QPushButton* nein = nullptr;
+  QPushButton* abbrechen = nullptr;
   switch (knoepfe) {
     case Knoepfe::JaNein:
       ja = box.addButton("Ja", QMessageBox::YesRole);
       nein = box.addButton("Nein", QMessageBox::NoRole);
+      break;
+    case Knoepfe::JaNeinAbbrechen:
+      ja = box.addButton("Ja", QMessageBox::YesRole);
+      nein = box.addButton("Nein", QMessageBox::NoRole);
+      abbrechen = box.addButton("Abbrechen", QMessageBox::RejectRole);
       break;
     case Knoepfe::OkAbbrechen:
       ja = box.addButton("OK", QMessageBox::AcceptRole);
@@ -42,12 +48,14 @@ TBediener::Antwort TQtBediener::Frage(const std::string& text, Art art, Knoepfe 
       break;
   }
   box.setDefaultButton(art == Art::Warnung || art == Art::Loeschen ? nein : ja);
-  box.setEscapeButton(nein);
+  box.setEscapeButton(abbrechen ? abbrechen : nein);
   box.exec();
   bool bejaht = box.clickedButton() == ja;
   switch (knoepfe) {
     case Knoepfe::JaNein:
       return bejaht ? Antwort::Ja : Antwort::Nein;
+    case Knoepfe::JaNeinAbbrechen:
+      return bejaht ? Antwort::Ja : box.clickedButton() == nein ? Antwort::Nein : Antwort::Abbrechen;
     case Knoepfe::OkAbbrechen:
       return bejaht ? Antwort::Ok : Antwort::Abbrechen;
     case Knoepfe::OkAbbruch:

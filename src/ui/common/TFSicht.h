@@ -20,6 +20,9 @@ class TFSicht : public QWidget {
   virtual void Aktiviert() {}
   // FormDeactivate: another view or competition takes over; store pending input.
   virtual void Deaktiviert() {}
+  // The operator turns to another tab, view or competition; a view holding
+  // input not yet confirmed asks what becomes of it. False keeps the view.
+  virtual bool VerlassenErlaubt() { return true; }
   // The program ends while this view exists.
   virtual void Schliessen() {}
   // The program is asked to end; a view in the middle of something the

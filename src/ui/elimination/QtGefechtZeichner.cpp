@@ -10,6 +10,7 @@
 namespace {
 
 const QColor Blau(0, 0, 255);
+const QColor DunkelRot(150, 0, 0);
 
 // Text whose top left corner stands at (x, y), cut at the right end of the row.
 void TextBei(QPainter& p, const QRect& zeile, int x, int y, const QString& text) {
@@ -95,11 +96,13 @@ void TQtGefechtZeichner::Fechter(QPainter& p, const QRect& r, int zeile) const {
 }
 
 void TQtGefechtZeichner::Ergebnis(QPainter& p, const QRect& r, int zeile, const QString& text, bool gewaehlt) const {
-  // A selected result shows in inverted colours, as a highlight does.
-  p.fillRect(r, gewaehlt ? Farben::Navy : Farben::Silber);
+  // A selected result shows in inverted colours, as a highlight does; an
+  // impossible pair is red, darker where it is selected.
+  const bool rot = spalte_.Rot(zeile);
+  p.fillRect(r, rot ? (gewaehlt ? DunkelRot : QColor(Qt::red)) : gewaehlt ? Farben::Navy : Farben::Silber);
   p.setPen(zeile % 2 == 1 ? QColor(Qt::black) : Farben::Grau);
   p.drawLine(r.bottomLeft(), r.bottomRight());
   p.setFont(ErgebnisSchrift(text.startsWith('V')));
-  p.setPen(gewaehlt ? Qt::white : Qt::black);
+  p.setPen(gewaehlt || rot ? Qt::white : Qt::black);
   TextBei(p, r, r.left() + 2, r.top() + spalte_.Masse().ErgebnisY, text);
 }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/ablauf/Direktausscheid.h"
 #include "model/state/Bediener.h"
@@ -71,6 +72,13 @@ TFBaumSicht::TFBaumSicht(TZustand& zustand, TNavigation& navigation, TDruckdiens
   connect(PanEing->ButtSimul, &QPushButton::clicked, this, &TFBaumSicht::ButtSimulClick);
   connect(PanEing->ButtEsc, &QPushButton::clicked, this, &TFBaumSicht::ButtEscClick);
   connect(PanEing->ButtOk, &QPushButton::clicked, this, &TFBaumSicht::ButtOkClick);
+
+  LabFehler = new QLabel(this);
+  LabFehler->setObjectName("LabFehler");
+  LabFehler->setFixedWidth(TFEingabeFeld::Breite);
+  LabFehler->setWordWrap(true);
+  LabFehler->setStyleSheet("background-color: red; color: white; font-weight: bold; padding: 3px;");
+  LabFehler->hide();
 }
 
 TFGefechtSpalte* TFBaumSicht::SpalteAnlegen(const TSpaltenMasse& masse, int tag) {
@@ -109,28 +117,36 @@ bool TFBaumSicht::SaveDA() {
   return true;
 }
 
-void TFBaumSicht::ErgebnisKlick(TFGefechtSpalte* spalte, TKlick klick) {
-  // A single click on the final's lists or on the DA's second column only moves
-  // the highlight; the keypad keeps writing to the current item.
-  if (klick == TKlick::Einfach && (art_ == TDASicht::Finale || spalte != spalten_.front())) return;
+void TFBaumSicht::ErgebnisKlick(TFGefechtSpalte* spalte, int zeile) {
   if (eingabe_.Laeuft() && spalte != aktiveSpalte_) {
-    spalte->ErgebnisWaehlen(-1);
-    aktiveSpalte_->ListE->setFocus();
-    return;
-  }
-  const int zeile = spalte->GewaehltesErgebnis();
-  if (zeile < 0) return;
-  if (eingabe_.Laeuft()) {
-    if (!eingabe_.Wechselbar(zeile)) {
-      UngueltigesMelden();
-      spalte->ErgebnisWaehlen(eingabe_.Aktuell());
+    if (!EingabeVerlassen()) {
+      spalte->ErgebnisWaehlen(-1);
+      Abgleichen();
+      aktiveSpalte_->ListE->setFocus();
       return;
     }
-  } else if (!EingabeBeginnen(spalte)) {
-    return;
+    // Confirming fills the columns afresh.
+    if (spalte->isHidden() || zeile >= spalte->ListE->count()) return;
   }
+  if (!eingabe_.Laeuft() && !EingabeBeginnen(spalte)) return;
   eingabe_.Waehlen(zeile);
   Abgleichen();
+}
+
+bool TFBaumSicht::EingabeVerlassen() {
+  if (!eingabe_.Laeuft() || !eingabe_.Beruehrt()) {
+    ButtEscClick();
+    return true;
+  }
+  switch (Z.Bediener.Frage("Eingaben übernehmen?", TBediener::Art::Bestaetigung, TBediener::Knoepfe::JaNeinAbbrechen)) {
+    case TBediener::Antwort::Ja:
+      return Bestaetigen();
+    case TBediener::Antwort::Nein:
+      ButtEscClick();
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool TFBaumSicht::EingabeBeginnen(TFGefechtSpalte* spalte) {
@@ -160,32 +176,74 @@ void TFBaumSicht::Abgleichen() {
   aktiveSpalte_->ErgebnisWaehlen(eingabe_.Aktuell());
   PanEing->BuchstabeZeigen(eingabe_.Buchstabe());
   PanEing->ButtOk->setEnabled(eingabe_.OkErlaubt());
+  FehlerZeigen(false);
 }
 
-void TFBaumSicht::UngueltigesMelden() {
-  if ((art_ == TDASicht::Finale && eingabe_.ZuVieleTreffer()) || eingabe_.KampflosSiegt()) Z.Bediener.Piep();
+void TFBaumSicht::FehlerZeigen(bool auchUnvollstaendige) {
+  std::vector<bool> rot;
+  for (int g = 0; g < eingabe_.Gefechte(); ++g) rot.push_back(eingabe_.Unmoeglich(g));
+  aktiveSpalte_->RotMarkieren(std::move(rot));
+  const int gefecht = eingabe_.ErsterFehler(auchUnvollstaendige);
+  if (gefecht < 0) {
+    LabFehler->hide();
+    return;
+  }
+  LabFehler->setText(QString("Gefecht %1: %2")
+                         .arg(aktiveSpalte_->GefechtNummer(gefecht))
+                         .arg(AusUtf8(eingabe_.FehlerText(eingabe_.Fehler(gefecht)))));
+  LabFehler->adjustSize();
+  EingabeFeldPlatzieren();
+  LabFehler->raise();
+  LabFehler->show();
+}
+
+void TFBaumSicht::Tippen(const std::function<bool()>& aktion) {
+  const int gefecht = std::max(eingabe_.Aktuell(), 0) / 2;
+  const bool vorher = eingabe_.Unmoeglich(gefecht);
+  if (aktion() && !vorher && eingabe_.Unmoeglich(gefecht)) Z.Bediener.Piep();
+  Abgleichen();
 }
 
 void TFBaumSicht::SpeedDClick(char buchstabe) {
-  eingabe_.BuchstabeWaehlen(buchstabe);
-  Abgleichen();
+  Tippen([&] {
+    eingabe_.BuchstabeWaehlen(buchstabe);
+    return true;
+  });
 }
 
 void TFBaumSicht::SpeedButton16Click(int wert) {
-  if (eingabe_.TrefferWaehlen(wert) && !eingabe_.OkErlaubt()) UngueltigesMelden();
-  Abgleichen();
+  Tippen([&] { return eingabe_.TrefferWaehlen(wert); });
+}
+
+bool TFBaumSicht::Bestaetigen() {
+  if (!eingabe_.Laeuft() || Simuliert()) return false;
+  eingabe_.ZifferAbschliessen();
+  if (!eingabe_.OkErlaubt()) {
+    Abgleichen();
+    if (eingabe_.ErsterFehler(true) >= 0) {
+      FehlerZeigen(true);
+      Z.Bediener.Piep();
+    }
+    return false;
+  }
+  ButtOkClick();
+  return true;
 }
 
 void TFBaumSicht::ButtEscClick() {
   PanEing->BuchstabeZeigen(0);
   PanEing->hide();
   PanEing->setEnabled(false);
+  LabFehler->hide();
   if (eingabe_.Laeuft()) {
     const std::vector<std::string> sicherung = eingabe_.Abbrechen();
     if (aktiveSpalte_) aktiveSpalte_->ErgebnisseZeigen(sicherung);
   }
   aktiveSpalte_ = nullptr;
-  for (TFGefechtSpalte* spalte : spalten_) spalte->ErgebnisWaehlen(-1);
+  for (TFGefechtSpalte* spalte : spalten_) {
+    spalte->ErgebnisWaehlen(-1);
+    spalte->RotMarkieren({});
+  }
 }
 
 void TFBaumSicht::ButtOkClick() {
@@ -234,20 +292,40 @@ TFGefechtSpalte* TFBaumSicht::SpalteVonListe(QObject* objekt) const {
   return nullptr;
 }
 
-bool TFBaumSicht::TasteBearbeiten(int taste) {
-  if (taste == Qt::Key_Escape && PanEing->isVisible()) {
-    ButtEscClick();
-    return true;
+bool TFBaumSicht::TasteBearbeiten(const QKeyEvent& taste) {
+  if (!PanEing->isVisible()) return false;
+  switch (taste.key()) {
+    case Qt::Key_Escape:
+      ButtEscClick();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Bestaetigen();
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Left: {
+      const bool vor = taste.key() == Qt::Key_Tab || taste.key() == Qt::Key_Down || taste.key() == Qt::Key_Right;
+      eingabe_.GefechtWechseln(vor ? 1 : -1);
+      Abgleichen();
+      return true;
+    }
+    default:
+      break;
   }
-  if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && PanEing->isVisible()) {
-    if (PanEing->ButtOk->isEnabled()) ButtOkClick();
-    return true;
-  }
-  return false;
+  const QString text = taste.text();
+  if (text.size() != 1) return false;
+  const char zeichen = text[0].toLatin1();
+  bool bekannt = false;
+  Tippen([&] { return bekannt = eingabe_.Taste(zeichen); });
+  return bekannt;
 }
 
 void TFBaumSicht::keyPressEvent(QKeyEvent* ereignis) {
-  if (!TasteBearbeiten(ereignis->key())) TFSicht::keyPressEvent(ereignis);
+  if (!TasteBearbeiten(*ereignis)) TFSicht::keyPressEvent(ereignis);
 }
 
 bool TFBaumSicht::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -255,8 +333,8 @@ bool TFBaumSicht::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (!spalte) return TFSicht::eventFilter(objekt, ereignis);
   switch (ereignis->type()) {
     case QEvent::KeyPress:
-      // Keys never move the selection; Enter and Escape confirm and cancel.
-      TasteBearbeiten(static_cast<QKeyEvent*>(ereignis)->key());
+      // Keys never move the list's own selection: the entry interprets them.
+      TasteBearbeiten(*static_cast<QKeyEvent*>(ereignis));
       return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -265,16 +343,10 @@ bool TFBaumSicht::eventFilter(QObject* objekt, QEvent* ereignis) {
     case QEvent::MouseButtonDblClick: {
       if (objekt != spalte->ListE->viewport()) return false;
       auto* maus = static_cast<QMouseEvent*>(ereignis);
-      const bool doppelt = ereignis->type() == QEvent::MouseButtonDblClick;
-      if (maus->button() != Qt::LeftButton && (doppelt || maus->button() != Qt::RightButton)) return true;
-      // The row under the pointer is chosen; without one the selected row stays,
-      // and without a selected row nothing starts.
+      if (maus->button() != Qt::LeftButton && maus->button() != Qt::RightButton) return true;
+      // The row under the pointer is chosen; a click beside the rows chooses nothing.
       const int zeile = spalte->ListE->indexAt(maus->position().toPoint()).row();
-      if (zeile >= 0) spalte->ErgebnisWaehlen(zeile);
-      if (spalte->GewaehltesErgebnis() < 0) return true;
-      ErgebnisKlick(spalte, doppelt                             ? TKlick::Doppelt
-                            : maus->button() == Qt::RightButton ? TKlick::Rechts
-                                                                : TKlick::Einfach);
+      if (zeile >= 0) ErgebnisKlick(spalte, zeile);
       return true;
     }
     default:
@@ -289,6 +361,8 @@ void TFBaumSicht::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void TFBaumSicht::EingabeFeldPlatzieren() {
-  // Directly below the lists of the column being edited.
-  if (aktiveSpalte_) PanEing->move(aktiveSpalte_->x(), aktiveSpalte_->y() + aktiveSpalte_->height());
+  // Directly below the lists of the column being edited, the reason below the keypad.
+  if (!aktiveSpalte_) return;
+  PanEing->move(aktiveSpalte_->x(), aktiveSpalte_->y() + aktiveSpalte_->height());
+  LabFehler->move(PanEing->x(), PanEing->y() + PanEing->height());
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "model/elimination/DABaum.h"
 #include "model/elimination/DAEingabe.h"
 #include "ui/common/TFSicht.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class TDruckdienst;
@@ -15,19 +17,22 @@ class TQtSchritte;
 struct TSpaltenMasse;
 
 // What the DA view and the final view share: the header, the green side
-// panel, the bout columns and the result entry with its keypad. An entry runs
-// from the first click on a result list until OK or cancel; meanwhile only
-// that list can be edited.
+// panel, the bout columns and the result entry with its keypad and keys. An
+// entry runs from the first click on a result list until OK or cancel; it
+// covers that list, and turning to another list, tableau or view asks first
+// what becomes of the bouts typed.
 class TFBaumSicht : public TFSicht {
   Q_OBJECT
  public:
-  enum class TKlick { Einfach, Doppelt, Rechts };
-
   void Aktiviert() override;
   void Deaktiviert() override;
+  bool VerlassenErlaubt() override { return EingabeVerlassen(); }
 
-  // A click on a result list whose selected row is the clicked one.
-  void ErgebnisKlick(TFGefechtSpalte* spalte, TKlick klick);
+  // A click on a row of a result list: that result becomes the one typed.
+  void ErgebnisKlick(TFGefechtSpalte* spalte, int zeile);
+  // Before the entry is left: with bouts typed, "Eingaben übernehmen?" -
+  // Ja confirms them, Nein drops them, Abbrechen (false) stays in the entry.
+  bool EingabeVerlassen();
   void SpeedDClick(char buchstabe);
   void SpeedButton16Click(int wert);
   void ButtEscClick();
@@ -52,6 +57,8 @@ class TFBaumSicht : public TFSicht {
   QLabel* PanCap = nullptr;
   QWidget* PanButt = nullptr;
   TFEingabeFeld* PanEing = nullptr;
+  // Below the keypad: why the typed bouts cannot be confirmed.
+  QLabel* LabFehler = nullptr;
 
  protected:
   TFBaumSicht(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDABaum& baum, const QString& titel,
@@ -81,10 +88,13 @@ class TFBaumSicht : public TFSicht {
   bool EingabeBeginnen(TFGefechtSpalte* spalte);
   void EingabeFeldPlatzieren();
   void Abgleichen();
-  // Beeps at a bye beating a fencer, and in the final view at touches beyond
-  // those the bouts go to.
-  void UngueltigesMelden();
-  bool TasteBearbeiten(int taste);
+  // Red pairs and the reason of the first bout that blocks OK.
+  void FehlerZeigen(bool auchUnvollstaendige);
+  // A letter or touches; beeps when it makes the bout's pair impossible.
+  void Tippen(const std::function<bool()>& aktion);
+  // Enter and "Ja": OK when the typed bouts allow it, else their reason.
+  bool Bestaetigen();
+  bool TasteBearbeiten(const QKeyEvent& taste);
   TFGefechtSpalte* SpalteVonListe(QObject* objekt) const;
 
   const TDASicht art_;

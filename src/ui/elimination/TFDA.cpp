@@ -43,7 +43,9 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
     if (finale)
       connect(knopf, &QPushButton::clicked, this, &TFDA::ButtHClick);
     else
-      connect(knopf, &QPushButton::clicked, this, [this, buchstabe] { ButtBClick(buchstabe); });
+      connect(knopf, &QPushButton::clicked, this, [this, buchstabe] {
+        if (EingabeVerlassen()) ButtBClick(buchstabe);
+      });
     knoepfe_[size_t(buchstabe - 'A')] = knopf;
   }
   auto* seite = new QVBoxLayout(PanButt);
@@ -145,13 +147,13 @@ void TFDA::Neuzeigen() {
 }
 
 void TFDA::ButtHClick() {
-  ButtEscClick();
+  if (!EingabeVerlassen()) return;
   if (TSchritt schritt = ZumFinale(Z); !schritt && !schritt.Meldung.empty()) Z.Bediener.Meldung(schritt.Meldung);
   Nav.Anfordern(NavAktuell);
 }
 
 void TFDA::ButtEingangClick() {
-  ButtEscClick();
+  if (!EingabeVerlassen()) return;
   if (TSchritt schritt = PhaseWechseln(Z, TPhase::AufAb); !schritt) Z.Bediener.Meldung(schritt.Meldung);
   Nav.Anfordern(NavAktuell);
 }

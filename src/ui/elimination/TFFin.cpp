@@ -85,7 +85,7 @@ void TFFin::Neuzeigen() {
 }
 
 void TFFin::ButtDAClick() {
-  // Leaving the view cancels a running entry.
+  if (!EingabeVerlassen()) return;
   if (TSchritt schritt = ZumDA(Z); !schritt && !schritt.Meldung.empty()) Z.Bediener.Meldung(schritt.Meldung);
   Nav.Anfordern(NavAktuell);
 }

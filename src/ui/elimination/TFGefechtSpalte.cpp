@@ -67,6 +67,7 @@ void TFGefechtSpalte::Fuellen(int erstes, int anzahl) {
   nummern_.clear();
   fechter_.clear();
   ergebnisse_.clear();
+  rot_.clear();
   for (int n = erstes; n < erstes + anzahl; ++n) {
     TDAGefecht g = DAGefechtLesen(z_.DAListe.Lesen(std::to_string(n)));
     nummern_.push_back(n);
@@ -116,4 +117,14 @@ void TFGefechtSpalte::ErgebnisWaehlen(int zeile) {
   } else {
     ListE->setCurrentRow(zeile);
   }
+}
+
+void TFGefechtSpalte::RotMarkieren(std::vector<bool> gefechte) {
+  if (gefechte == rot_) return;
+  rot_ = std::move(gefechte);
+  ListE->viewport()->update();
+}
+
+bool TFGefechtSpalte::Rot(int zeile) const {
+  return zeile >= 0 && size_t(zeile / 2) < rot_.size() && rot_[size_t(zeile / 2)];
 }

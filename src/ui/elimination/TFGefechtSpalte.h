@@ -49,6 +49,9 @@ class TFGefechtSpalte : public QWidget {
   // The selected row of the result list, -1 when none.
   int GewaehltesErgebnis() const;
   void ErgebnisWaehlen(int zeile);
+  // Bouts (by position in the column) whose results are drawn red; empty: none.
+  void RotMarkieren(std::vector<bool> gefechte);
+  bool Rot(int zeile) const;
 
   QLabel* Lab = nullptr;
   QListWidget* ListG = nullptr;
@@ -64,4 +67,5 @@ class TFGefechtSpalte : public QWidget {
   std::vector<int> nummern_;
   std::vector<std::string> fechter_;
   std::vector<std::string> ergebnisse_;
+  std::vector<bool> rot_;
 };

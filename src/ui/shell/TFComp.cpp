@@ -369,6 +369,11 @@ void TFComp::ZeigeSicht(TFSicht* sicht) {
 }
 
 void TFComp::TabGewaehlt(int index) {
+  if (aktiv_ && !aktiv_->VerlassenErlaubt()) {
+    QSignalBlocker sperre(TabControl2);
+    TabControl2->setCurrentIndex(aktiv_ == SichtAllgemein ? 0 : aktiv_ == SichtTeilnehmer ? 1 : 2);
+    return;
+  }
   switch (index) {
     case 0:
       Anfordern(NavAllgemein);
@@ -390,6 +395,10 @@ void TFComp::WettButtonKlick(int n) {
     WettButtons[size_t(n)]->setChecked(true);
     return;
   }
+  if (aktiv_ && !aktiv_->VerlassenErlaubt()) {
+    WettButtons[size_t(zustand_.WettNr)]->setChecked(true);
+    return;
+  }
   // The view being left stores what is pending for the competition being left.
   if (aktiv_) aktiv_->Deaktiviert();
   aktiv_ = nullptr;
@@ -400,6 +409,7 @@ void TFComp::Umbenennen(int n) {
   if (n != zustand_.WettNr) {
     WettButtons[size_t(n)]->setChecked(true);
     WettButtonKlick(n);
+    if (n != zustand_.WettNr) return;
   }
   QPushButton* b = WettButtons[size_t(n)];
   Tab->setGeometry(b->x() + 2, b->y(), b->width() - 2, b->height());

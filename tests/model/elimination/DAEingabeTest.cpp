@@ -36,28 +36,48 @@ TDAEingabe Eingabe(std::vector<std::string> ergebnisse, int treffer = 10, std::v
 
 }  // namespace
 
-TEST(DAEingabe, ValidPairs) {
+TEST(DAEingabe, EveryPairIsJudgedWithItsReason) {
+  using F = TDAEingabe::TFehler;
   struct TFall {
     std::string c, p;
     int treffer;
-    bool gueltig;
-    bool zuViele;
+    F fehler;
   };
   const TFall faelle[] = {
-      {"", "", 10, true, false},        {"V10", "D10", 10, true, false},  {"D03", "V05", 10, true, false},
-      {"V05", "D06", 10, false, false}, {"V", "D05", 10, false, false},   {"V05", "", 10, false, false},
-      {"V05", "V03", 10, false, false}, {"X05", "D03", 10, false, false}, {"V11", "D03", 10, false, true},
-      {"V05", "D12", 10, false, true},  {"V15", "D14", 15, true, false},  {"V5", "D03", 10, false, false},
+      {"", "", 10, F::Keiner},
+      {"V10", "D10", 10, F::Keiner},
+      {"D03", "V05", 10, F::Keiner},
+      {"V15", "D14", 15, F::Keiner},
+      {"V05", "D06", 10, F::SiegerWeniger},
+      {"V10", "D12", 15, F::SiegerWeniger},
+      {"V05", "V03", 10, F::ZweiSieger},
+      {"V", "V03", 10, F::ZweiSieger},
+      {"D00", "D00", 10, F::ZweiVerlierer},
+      {"V11", "D03", 10, F::ZuVieleTreffer},
+      {"V05", "D12", 10, F::ZuVieleTreffer},
+      {"V12", "", 10, F::ZuVieleTreffer},
+      {"V", "D05", 10, F::Unvollstaendig},
+      {"V05", "", 10, F::Unvollstaendig},
+      {"X05", "D03", 10, F::Unvollstaendig},
+      {"V5", "D03", 10, F::Unvollstaendig},
   };
   for (const TFall& f : faelle) {
-    TDAEingabe e = Eingabe({f.c, f.p}, f.treffer);
-    ASSERT_TRUE(e.Waehlen(0));
-    EXPECT_EQ(e.ErgebnisGueltig(), f.gueltig) << f.c << " " << f.p;
-    EXPECT_EQ(e.ZuVieleTreffer(), f.zuViele) << f.c << " " << f.p;
-    // The check is the same from either side of the bout.
-    ASSERT_TRUE(e.Waehlen(1));
-    EXPECT_EQ(e.ErgebnisGueltig(), f.gueltig) << f.p << " " << f.c;
+    SCOPED_TRACE(f.c + " " + f.p);
+    for (bool umgekehrt : {false, true}) {
+      TDAEingabe e = Eingabe(umgekehrt ? std::vector{f.p, f.c} : std::vector{f.c, f.p}, f.treffer);
+      EXPECT_EQ(e.Fehler(0), f.fehler);
+      // Only a touched bout is judged; an impossible one is shown red with its reason.
+      EXPECT_FALSE(e.Unmoeglich(0));
+    }
   }
+  TDAEingabe e = Eingabe({"", ""}, 15);
+  e.Waehlen(0);
+  for (char z : std::string("V10D12")) e.Taste(z);
+  EXPECT_TRUE(e.Unmoeglich(0));
+  EXPECT_EQ(e.ErsterFehler(false), 0);
+  EXPECT_EQ(e.FehlerText(e.Fehler(0)), "der Sieger hat weniger Treffer als der Verlierer");
+  EXPECT_EQ(e.FehlerText(TDAEingabe::TFehler::ZuVieleTreffer), "mehr als 15 Treffer");
+  EXPECT_FALSE(e.OkErlaubt());
 }
 
 TEST(DAEingabe, AByeMayLoseButNeverBeatAFencer) {
@@ -72,46 +92,109 @@ TEST(DAEingabe, AByeMayLoseButNeverBeatAFencer) {
   };
   for (const TFall& f : faelle) {
     TDAEingabe e = Eingabe({f.c, f.p}, 10, f.fechter);
-    for (int item : {0, 1}) {
-      ASSERT_TRUE(e.Waehlen(item));
-      EXPECT_EQ(e.ErgebnisGueltig(), f.gueltig) << f.fechter[0] << " " << f.c << " / " << f.fechter[1] << " " << f.p;
-      EXPECT_EQ(e.KampflosSiegt(), !f.gueltig);
-    }
+    EXPECT_EQ(e.Fehler(0), f.gueltig ? TDAEingabe::TFehler::Keiner : TDAEingabe::TFehler::KampflosSieg)
+        << f.fechter[0] << " " << f.c << " / " << f.fechter[1] << " " << f.p;
   }
 }
 
-TEST(DAEingabe, TypingABoutMovesToThePartnerAndLeavingNeedsAValidPair) {
-  TDAEingabe e = Eingabe({"", "", "", "", "V05", "D01"});
+TEST(DAEingabe, KeysTypeLettersAndTouchesAndMoveBetweenBouts) {
+  // Tab stands for the next bout, "^" for the previous one.
+  struct TFall {
+    int treffer;
+    std::string tasten;
+    std::vector<std::string> ergebnisse;
+    int aktuell;
+  };
+  const TFall faelle[] = {
+      {15, "V15D07", {"V15", "D07", "", ""}, 0},
+      {15, "+15-7", {"V15", "D07", "", ""}, 0},
+      {15, "v1", {"V1", "", "", ""}, 0},         // the one may be the start of ten to fifteen
+      {15, "v1d", {"V01", "D", "", ""}, 1},      // a letter completes it
+      {15, "V1\t", {"V01", "", "", ""}, 2},      // so does moving on
+      {15, "V17", {"V17", "", "", ""}, 1},       // two digits are taken as typed
+      {10, "V10d3", {"V10", "D03", "", ""}, 0},  // three cannot start a number up to ten
+      {10, "V9D0\t", {"V09", "D00", "", ""}, 2},
+      {5, "V5D4", {"V05", "D04", "", ""}, 0},
+      {15, "V05", {"V05", "", "", ""}, 1},  // a leading zero waits as any digit does
+      {15, "5x", {"", "", "", ""}, 0},      // touches need a letter first
+      {15, "\t\t", {"", "", "", ""}, 0},    // around the end of the list
+      {15, "^", {"", "", "", ""}, 2},
+      {15, "D2V6\tV10D9", {"D02", "V06", "V10", "D09"}, 2},
+  };
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.treffer) + " " + f.tasten);
+    TDAEingabe e = Eingabe({"", "", "", ""}, f.treffer);
+    ASSERT_TRUE(e.Waehlen(0));
+    for (size_t i = 0; i < f.tasten.size(); ++i) {
+      if (f.tasten[i] == '\t') {
+        e.GefechtWechseln(1);
+      } else if (f.tasten[i] == '^') {
+        e.GefechtWechseln(-1);
+      } else {
+        e.Taste(f.tasten[i]);
+      }
+    }
+    EXPECT_EQ(e.Ergebnisse(), f.ergebnisse);
+    EXPECT_EQ(e.Aktuell(), f.aktuell);
+  }
+  TDAEingabe e = Eingabe({"", ""}, 15);
+  e.Waehlen(0);
+  EXPECT_TRUE(e.Taste('V'));
+  EXPECT_TRUE(e.Taste('1'));
+  EXPECT_FALSE(e.Taste('x'));
+  EXPECT_FALSE(e.Taste('\n'));
+  e.Taste('D');
+  e.Taste('0');
+  EXPECT_FALSE(e.OkErlaubt());
+  // The waiting digit is completed before OK is judged.
+  e.ZifferAbschliessen();
+  EXPECT_TRUE(e.OkErlaubt());
+  EXPECT_EQ(e.Ergebnisse(), (std::vector<std::string>{"V01", "D00"}));
+}
+
+TEST(DAEingabe, OkIsJudgedOnEveryBoutTouchedSinceTheEntryBegan) {
+  TDAEingabe e = Eingabe({"", "", "", "", "V05", "D01"}, 15);
   EXPECT_FALSE(e.OkErlaubt());
   ASSERT_TRUE(e.Waehlen(2));
   EXPECT_FALSE(e.TrefferWaehlen(5));  // no letter yet
   e.BuchstabeWaehlen('V');
   EXPECT_EQ(e.Ergebnisse()[2], "V");
-  EXPECT_FALSE(e.Waehlen(0));
-  EXPECT_TRUE(e.TrefferWaehlen(7));
-  EXPECT_EQ(e.Ergebnisse()[2], "V07");
+  EXPECT_TRUE(e.TrefferWaehlen(15));
   EXPECT_EQ(e.Aktuell(), 3);
   EXPECT_EQ(e.Partner(), 2);
   EXPECT_EQ(e.Buchstabe(), 0);
   EXPECT_FALSE(e.OkErlaubt());
   e.BuchstabeWaehlen('D');
-  e.TrefferWaehlen(4);
-  EXPECT_EQ(e.Ergebnisse()[3], "D04");
+  e.TrefferWaehlen(7);
   EXPECT_EQ(e.Aktuell(), 2);
   EXPECT_TRUE(e.OkErlaubt());
-  // A letter takes OK away until the touches follow.
+  // Another bout may be chosen whatever the current one holds; a begun bout
+  // anywhere in the list keeps OK away until it is whole.
+  ASSERT_TRUE(e.Waehlen(0));
   e.BuchstabeWaehlen('D');
+  e.TrefferWaehlen(10);
   EXPECT_FALSE(e.OkErlaubt());
-  EXPECT_FALSE(e.Wechselbar(4));
-  e.TrefferWaehlen(2);
-  EXPECT_FALSE(e.OkErlaubt());  // D02 against D04
+  EXPECT_EQ(e.ErsterFehler(true), 0);
+  EXPECT_EQ(e.ErsterFehler(false), -1);
+  ASSERT_TRUE(e.Waehlen(3));
+  e.BuchstabeWaehlen('V');  // V against V in the finished bout
+  EXPECT_TRUE(e.Unmoeglich(1));
+  EXPECT_EQ(e.ErsterFehler(false), 1);
+  e.TrefferWaehlen(15);
+  ASSERT_TRUE(e.Waehlen(1));
   e.BuchstabeWaehlen('V');
-  e.TrefferWaehlen(9);
-  EXPECT_TRUE(e.Waehlen(5));
-  EXPECT_EQ(e.Ergebnisse(), (std::vector<std::string>{"", "", "D02", "V09", "V05", "D01"}));
+  e.TrefferWaehlen(15);
+  EXPECT_EQ(e.Fehler(1), TDAEingabe::TFehler::ZweiSieger);
+  ASSERT_TRUE(e.Waehlen(2));
+  e.BuchstabeWaehlen('D');
+  e.TrefferWaehlen(7);
+  EXPECT_TRUE(e.OkErlaubt());
+  EXPECT_FALSE(e.Beruehrt(2));
+  EXPECT_EQ(e.Ergebnisse(), (std::vector<std::string>{"D10", "V15", "D07", "V15", "V05", "D01"}));
   EXPECT_EQ(e.Abbrechen(), (std::vector<std::string>{"", "", "", "", "V05", "D01"}));
   EXPECT_FALSE(e.Laeuft());
   EXPECT_FALSE(e.Waehlen(0));
+  EXPECT_FALSE(e.Taste('V'));
 }
 
 TEST(DAEingabe, RandomResultsFollowTheTouchesOfTheBout) {
@@ -138,9 +221,10 @@ TEST(DAEingabe, SimulationFillsEveryBoutAndAllowsOk) {
     Simulieren(e, uhr, [&] { ++gefechte; });
     EXPECT_EQ(gefechte, 8);
     EXPECT_TRUE(e.OkErlaubt());
-    for (int i = 0; i < 16; i += 2) {
-      ASSERT_TRUE(e.Waehlen(i));
-      EXPECT_TRUE(e.ErgebnisGueltig()) << e.Ergebnisse()[size_t(i)] << " " << e.Ergebnisse()[size_t(i) + 1];
+    for (int g = 0; g < 8; ++g) {
+      EXPECT_TRUE(e.Beruehrt(g));
+      EXPECT_EQ(e.Fehler(g), TDAEingabe::TFehler::Keiner)
+          << e.Ergebnisse()[size_t(2 * g)] << " " << e.Ergebnisse()[size_t(2 * g) + 1];
     }
   }
   // The last draw of a bout decides which fencer wins.

@@ -38,11 +38,28 @@ TEST(QtBediener, AQuestionThatDeletesOrWarnsOffersNoFirst) {
       {Art::Loeschen, Knoepfe::JaNein, "Nein", TBediener::Antwort::Nein},
       {Art::Warnung, Knoepfe::OkAbbrechen, "Abbrechen", TBediener::Antwort::Abbrechen},
       {Art::Information, Knoepfe::OkAbbruch, "OK", TBediener::Antwort::Ok},
+      {Art::Bestaetigung, Knoepfe::JaNeinAbbrechen, "Ja", TBediener::Antwort::Ja},
+      {Art::Warnung, Knoepfe::JaNeinAbbrechen, "Nein", TBediener::Antwort::Nein},
   };
   for (const TFall& f : faelle) {
     TBediener::Antwort antwort{};
     EXPECT_EQ(VorgabeKnopf(f.art, f.knoepfe, antwort).toStdString(), f.vorgabe);
     EXPECT_EQ(antwort, f.antwort);
+  }
+}
+
+TEST(QtBediener, ThreeButtonsGiveThreeAnswers) {
+  const std::pair<const char*, TBediener::Antwort> faelle[] = {
+      {"Ja", TBediener::Antwort::Ja}, {"Nein", TBediener::Antwort::Nein}, {"Abbrechen", TBediener::Antwort::Abbrechen}};
+  for (const auto& [text, erwartet] : faelle) {
+    QTimer::singleShot(0, [text] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      for (QAbstractButton* knopf : box->buttons())
+        if (knopf->text() == text) knopf->click();
+    });
+    TQtBediener bediener;
+    EXPECT_EQ(bediener.Frage("Eingaben übernehmen?", Art::Bestaetigung, Knoepfe::JaNeinAbbrechen), erwartet) << text;
   }
 }
 

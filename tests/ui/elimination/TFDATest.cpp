@@ -59,11 +59,8 @@ TEST_F(DASicht, TableauAOf32InTwoColumnsAndOkWritesOnlyTheEditedColumn) {
     EXPECT_EQ(da.PanEing->TrefferKnoepfe[size_t(wert)]->isEnabledTo(da.PanEing), wert <= 10);
   EXPECT_FALSE(da.PanEing->isVisibleTo(&da));
 
-  // A single click on the second column only moves its highlight; a double click starts.
+  // A single click on the second column starts the entry there.
   Klick(da.Spalte2->ListE, 0);
-  EXPECT_EQ(da.AktiveSpalte(), nullptr);
-  EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), 0);
-  DoppelKlick(da.Spalte2->ListE, 0);
   ASSERT_EQ(da.AktiveSpalte(), da.Spalte2);
   EXPECT_TRUE(da.PanEing->isVisibleTo(&da));
   EXPECT_EQ(da.PanEing->pos(), QPoint(da.Spalte2->x(), da.Spalte2->y() + da.Spalte2->height()));
@@ -83,7 +80,7 @@ TEST_F(DASicht, TableauAOf32InTwoColumnsAndOkWritesOnlyTheEditedColumn) {
   EXPECT_EQ(Texte(da.Spalte2->ListE).mid(0, 2), (QStringList{"V10", "D10"}));
 }
 
-TEST_F(DASicht, APairIsConfirmedOrLeftOnlyWhenItIsValid) {
+TEST_F(DASicht, AnImpossiblePairIsRedWithItsReasonAndKeepsOkAway) {
   Vorbereiten(5, 32);
   TFDA& da = Aufsteigen();
   struct TFall {
@@ -91,26 +88,43 @@ TEST_F(DASicht, APairIsConfirmedOrLeftOnlyWhenItIsValid) {
     int t1;
     char b2;
     int t2;
-    bool gueltig;
+    std::string grund;  // empty: the pair is possible
   };
   const TFall faelle[] = {
-      {'V', 10, 'D', 10, true},  // equal scores are accepted
-      {'V', 5, 'D', 6, false},   // the winner with fewer touches
-      {'D', 3, 'V', 8, true},   {'V', 7, 'V', 3, false}, {'D', 0, 'D', 0, false},
+      {'V', 10, 'D', 10, ""},  // equal scores are accepted
+      {'V', 5, 'D', 6, "Gefecht 1: der Sieger hat weniger Treffer als der Verlierer"},
+      {'D', 3, 'V', 8, ""},
+      {'V', 7, 'V', 3, "Gefecht 1: beide Fechter haben gewonnen (zweimal V)"},
+      {'D', 0, 'D', 0, "Gefecht 1: beide Fechter haben verloren (zweimal D)"},
   };
   for (const TFall& f : faelle) {
     SCOPED_TRACE(std::string{f.b1} + std::to_string(f.t1) + " " + f.b2 + std::to_string(f.t2));
+    const int pieps = u.Bediener.Pieps;
     Klick(da.Spalte1->ListE, 0);
     Tippen(da, f.b1, f.t1);
     Tippen(da, f.b2, f.t2);
-    EXPECT_EQ(da.PanEing->ButtOk->isEnabled(), f.gueltig);
+    EXPECT_EQ(da.PanEing->ButtOk->isEnabled(), f.grund.empty());
+    EXPECT_EQ(da.LabFehler->isVisibleTo(&da), !f.grund.empty());
+    if (!f.grund.empty()) {
+      EXPECT_EQ(da.LabFehler->text().toStdString(), f.grund);
+    }
+    EXPECT_EQ(u.Bediener.Pieps, pieps + (f.grund.empty() ? 0 : 1));
+    // Moving on is never refused; the pair stays red and OK stays away.
     Klick(da.Spalte1->ListE, 2);
-    EXPECT_EQ(da.Spalte1->GewaehltesErgebnis(), f.gueltig ? 2 : 0);
-    EXPECT_EQ(da.Eingabe().Aktuell(), f.gueltig ? 2 : 0);
+    EXPECT_EQ(da.Eingabe().Aktuell(), 2);
+    EXPECT_EQ(da.PanEing->ButtOk->isEnabled(), f.grund.empty());
+    const QImage bild = da.Spalte1->ListE->viewport()->grab().toImage();
+    for (int zeile : {0, 1}) {
+      const QRect feld = da.Spalte1->ListE->visualItemRect(da.Spalte1->ListE->item(zeile));
+      EXPECT_EQ(bild.pixelColor(feld.topLeft() + QPoint(1, 1)) == QColor(Qt::red), !f.grund.empty()) << zeile;
+    }
     QTest::mouseClick(da.PanEing->ButtEsc, Qt::LeftButton);
     EXPECT_EQ(Texte(da.Spalte1->ListE).mid(0, 2), (QStringList{"", ""}));
+    EXPECT_FALSE(da.LabFehler->isVisibleTo(&da));
+    EXPECT_FALSE(da.Spalte1->Rot(0));
   }
-  // A letter without touches stays one character long.
+  // A letter without touches stays one character long: not red, but OK
+  // stays away, and Enter says why.
   Klick(da.Spalte1->ListE, 0);
   QTest::mouseClick(da.PanEing->SpeedV, Qt::LeftButton);
   EXPECT_TRUE(da.PanEing->SpeedV->isChecked());
@@ -118,23 +132,95 @@ TEST_F(DASicht, APairIsConfirmedOrLeftOnlyWhenItIsValid) {
   Klick(da.Spalte1->ListE, 1);
   Tippen(da, 'D', 3);
   EXPECT_FALSE(da.PanEing->ButtOk->isEnabled());
+  EXPECT_FALSE(da.LabFehler->isVisibleTo(&da));
+  EXPECT_FALSE(da.Spalte1->Rot(0));
   Klick(da.Spalte1->ListE, 4);
-  EXPECT_EQ(da.Spalte1->GewaehltesErgebnis(), 0);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 4);
+  QTest::keyClick(da.Spalte1->ListE, Qt::Key_Return);
+  EXPECT_TRUE(da.Eingabe().Laeuft());
+  EXPECT_EQ(da.LabFehler->text(), "Gefecht 1: das Ergebnis ist nicht vollständig");
   // A touch button without a letter does nothing.
   QTest::mouseClick(da.PanEing->TrefferKnoepfe[4], Qt::LeftButton);
-  EXPECT_EQ(da.Spalte1->ListE->item(0)->text(), "V");
-  // While the entry runs in one column, a single click on the other only moves
-  // its highlight, and a double click there is turned away.
-  Klick(da.Spalte2->ListE, 0);
-  EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), 0);
-  EXPECT_EQ(da.AktiveSpalte(), da.Spalte1);
-  DoppelKlick(da.Spalte2->ListE, 0);
-  EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), -1);
-  EXPECT_EQ(da.AktiveSpalte(), da.Spalte1);
+  EXPECT_EQ(da.Spalte1->ListE->item(4)->text(), "");
   QTest::keyClick(da.Spalte1->ListE, Qt::Key_Escape);
   EXPECT_FALSE(da.Eingabe().Laeuft());
   EXPECT_EQ(Texte(da.Spalte1->ListE).mid(0, 2), (QStringList{"", ""}));
   EXPECT_EQ(DateiZeile(1), "101|132|");
+}
+
+TEST_F(DASicht, ASingleClickChoosesTheBoutInEitherColumnAndOkJudgesEveryTouchedBout) {
+  Vorbereiten(5, 32, "TiDA=15\r\n");
+  TFDA& da = Aufsteigen();
+  // Bout 9, then a single click on bout 10 below it: each gets its own result.
+  Klick(da.Spalte2->ListE, 0);
+  ASSERT_EQ(da.AktiveSpalte(), da.Spalte2);
+  QTest::keyClicks(da.Spalte2->ListE, "V15D7");
+  EXPECT_EQ(Texte(da.Spalte2->ListE).mid(0, 2), (QStringList{"V15", "D07"}));
+  EXPECT_TRUE(da.PanEing->ButtOk->isEnabled());
+  Klick(da.Spalte2->ListE, 2);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 2);
+  QTest::keyClicks(da.Spalte2->ListE, "D10");
+  // Bout 10 is only half typed: OK waits for it.
+  EXPECT_FALSE(da.PanEing->ButtOk->isEnabled());
+  QTest::keyClicks(da.Spalte2->ListE, "V15");
+  EXPECT_EQ(Texte(da.Spalte2->ListE).mid(0, 4), (QStringList{"V15", "D07", "D10", "V15"}));
+  ASSERT_TRUE(da.PanEing->ButtOk->isEnabled());
+  // A bout of the other column: the entry typed so far is offered first.
+  u.Bediener.Antworten = {TBediener::Antwort::Abbrechen};
+  Klick(da.Spalte1->ListE, 0);
+  EXPECT_EQ(u.Bediener.Fragen.back(), "Eingaben übernehmen?");
+  EXPECT_EQ(da.AktiveSpalte(), da.Spalte2);
+  EXPECT_EQ(da.Spalte1->GewaehltesErgebnis(), -1);
+  EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), 2);
+  u.Bediener.Antworten = {TBediener::Antwort::Ja};
+  Klick(da.Spalte1->ListE, 2);
+  EXPECT_EQ(DateiZeile(9), "103|130|V15|D07|");
+  EXPECT_EQ(DateiZeile(10), "119|114|D10|V15|");
+  ASSERT_EQ(da.AktiveSpalte(), da.Spalte1);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 2);
+  EXPECT_EQ(da.Spalte1->GewaehltesErgebnis(), 2);
+  // Nothing typed yet: the other column is taken without a question.
+  const size_t fragen = u.Bediener.Fragen.size();
+  Klick(da.Spalte2->ListE, 5);
+  EXPECT_EQ(da.AktiveSpalte(), da.Spalte2);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 5);
+  EXPECT_EQ(u.Bediener.Fragen.size(), fragen);
+}
+
+TEST_F(DASicht, KeysTypeResultsAndMoveFromBoutToBout) {
+  Vorbereiten(4, 32, "TiDA=15\r\n");
+  TFDA& da = Aufsteigen();
+  QListWidget* liste = da.Spalte1->ListE;
+  Klick(liste, 0);
+  QTest::keyClicks(liste, "+1");
+  EXPECT_EQ(liste->item(0)->text(), "V1");  // waits for a second digit
+  QTest::keyClicks(liste, "5-");
+  EXPECT_EQ(liste->item(0)->text(), "V15");
+  EXPECT_TRUE(da.PanEing->SpeedD->isChecked());
+  QTest::keyClicks(liste, "9");
+  EXPECT_EQ(liste->item(1)->text(), "D09");
+  QTest::keyClick(liste, Qt::Key_Tab);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 2);
+  QTest::keyClick(liste, Qt::Key_Down);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 4);
+  QTest::keyClick(liste, Qt::Key_Up);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 2);
+  EXPECT_EQ(liste->currentRow(), 2);
+  QTest::keyClicks(liste, "d0");
+  // The zero may be the start of "05": Enter makes it the touches, and the
+  // half-typed bout keeps OK away and says so.
+  QTest::keyClick(liste, Qt::Key_Return);
+  EXPECT_EQ(liste->item(2)->text(), "D00");
+  EXPECT_TRUE(da.Eingabe().Laeuft());
+  EXPECT_EQ(da.LabFehler->text(), "Gefecht 2: das Ergebnis ist nicht vollständig");
+  QTest::keyClicks(liste, "v12");
+  EXPECT_FALSE(da.LabFehler->isVisibleTo(&da));
+  QTest::keyClick(liste, Qt::Key_Left);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 0);
+  QTest::keyClick(liste, Qt::Key_Enter);
+  EXPECT_FALSE(da.Eingabe().Laeuft());
+  EXPECT_EQ(DateiZeile(1), "101|132|V15|D09|");
+  EXPECT_EQ(DateiZeile(2), "117|116|D00|V12|");
 }
 
 TEST_F(DASicht, AByeCannotBeatAFencer) {
@@ -146,13 +232,15 @@ TEST_F(DASicht, AByeCannotBeatAFencer) {
   Tippen(da, 'V', 5);
   EXPECT_FALSE(da.PanEing->ButtOk->isEnabled());
   EXPECT_EQ(u.Bediener.Pieps, 1);
-  Klick(da.Spalte1->ListE, 2);
-  EXPECT_EQ(da.Spalte1->GewaehltesErgebnis(), 0);
+  EXPECT_TRUE(da.Spalte1->Rot(1));
+  EXPECT_EQ(da.LabFehler->text(), "Gefecht 1: ein Freilos kann nicht gegen einen Fechter gewinnen");
   // The other way round the bout is done.
   Klick(da.Spalte1->ListE, 0);
   Tippen(da, 'V', 5);
   Tippen(da, 'D', 0);
   EXPECT_TRUE(da.PanEing->ButtOk->isEnabled());
+  EXPECT_FALSE(da.Spalte1->Rot(1));
+  EXPECT_FALSE(da.LabFehler->isVisibleTo(&da));
 }
 
 TEST_F(DASicht, RightButtonChoosesTheResultUnderThePointerAndEnterConfirms) {
@@ -374,4 +462,66 @@ TEST_F(DASicht, ToTheSeedingListAndToTheFinal) {
   EXPECT_EQ(Z().WettPara.Status, 300);
   EXPECT_EQ(u.Fenster->AktiveSicht(), Teil<TFFin>(*u.Fenster));
   EXPECT_EQ(Arbeitsbereich(*u.Fenster)->currentWidget()->objectName(), "Finale");
+}
+
+TEST_F(DASicht, SwitchingTableauTabOrCompetitionInTheMiddleOfAnEntryAsks) {
+  Vorbereiten(5, 32);
+  TFDA& da = Aufsteigen();
+  TFComp& f = *u.Fenster;
+  TableauSimulieren('A');
+  ASSERT_FALSE(HasFatalFailure());
+  QTest::mouseClick(da.Knopf('B'), Qt::LeftButton);
+  Klick(da.Spalte1->ListE, 0);
+  Tippen(da, 'V', 10);
+  // Abbrechen stays in the entry; Nein drops it and shows the other tableau.
+  u.Bediener.Antworten = {TBediener::Antwort::Abbrechen};
+  QTest::mouseClick(da.Knopf('D'), Qt::LeftButton);
+  EXPECT_EQ(u.Bediener.Fragen.back(), "Eingaben übernehmen?");
+  EXPECT_EQ(da.AktTableau(), u.Fenster->Baum().Position('B'));
+  EXPECT_TRUE(da.Eingabe().Laeuft());
+  EXPECT_EQ(da.Spalte1->ListE->item(0)->text(), "V10");
+  u.Bediener.Antworten = {TBediener::Antwort::Nein};
+  QTest::mouseClick(da.Knopf('D'), Qt::LeftButton);
+  EXPECT_EQ(da.AktTableau(), u.Fenster->Baum().Position('D'));
+  EXPECT_FALSE(da.Eingabe().Laeuft());
+  EXPECT_EQ(DateiZeile(25).find("V10"), std::string::npos);
+
+  QTabBar* tabs = Reiter(f);
+  auto reiter = [&](int index) {
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    u.Abarbeiten();
+  };
+  const int bout = da.Spalte1->GefechtNummer(0);
+  Klick(da.Spalte1->ListE, 0);
+  Tippen(da, 'V', 10);
+  Tippen(da, 'D', 4);
+  u.Bediener.Antworten = {TBediener::Antwort::Abbrechen};
+  reiter(1);
+  EXPECT_EQ(u.Bediener.Fragen.back(), "Eingaben übernehmen?");
+  EXPECT_EQ(tabs->currentIndex(), 2);
+  EXPECT_EQ(f.AktiveSicht(), &da);
+  EXPECT_EQ(Texte(da.Spalte1->ListE).mid(0, 2), (QStringList{"V10", "D04"}));
+  // Ja confirms, as OK does.
+  u.Bediener.Antworten = {TBediener::Antwort::Ja};
+  reiter(1);
+  EXPECT_NE(DateiZeile(bout).find("|V10|D04|"), std::string::npos) << DateiZeile(bout);
+  EXPECT_NE(f.AktiveSicht(), &da);
+  reiter(2);
+  ASSERT_EQ(f.AktiveSicht(), &da);
+
+  QTest::mouseClick(da.Knopf('D'), Qt::LeftButton);
+  Klick(da.Spalte1->ListE, 2);
+  Tippen(da, 'V', 10);
+  u.Bediener.Antworten = {TBediener::Antwort::Abbrechen};
+  QTest::mouseClick(WettKnopf(f, 2), Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(Z().WettNr, 1);
+  EXPECT_TRUE(WettKnopf(f, 1)->isChecked());
+  EXPECT_TRUE(da.Eingabe().Laeuft());
+  u.Bediener.Antworten = {TBediener::Antwort::Nein};
+  QTest::mouseClick(WettKnopf(f, 2), Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(Z().WettNr, 2);
+  EXPECT_EQ(DateiZeile(bout + 1).find("V10"), std::string::npos);
+  EXPECT_TRUE(u.Bediener.Antworten.empty());
 }

@@ -50,13 +50,11 @@ TEST_F(FinalSicht, SixteenWithoutThirdPlaceBoutFromQuarterFinalsToTheFinal) {
   const int abstand = (fin.PanButt->x() - 2 * TFGefechtSpalte::Breite) / 3;
   EXPECT_EQ(viertel->geometry(), QRect(abstand, 60, 250, 16 + 224));
 
-  // A single click only moves the highlight; a double click starts the entry.
+  // A single click starts the entry on the result under it.
   Klick(viertel->ListE, 2);
-  EXPECT_EQ(viertel->GewaehltesErgebnis(), 2);
-  EXPECT_FALSE(fin.Eingabe().Laeuft());
-  EXPECT_FALSE(fin.PanEing->isVisibleTo(&fin));
-  DoppelKlick(viertel->ListE, 2);
   ASSERT_TRUE(fin.Eingabe().Laeuft());
+  EXPECT_EQ(fin.Eingabe().Aktuell(), 2);
+  EXPECT_EQ(viertel->GewaehltesErgebnis(), 2);
   EXPECT_EQ(fin.PanEing->pos(), QPoint(abstand, 60 + 16 + 224));
   QTest::mouseClick(fin.PanEing->ButtEsc, Qt::LeftButton);
 
@@ -127,9 +125,10 @@ TEST_F(FinalSicht, AChangedQuarterFinalAsksThenRefillsTheSemiFinalsAndClearsTheR
   EXPECT_EQ(Panels(), (std::vector<bool>{true, true, false, false}));
 }
 
-TEST_F(FinalSicht, TouchesBeyondTheBoutBeepAndBlockTheMove) {
+TEST_F(FinalSicht, TouchesBeyondTheBoutAreRedWithTheirReason) {
   TFFin& fin = ZumFinale("TiDA=15\r\n");
-  DoppelKlick(fin.Panel(1)->ListE, 0);
+  QListWidget* liste = fin.Panel(1)->ListE;
+  Klick(liste, 0);
   Tippen(fin, 'V', 12);
   Tippen(fin, 'D', 3);
   QTest::mouseClick(fin.PanEing->ButtOk, Qt::LeftButton);
@@ -139,27 +138,43 @@ TEST_F(FinalSicht, TouchesBeyondTheBoutBeepAndBlockTheMove) {
   Z().DurchgangBestimmen();
   fin.Aufruf();
   EXPECT_FALSE(fin.PanEing->TrefferKnoepfe[11]->isEnabledTo(fin.PanEing));
-  DoppelKlick(fin.Panel(1)->ListE, 0);
-  ASSERT_TRUE(fin.Eingabe().Laeuft());
+  // A stored bout is judged only once it is touched.
+  Klick(liste, 2);
+  QTest::keyClicks(liste, "V10D4");
+  EXPECT_TRUE(fin.PanEing->ButtOk->isEnabled());
   EXPECT_EQ(u.Bediener.Pieps, 0);
-  Klick(fin.Panel(1)->ListE, 2);  // a single click only moves the highlight
-  EXPECT_EQ(fin.Panel(1)->GewaehltesErgebnis(), 2);
-  EXPECT_EQ(fin.Eingabe().Aktuell(), 0);
-  EXPECT_EQ(u.Bediener.Pieps, 0);
-  DoppelKlick(fin.Panel(1)->ListE, 2);
+  Klick(liste, 0);
+  QTest::keyClicks(liste, "V12");
   EXPECT_EQ(u.Bediener.Pieps, 1);
-  EXPECT_EQ(fin.Panel(1)->GewaehltesErgebnis(), 0);
-  EXPECT_EQ(fin.Eingabe().Aktuell(), 0);
+  EXPECT_TRUE(fin.Panel(1)->Rot(0));
+  EXPECT_FALSE(fin.Panel(1)->Rot(2));
+  EXPECT_EQ(fin.LabFehler->text(), "Gefecht 9: mehr als 10 Treffer");
+  EXPECT_FALSE(fin.PanEing->ButtOk->isEnabled());
 }
 
-TEST_F(FinalSicht, BackToTheTableausCancelsTheEntryAndKeepsWhatWasConfirmed) {
+TEST_F(FinalSicht, LeavingInTheMiddleOfAnEntryAsksWhatBecomesOfIt) {
   TFFin& fin = ZumFinale();
-  DoppelKlick(fin.Panel(1)->ListE, 0);
+  Klick(fin.Panel(1)->ListE, 0);
   Tippen(fin, 'V', 10);
   Tippen(fin, 'D', 7);
   QTest::mouseClick(fin.PanEing->ButtOk, Qt::LeftButton);
-  DoppelKlick(fin.Panel(1)->ListE, 2);
+  Klick(fin.Panel(1)->ListE, 2);
   Tippen(fin, 'V', 10);
+  // Abbrechen stays; Ja with a half-typed bout stays too and says why.
+  u.Bediener.Antworten = {TBediener::Antwort::Abbrechen, TBediener::Antwort::Ja};
+  const size_t fragen = u.Bediener.Fragen.size();
+  QTest::mouseClick(fin.ButtDA, Qt::LeftButton);
+  QTest::mouseClick(fin.ButtDA, Qt::LeftButton);
+  u.Abarbeiten();
+  EXPECT_EQ(u.Bediener.Fragen.size(), fragen + 2);
+  EXPECT_EQ(u.Bediener.Fragen.back(), "Eingaben übernehmen?");
+  EXPECT_EQ(u.Fenster->AktiveSicht(), &fin);
+  EXPECT_EQ(Z().WettPara.Status, 300);
+  EXPECT_TRUE(fin.Eingabe().Laeuft());
+  EXPECT_EQ(fin.Panel(1)->ListE->item(2)->text(), "V10");
+  EXPECT_EQ(fin.LabFehler->text(), "Gefecht 10: das Ergebnis ist nicht vollständig");
+  // Nein drops the entry and leaves.
+  u.Bediener.Antworten = {TBediener::Antwort::Nein};
   QTest::mouseClick(fin.ButtDA, Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(Z().WettPara.Status, 200);
