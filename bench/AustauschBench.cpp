@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "model/ablauf/Schritt.h"
 #include "model/elimination/DABaum.h"
 #include "model/exchange/Export.h"
 #include "model/exchange/Import.h"
@@ -130,13 +131,15 @@ fs::path GrossesErgebnisAnlegen() {
     z.TableausSpeichern(k);
   }
   z.AufAbListe.clear();
-  for (int r = 1; r <= 32; ++r) z.AufAbListe.push_back(TAufAb{.Platz = r, .ID = std::to_string(r)});
+  for (int r = 1; r <= 32; ++r) {
+    TAufAb zeile;
+    zeile.Platz = r;
+    zeile.ID = std::to_string(r);
+    z.AufAbListe.push_back(zeile);
+  }
   TDABaum baum(z);
   baum.DAErstellen();
-  z.Stufe = 4;
-  z.Stand = 0;
-  z.Phase = 0;
-  z.StatusSetzen(-1);
+  StatusSpeichern(z, {4, TStand::Offen, TPhase::Tableaus});
   z.TableausSpeichern(4);
   baum.DALaden();
   Spielen(z, baum, 1, baum.VariantenZeilen() - 1, TDASicht::DA);
@@ -145,8 +148,7 @@ fs::path GrossesErgebnisAnlegen() {
   baum.FinalTableausAnlegen();
   Spielen(z, baum, baum.VariantenZeilen(), baum.Anzahl(), TDASicht::Finale);
   baum.DASpeichern();
-  z.Stufe = 5;
-  z.StatusSetzen(-1);
+  StatusSpeichern(z, {5, TStand::Offen, TPhase::Tableaus});
   z.TeilnehmerSpeichern();
   return ordner;
 }
