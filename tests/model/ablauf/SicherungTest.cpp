@@ -96,6 +96,7 @@ struct TStufenSchritt {
   // The program takes the step again when the stage is shown: "Rückgängig"
   // passes over it, the list of backups restores it.
   bool Selbsttaetig = false;
+  const char* Verlust = nullptr;  // a line the question must show
 };
 
 const TStufenSchritt StufenSchritte[] = {
@@ -177,7 +178,8 @@ const TStufenSchritt StufenSchritte[] = {
        zeilen[1].Vorname = "Luc";
        zeilen[1].Nation = "FRA";
        EXPECT_EQ(ImportAusfuehren(t.z, ImportPlanen(t.z, zeilen)), "");
-     }},
+     },
+     false, "\n2 Teilnehmer werden entfernt.\n"},
 };
 
 struct StufenSchrittTest : SicherungTest, ::testing::WithParamInterface<TStufenSchritt> {};
@@ -210,6 +212,9 @@ TEST_P(StufenSchrittTest, UndoGivesBackTheFilesOfBeforeTheStepByteForByte) {
   ASSERT_FALSE(bediener.Fragen.empty());
   EXPECT_NE(bediener.Fragen.back().find("Eintrag nach dem Schritt"), std::string::npos) << bediener.Fragen.back();
   EXPECT_EQ(bediener.Fragen.back().find("Eintrag vor dem Schritt"), std::string::npos) << bediener.Fragen.back();
+  if (GetParam().Verlust) {
+    EXPECT_NE(bediener.Fragen.back().find(GetParam().Verlust), std::string::npos) << bediener.Fragen.back();
+  }
   // The journal is never taken back; the restore adds its own line.
   std::vector<TProtokollZeile> protokoll = ProtokollLesen(Wett());
   EXPECT_EQ(protokoll.back().Text.rfind("Sicherung " + std::to_string(sicherungen.back().Nummer) + " (vor ", 0), 0u)
