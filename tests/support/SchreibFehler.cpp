@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/state/Sicherungen.h"
 #include "model/state/TextDatei.h"
 
 void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt) {
@@ -11,11 +12,14 @@ void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt) {
   }
   // Every write creates one temporary file: counting those counts the writes.
   auto rest = std::make_shared<int>(n);
-  DateiStoerungSetzen([rest, fehler, ersetzt](TDateiSchritt schritt, const std::filesystem::path&) -> std::error_code {
-    if (schritt == TDateiSchritt::Anlegen && *rest > 0) --*rest;
-    if (*rest != 0) return {};
-    if (schritt != (ersetzt ? TDateiSchritt::OrdnerSync : TDateiSchritt::Anlegen)) return {};
-    *rest = -1;  // one failure only
-    return std::make_error_code(fehler);
-  });
+  DateiStoerungSetzen(
+      [rest, fehler, ersetzt](TDateiSchritt schritt, const std::filesystem::path& pfad) -> std::error_code {
+        for (const auto& teil : pfad)
+          if (teil == SicherungOrdnerName) return {};
+        if (schritt == TDateiSchritt::Anlegen && *rest > 0) --*rest;
+        if (*rest != 0) return {};
+        if (schritt != (ersetzt ? TDateiSchritt::OrdnerSync : TDateiSchritt::Anlegen)) return {};
+        *rest = -1;  // one failure only
+        return std::make_error_code(fehler);
+      });
 }

@@ -6,5 +6,6 @@
 // (1 = the next) fails with the given error before the target is touched, as
 // a failing write, flush or rename leaves it; with ersetzt the target is
 // replaced and the error reported all the same, as when only the folder
-// flush fails. n = 0 plans nothing.
+// flush fails. n = 0 plans nothing. The backup a step makes first is not
+// counted: its faults are tested on their own.
 void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt = false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ablauf/Rueckgaengig.h"
 #include "model/ablauf/Schritt.h"
 #include "model/elimination/DABaum.h"
 #include "model/state/Bediener.h"
@@ -31,10 +32,15 @@ TAufstieg Aufsteigen(TZustand& z, TDABaum& baum, const std::function<bool(int b)
     z.Bediener.Meldung(StandUnveraendert);
     return TAufstieg::Fehler;
   };
+  const int32_t naechste = z.Stufe + 1;
+  if (TSchritt sicherung = VorSchrittSichern(z, "Aufsteigen " + StufenName(z, naechste)); !sicherung) {
+    z.Bediener.Meldung(sicherung.Meldung);
+    z.TableausLaden(z.Stufe);
+    return TAufstieg::Fehler;
+  }
   if (zumDA && !baum.DAErstellen()) return gescheitert();
   // The pools of the next pass (or the DA seeding list) first, the status
   // last: a stage is stored only when every file it needs is there.
-  const int32_t naechste = z.Stufe + 1;
   if (!z.TableausSpeichern(naechste) || !StatusSpeichern(z, {naechste, TStand::Offen, TPhase::Tableaus}))
     return gescheitert();
   z.DurchgangBestimmen();

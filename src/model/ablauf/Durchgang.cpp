@@ -1,5 +1,6 @@
 #include "model/ablauf/Durchgang.h"
 
+#include "model/ablauf/Rueckgaengig.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
 #include "model/state/Zustand.h"
@@ -19,6 +20,8 @@ TSchritt PhaseWechseln(TZustand& z, TPhase phase) {
 
 TSchritt RanglisteFinalisieren(TZustand& z) {
   if (z.Stand != TStand::FristAbgelaufen || FindeKonflikte(z) != -1) return {false, {}};
+  if (TSchritt sicherung = VorSchrittSichern(z, "endgültige Rangliste " + StufenName(z, z.Stufe), true); !sicherung)
+    return sicherung;
   for (const TAufAb& zeile : z.AufAbListe)
     if (TTeiln* t = z.SucheTeiln(zeile.ID)) {
       t->EndPlatz = zeile.Platz;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ablauf/Rueckgaengig.h"
 #include "model/ablauf/Schritt.h"
 #include "model/participants/Teilnehmerliste.h"
 #include "model/state/Bediener.h"
@@ -18,6 +19,12 @@ void ZurAnmeldung(TZustand& z) {
   z.WettbewerbSpeichern();
 }
 
+bool Gesichert(TZustand& z) {
+  TSchritt sicherung = VorSchrittSichern(z, "Setzen 1. Durchgang");
+  if (!sicherung) z.Bediener.Meldung(sicherung.Meldung);
+  return bool(sicherung);
+}
+
 }  // namespace
 
 TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::function<bool()>& setzen) {
@@ -27,6 +34,7 @@ TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::functio
     if (!z.Bediener.Bejaht("Alle nicht anwesend markierten Meldungen werden gelöscht.\nFortsetzen?",
                            TBediener::Art::Loeschen, TBediener::Knoepfe::JaNein))
       return TStartErgebnis::Abgelehnt;
+    if (!Gesichert(z)) return TStartErgebnis::Abgelehnt;
     AbwesendeEntfernen(z);
     if (!z.TeilnehmerSpeichern()) return TStartErgebnis::AbwesendeUngespeichert;
     z.Bediener.Meldung("Bitte Teilnehmerliste kontrollieren, dann erneute Setzaufforderung.");
@@ -42,6 +50,7 @@ TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::functio
     return TStartErgebnis::OhneRunden;
   }
 
+  if (!Gesichert(z)) return TStartErgebnis::Abgelehnt;
   // Whatever an earlier, discarded pass 1 had reached: it starts afresh.
   if (!StatusSpeichern(z, {1, TStand::Offen, TPhase::Tableaus})) {
     ZurAnmeldung(z);

@@ -1,18 +1,21 @@
 #include "model/ablauf/Verwerfen.h"
 
+#include "model/ablauf/Rueckgaengig.h"
 #include "model/state/Zustand.h"
 
 namespace fs = std::filesystem;
 
 TSchritt StufeVerwerfen(TZustand& z) {
   if (z.Stufe < 1) return {false, {}};
+  if (TSchritt sicherung = VorSchrittSichern(z, "Verwerfen " + StufenName(z, z.Stufe)); !sicherung) return sicherung;
   TStatus zurueck = z.Stufe > 1 ? TStatus{z.Stufe - 1, TStand::FristAbgelaufen, TPhase::AufAb} : TStatus{};
   if (!StatusSpeichern(z, zurueck)) return Gescheitert(StandUnveraendert);
   z.TurnPara.Frist[size_t(z.WettNr)] = 0;
   return {};
 }
 
-void WettbewerbLoeschen(TZustand& z) {
+TSchritt WettbewerbLoeschen(TZustand& z) {
+  if (TSchritt sicherung = VorSchrittSichern(z, "Löschen der Daten"); !sicherung) return sicherung;
   fs::path ordner = z.WettbewerbPfad();
   std::error_code ec;
   fs::remove(ordner / "Wettbewerb.txt", ec);
@@ -25,4 +28,5 @@ void WettbewerbLoeschen(TZustand& z) {
   }
   fs::remove(ordner / "DA.txt", ec);
   fs::remove(ordner / "Zusatz.txt", ec);  // licences and personal data of imported entries
+  return {};
 }

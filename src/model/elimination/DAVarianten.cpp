@@ -1,5 +1,6 @@
 #include "model/elimination/DAVarianten.h"
 
+#include <utility>
 #include <vector>
 
 std::span<const TDAZeile> DAVariante(int32_t daArt) {
@@ -15,6 +16,17 @@ std::span<const TDAZeile> DAVariante(int32_t daArt) {
     default:
       return {};
   }
+}
+
+char DAGefechtBuchstabe(int32_t daArt, int32_t n) {
+  const std::span<const TDAZeile> zeilen = DAVariante(daArt);
+  if (zeilen.empty() || n < 1) return 0;
+  int32_t bis = 0;
+  for (const TDAZeile& zeile : zeilen)
+    if (n <= (bis += (zeile.AnzahlA + zeile.AnzahlB) / 2)) return zeile.Buchstabe;
+  for (auto [buchstabe, gefechte] : {std::pair{'I', 2}, {'J', 1}, {'K', 1}})
+    if (n <= (bis += gefechte)) return buchstabe;
+  return 0;
 }
 
 std::span<const uint8_t> SetzTabelle(int32_t n) {

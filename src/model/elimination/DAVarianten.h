@@ -58,6 +58,11 @@ inline constexpr std::array<TDAZeile, 8> DAVariante5{{
 // The rows of DAArt 2..5; empty for any other value.
 std::span<const TDAZeile> DAVariante(int32_t daArt);
 
+// The letter of the tableau that bout n of the bracket belongs to: the rows
+// of the variant in their order, then the semi-finals "I", the bout for third
+// place "J" and the final "K". 0 for a number outside the bracket.
+char DAGefechtBuchstabe(int32_t daArt, int32_t n);
+
 // What a tableau letter of the variant daArt is to an office: a round of the
 // repechage (which takes losers, or winners of a repechage round; Runde
 // counts from 1) or a round of the main bracket with its fencers.

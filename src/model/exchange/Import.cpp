@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "model/ablauf/Rueckgaengig.h"
 #include "model/exchange/Umschrift.h"
 #include "model/participants/Katalog.h"
 #include "model/participants/Namen.h"
@@ -166,6 +167,7 @@ std::string VorschauText(const TImportPlan& plan) {
 std::string ImportAusfuehren(TZustand& z, const TImportPlan& plan) {
   if (std::string grund = ImportGesperrt(z); !grund.empty()) return grund;
   if (plan.Neu.empty()) return {};
+  if (TSchritt sicherung = VorSchrittSichern(z, "Import"); !sicherung) return sicherung.Meldung;
   if (!KatalogErgaenzen(z, z.NationKatalog, "Nationen", plan.NeueNationen))
     return "Nationen.txt konnte nicht gespeichert werden; es wurde nichts importiert.";
   if (!KatalogErgaenzen(z, z.VereinKatalog, "Vereine", plan.NeueVereine))

@@ -84,3 +84,24 @@ bool TDateiablage::Schreiben(const fs::path& pfad, const std::vector<std::string
     bediener_.Meldung("Die Datei „" + pfad.string() + "“ kann nicht geschrieben werden:\n" + FehlerText(ec));
   return !ec;
 }
+
+std::error_code TDateiablage::Ersetzen(const fs::path& pfad, std::string_view bytes) {
+  fs::path normal = pfad.lexically_normal();
+  TDateiKennung neu;
+  std::error_code ec = DateiSchreiben(pfad, bytes, nullptr, &neu);
+  if (neu.Vorhanden) {
+    kennungen_[normal] = neu;
+    beschaedigt_.erase(normal);
+  }
+  return ec;
+}
+
+std::error_code TDateiablage::Entfernen(const fs::path& pfad) {
+  fs::path normal = pfad.lexically_normal();
+  std::error_code ec;
+  fs::remove(pfad, ec);
+  if (ec) return ec;
+  kennungen_.erase(normal);
+  beschaedigt_.erase(normal);
+  return {};
+}

@@ -33,6 +33,11 @@ class TDateiablage {
   // The same, but the caller shows its own message on failure (a refused
   // backup has already been reported and returns operation_canceled).
   std::error_code SchreibenStill(const std::filesystem::path& pfad, const std::vector<std::string>& zeilen);
+  // A restore puts a kept file back as it was, whatever stands there now: the
+  // bytes replace the file atomically and become what this store knows of it.
+  std::error_code Ersetzen(const std::filesystem::path& pfad, std::string_view bytes);
+  // Removes a file that a restore does not bring back.
+  std::error_code Entfernen(const std::filesystem::path& pfad);
 
  private:
   bool KopieBewahren(const std::filesystem::path& pfad);

@@ -32,6 +32,8 @@ bool IstZeit(std::string_view text) {
 
 }  // namespace
 
+std::string ProtokollZeit(TZeitpunkt zeit) { return ZeitText(zeit); }
+
 std::error_code ProtokollEintragen(const fs::path& ordner, std::string_view text, TZeitpunkt zeit) {
   std::string zeile = ZeitText(zeit) + ' ';
   for (char c : text) zeile += (unsigned char)c < 0x20 || c == 0x7f ? ' ' : c;

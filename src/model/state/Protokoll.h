@@ -18,6 +18,9 @@ struct TProtokollZeile {
   std::string Text;  // Windows-1252, as every file
 };
 
+// "16.12.2026 14:32:05" in local time, as a journal line begins.
+std::string ProtokollZeit(TZeitpunkt zeit);
+
 // Appends "Zeit Text" to the journal in `ordner`; control characters in the
 // text become blanks. A failure is returned, the change it records stands.
 std::error_code ProtokollEintragen(const std::filesystem::path& ordner, std::string_view text,

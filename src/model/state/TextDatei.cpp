@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <random>
 
 #include "model/state/Texte.h"
@@ -285,20 +286,43 @@ std::error_code DateiAnhaengen(const fs::path& pfad, std::string_view bytes) {
   return neu ? OrdnerSynchronisieren(pfad) : std::error_code();
 }
 
-std::error_code DateiKopieren(const fs::path& quelle, const fs::path& ziel) {
-  std::string bytes;
+std::error_code DateiLesen(const fs::path& pfad, std::string& bytes) {
   TDateiKennung kennung;
   // A damaged file may be of any size; all of it is kept.
-  if (auto ec = LesenRoh(quelle, bytes, kennung, UINTMAX_MAX)) return ec;
+  return LesenRoh(pfad, bytes, kennung, UINTMAX_MAX);
+}
+
+std::error_code NeueDateiSchreiben(const fs::path& pfad, std::string_view bytes, bool ordnerFlushen) {
   std::error_code ec;
-  TDeskriptor fd(NeuAnlegen(ziel, ec));
+  TDeskriptor fd(NeuAnlegen(pfad, ec));
   if (fd.Fd() < 0) return ec;
-  if (!ec) ec = AllesSchreiben(fd.Fd(), ziel, bytes);
-  if (!ec) ec = Synchronisieren(fd.Fd(), ziel);
+  if (!ec) ec = AllesSchreiben(fd.Fd(), pfad, bytes);
+  if (!ec) ec = Synchronisieren(fd.Fd(), pfad);
   if (!ec) ec = fd.Schliessen();
-  if (!ec) ec = OrdnerSynchronisieren(ziel);
-  if (ec) ::unlink(ziel.c_str());
+  if (!ec && ordnerFlushen) ec = OrdnerSynchronisieren(pfad);
+  if (ec) ::unlink(pfad.c_str());
   return ec;
+}
+
+std::error_code DateiKopieren(const fs::path& quelle, const fs::path& ziel, bool ordnerFlushen) {
+  std::string bytes;
+  if (auto ec = DateiLesen(quelle, bytes)) return ec;
+  return NeueDateiSchreiben(ziel, bytes, ordnerFlushen);
+}
+
+std::error_code OrdnerAnlegen(const fs::path& ordner) {
+  if (auto ec = Gestoert(TDateiSchritt::Anlegen, ordner)) return ec;
+  if (::mkdir(ordner.c_str(), 0755) != 0) return SystemFehler();
+  return OrdnerSynchronisieren(ordner);
+}
+
+std::error_code OrdnerFlushen(const fs::path& ordner) { return OrdnerSynchronisieren(ordner / "."); }
+
+std::error_code OrdnerUmbenennen(const fs::path& von, const fs::path& nach) {
+  if (auto ec = Gestoert(TDateiSchritt::Umbenennen, nach)) return ec;
+  // A plain rename would replace an empty folder of that name.
+  if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) != 0) return SystemFehler();
+  return OrdnerSynchronisieren(nach);
 }
 
 std::string FehlerText(const std::error_code& fehler) {

@@ -51,8 +51,26 @@ std::error_code DateiSchreiben(const std::filesystem::path& pfad, std::string_vi
 // them; what stood before is never rewritten.
 std::error_code DateiAnhaengen(const std::filesystem::path& pfad, std::string_view bytes);
 
+// Reads a whole file as it is, of any size.
+std::error_code DateiLesen(const std::filesystem::path& pfad, std::string& bytes);
+
+// Writes bytes into a file that does not exist yet and flushes it; the folder
+// too unless the caller flushes it once for many files. A failure removes
+// what was written.
+std::error_code NeueDateiSchreiben(const std::filesystem::path& pfad, std::string_view bytes,
+                                   bool ordnerFlushen = true);
+
 // Copies a file byte for byte to a new name and flushes copy and folder.
-std::error_code DateiKopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
+std::error_code DateiKopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel,
+                              bool ordnerFlushen = true);
+
+// Makes a new folder and its name durable in the folder above.
+std::error_code OrdnerAnlegen(const std::filesystem::path& ordner);
+// Flushes a folder, so the names of what was made in it survive a crash.
+std::error_code OrdnerFlushen(const std::filesystem::path& ordner);
+// Renames a folder that is complete under its final name, never over an
+// existing one, and makes the new name durable.
+std::error_code OrdnerUmbenennen(const std::filesystem::path& von, const std::filesystem::path& nach);
 
 // Files beyond this size are refused as damaged: no file of a tournament comes near it.
 inline constexpr std::uintmax_t MaxDateiGroesse = 16u * 1024u * 1024u;

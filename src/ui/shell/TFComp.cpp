@@ -14,6 +14,7 @@
 
 #include "model/ablauf/Frist.h"
 #include "model/ablauf/Oeffnen.h"
+#include "model/ablauf/Rueckgaengig.h"
 #include "model/aushang/AushangNetz.h"
 #include "model/elimination/DABaum.h"
 #include "model/pools/TableauPruefung.h"
@@ -33,6 +34,7 @@
 #include "ui/passes/TFAufAb.h"
 #include "ui/pools/TFRunden.h"
 #include "ui/shell/TFInplaceEdit.h"
+#include "ui/shell/TFSicherungen.h"
 #include "ui/shell/TFWAllgemein.h"
 
 TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst)
@@ -51,14 +53,7 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   layout->setSpacing(0);
   KopfAnlegen();
   ButtonsAnlegen();
-  TabControl2 = new QTabBar(this);
-  TabControl2->setObjectName("TabControl2");
-  TabControl2->setStyleSheet("QTabBar::tab { width: 100px; font-weight: bold; }");
-  TabControl2->setFocusPolicy(Qt::StrongFocus);
-  TabControl2->setExpanding(false);
-  // A change of tab, by mouse or keys; the tab already shown is not opened again.
-  connect(TabControl2, &QTabBar::currentChanged, this, &TFComp::TabGewaehlt);
-  layout->addWidget(TabControl2);
+  ReiterAnlegen();
   Arbeitsbereich = new QStackedWidget(this);
   Arbeitsbereich->setObjectName("Arbeitsbereich");
   layout->addWidget(Arbeitsbereich, 1);
@@ -192,6 +187,52 @@ void TFComp::ButtonsAnlegen() {
   layout()->addWidget(reihe);
 }
 
+void TFComp::ReiterAnlegen() {
+  reiter_ = new QWidget(this);
+  reiter_->setObjectName("ReiterReihe");
+  auto* reihe = new QHBoxLayout(reiter_);
+  reihe->setContentsMargins(0, 0, 8, 0);
+  reihe->setSpacing(4);
+  TabControl2 = new QTabBar(reiter_);
+  TabControl2->setObjectName("TabControl2");
+  TabControl2->setStyleSheet("QTabBar::tab { width: 100px; font-weight: bold; }");
+  TabControl2->setFocusPolicy(Qt::StrongFocus);
+  TabControl2->setExpanding(false);
+  // A change of tab, by mouse or keys; the tab already shown is not opened again.
+  connect(TabControl2, &QTabBar::currentChanged, this, &TFComp::TabGewaehlt);
+  reihe->addWidget(TabControl2, 0, Qt::AlignBottom);
+  reihe->addStretch(1);
+  ButtRueckgaengig = new QPushButton("Rückgängig", reiter_);
+  ButtRueckgaengig->setObjectName("ButtRueckgaengig");
+  ButtRueckgaengig->setToolTip(
+      "Nimmt den letzten Schritt des Wettbewerbs zurück (Setzen, Aufsteigen, Verwerfen, "
+      "Löschen, Import)");
+  ButtSicherungen = new QPushButton("Sicherungen…", reiter_);
+  ButtSicherungen->setObjectName("ButtSicherungen");
+  ButtSicherungen->setToolTip("Alle Sicherungen des Wettbewerbs; jede kann wiederhergestellt werden");
+  for (QPushButton* b : {ButtRueckgaengig, ButtSicherungen}) {
+    b->setFocusPolicy(Qt::TabFocus);
+    reihe->addWidget(b);
+  }
+  connect(ButtRueckgaengig, &QPushButton::clicked, this, [this] {
+    Zuruecknehmen([this] {
+      TSchritt schritt = Rueckgaengig(zustand_);
+      if (!schritt.Meldung.empty()) zustand_.Bediener.Meldung(schritt.Meldung);
+    });
+  });
+  connect(ButtSicherungen, &QPushButton::clicked, this,
+          [this] { Zuruecknehmen([this] { SicherungDialog->Ausfuehren(); }); });
+  layout()->addWidget(reiter_);
+}
+
+void TFComp::Zuruecknehmen(const std::function<void()>& wiederherstellen) {
+  if (zustand_.WettNr < 1) return;
+  if (aktiv_) aktiv_->Deaktiviert();
+  aktiv_ = nullptr;
+  wiederherstellen();
+  OpenWettbewerb(zustand_.WettNr);
+}
+
 void TFComp::SichtenAnlegen() {
   SetzDialog = new TFSetzen(zustand_, this);
   SichtAufAb = new TFAufAb(zustand_, *this, *druckdienst_, *SetzDialog, *DABaum, Arbeitsbereich);
@@ -201,6 +242,7 @@ void TFComp::SichtenAnlegen() {
   SichtTeilnehmer = new TFTeiln(zustand_, *this, *druckdienst_, *SetzDialog, Arbeitsbereich);
   SichtAllgemein = new TFWAllgemein(zustand_, *this, *druckdienst_, Arbeitsbereich);
   ImportDialog = new TFImport(zustand_, this);
+  SicherungDialog = new TFSicherungen(zustand_, this);
   connect(static_cast<TFTeiln*>(SichtTeilnehmer), &TFTeiln::ImportGewuenscht, this, [this] {
     if (ImportDialog->Ausfuehren()) SichtTeilnehmer->Aufruf();
   });
@@ -242,7 +284,7 @@ void TFComp::Verlassen() {
 }
 
 void TFComp::Sperren(bool an) {
-  for (QWidget* w : {kopf_, reihe_, static_cast<QWidget*>(TabControl2)}) w->setEnabled(!an);
+  for (QWidget* w : {kopf_, reihe_, reiter_}) w->setEnabled(!an);
 }
 
 void TFComp::OpenTurnier(const std::string& name) {

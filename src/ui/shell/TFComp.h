@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "model/state/Navigation.h"
@@ -17,6 +18,7 @@ class QTimer;
 class TFImport;
 class TFInplaceEdit;
 class TFSetzen;
+class TFSicherungen;
 class TFSicht;
 class TFWAllgemein;
 class TBediener;
@@ -65,6 +67,9 @@ class TFComp : public QWidget, public TNavigation {
   TFInplaceEdit* Tab = nullptr;
   std::array<QPushButton*, 10> WettButtons{};  // 1..9, "ButtW1".."ButtW9"
   QTabBar* TabControl2 = nullptr;
+  // Beside the tabs: the commands of the open competition's backups.
+  QPushButton* ButtRueckgaengig = nullptr;
+  QPushButton* ButtSicherungen = nullptr;
   QTimer* Timer1 = nullptr;
   QStackedWidget* Arbeitsbereich = nullptr;
 
@@ -77,6 +82,7 @@ class TFComp : public QWidget, public TNavigation {
   TFSicht* SichtDA = nullptr;
   TFSicht* SichtFinale = nullptr;
   TFImport* ImportDialog = nullptr;
+  TFSicherungen* SicherungDialog = nullptr;
   std::unique_ptr<TDABaum> DABaum;
   // The live result pages and the server's address under the header.
   TQtAushang* Aushang = nullptr;
@@ -85,6 +91,10 @@ class TFComp : public QWidget, public TNavigation {
 
   void KopfAnlegen();
   void ButtonsAnlegen();
+  void ReiterAnlegen();
+  // "Rückgängig" and "Sicherungen…": what the view has pending is stored
+  // first; afterwards the competition is opened again as its files now are.
+  void Zuruecknehmen(const std::function<void()>& wiederherstellen);
   void SichtenAnlegen();
   std::array<TFSicht*, 6> AlleSichten() const;
   void NavBearbeiten(int code, int wettNr);
@@ -107,6 +117,7 @@ class TFComp : public QWidget, public TNavigation {
   QButtonGroup* buttonGruppe_ = nullptr;
   QWidget* kopf_ = nullptr;
   QWidget* reihe_ = nullptr;
+  QWidget* reiter_ = nullptr;
   TFSicht* aktiv_ = nullptr;
   std::array<bool, 10> fristMarke_{};
   bool beendet_ = false;

@@ -268,7 +268,10 @@ void TFWAllgemein::Loeschen() {
   if (!Z.Bediener.Bejaht("Sollen ALLE Daten dieses Wettbewerbs gelöscht werden?", TBediener::Art::Loeschen,
                          TBediener::Knoepfe::JaNein))
     return;
-  WettbewerbLoeschen(Z);
+  if (TSchritt schritt = WettbewerbLoeschen(Z); !schritt) {
+    Z.Bediener.Meldung(schritt.Meldung);
+    return;
+  }
   modell_.EingabenOffen = false;
   Nav.Anfordern(NavNeuLaden);
 }

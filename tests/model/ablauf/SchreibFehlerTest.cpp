@@ -34,6 +34,7 @@ struct TSchrittFall {
 std::map<std::string, std::string> Dateien(const fs::path& ordner) {
   std::map<std::string, std::string> inhalt;
   for (const auto& e : fs::directory_iterator(ordner)) {
+    if (e.is_directory()) continue;  // the backups
     std::ifstream datei(e.path(), std::ios::binary);
     inhalt[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(datei), {});
   }

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <random>
 
 #include "model/state/Zustand.h"
+#include "support/Abschuss.h"
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
 
@@ -52,12 +50,7 @@ TEST(Absturz, KilledWritesLeaveTheLastOrThePreviousVersionWhole) {
   int letzteVersion = 0;
   int letztePoolVersion = 0;
   for (int lauf = 0; lauf < 200; ++lauf) {
-    int rohr[2];
-    ASSERT_EQ(pipe(rohr), 0);
-    pid_t kind = fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-      close(rohr[0]);
+    ZufaelligAbschiessen(zufall, 3000, [&](const std::function<void()>& bereit) {
       // As a restarted program would, it reads first what the killed one left.
       z.TeilnehmerLaden();
       z.TableausLaden(1);
@@ -65,18 +58,10 @@ TEST(Absturz, KilledWritesLeaveTheLastOrThePreviousVersionWhole) {
         VersionSetzen(z, v);
         z.TeilnehmerSpeichern();
         z.TableausSpeichern(1);
-        if (v == letzteVersion + 1) (void)!write(rohr[1], "x", 1);
+        bereit();
       }
-    }
-    // Kill at a random moment after the first complete version, so every run
-    // both makes progress and hits a write in the middle.
-    close(rohr[1]);
-    char zeichen;
-    ASSERT_EQ(read(rohr[0], &zeichen, 1), 1);
-    close(rohr[0]);
-    usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(zufall));
-    kill(kind, SIGKILL);
-    waitpid(kind, nullptr, 0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
     TBedienerSkript leser;
     TZustand l(ordner.Pfad(), leser);

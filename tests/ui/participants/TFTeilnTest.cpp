@@ -299,11 +299,12 @@ TEST_F(Teilnehmerliste, AbsentRegistrationsAreDeletedOnTheFirstClickAndSeededOnT
 
 TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenIsTriedAgainWhenTheListIsLeft) {
   TFTeiln& t = Starten("ARunden=2\r\n", Vier);
-  // Every write of the participant file fails while it is blocked.
+  // Every write of the participant file fails while it is blocked; its copy into a backup does not.
   struct TSperre {
     void Setzen() {
       DateiStoerungSetzen([](TDateiSchritt s, const std::filesystem::path& p) {
-        return s == TDateiSchritt::Anlegen && p.filename().string().starts_with("Teilnehmer.txt")
+        return s == TDateiSchritt::Anlegen && p.filename().string().starts_with("Teilnehmer.txt") &&
+                       p.parent_path().filename() == "Wettbewerb1"
                    ? std::make_error_code(std::errc::permission_denied)
                    : std::error_code();
       });

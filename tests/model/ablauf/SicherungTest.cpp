@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <random>
+#include <regex>
+
+#include "model/ablauf/Aufsteigen.h"
+#include "model/ablauf/Durchgang.h"
+#include "model/ablauf/ErsterDurchgang.h"
+#include "model/ablauf/Oeffnen.h"
+#include "model/ablauf/Rueckgaengig.h"
+#include "model/ablauf/Verwerfen.h"
+#include "model/elimination/DAFixture.h"
+#include "model/elimination/DAVarianten.h"
+#include "model/exchange/Import.h"
+#include "model/passes/Rangliste.h"
+#include "model/passes/Setzen.h"
+#include "model/state/KommaZeile.h"
+#include "model/state/Navigation.h"
+#include "model/state/Protokoll.h"
+#include "model/state/TextDatei.h"
+#include "support/Abschuss.h"
+#include "support/PoolBeispiel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using A = TBediener::Antwort;
+using TDateien = std::map<std::string, std::string>;
+
+struct TOhneNavigation : TNavigation {
+  void Anfordern(int, int) override {}
+  void SofortAnfordern(int, int) override {}
+};
+
+// A competition folder by file name and bytes, without its journal and backups.
+TDateien DateienVon(const fs::path& ordner) {
+  TDateien dateien;
+  for (const auto& e : fs::directory_iterator(ordner)) {
+    if (!e.is_regular_file() || e.path().filename() == ProtokollDateiName) continue;
+    std::string bytes;
+    EXPECT_FALSE(DateiLesen(e.path(), bytes));
+    dateien[e.path().filename().string()] = bytes;
+  }
+  return dateien;
+}
+
+std::string Stufe1Gewertet(int aRunden) {
+  return "Status=" + std::to_string(100 + 4 * 4 + 1) + "\r\nARunden=" + std::to_string(aRunden) +
+         "\r\nDurchg1=1|4|\r\nDurchg2=1|2|\r\n";
+}
+
+struct SicherungTest : TDAFixture {
+  TOhneNavigation nav;
+
+  fs::path Wett() const { return z.WettbewerbPfad(); }
+  // Files written as they are, then the competition opened as the program opens it.
+  void Anlegen(const std::string& wettbewerb, const TDateien& dateien) {
+    ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", wettbewerb);
+    for (const auto& [name, inhalt] : dateien) ordner.Schreiben("Turnier/Wettbewerb1/" + name, inhalt);
+    z.TurnierOeffnen("Turnier");
+    z.WettNr = 1;
+    ASSERT_TRUE(WettbewerbAufnehmen(z, 1, false));
+    z.TeilnehmerLaden();
+    z.DurchgangBestimmen();
+    z.TableausLaden(z.Stufe);
+  }
+  static std::string Teilnehmer(int anzahl, int abwesend = 0) {
+    std::string text;
+    for (int i = 1; i <= anzahl; ++i)
+      text += std::to_string(i) + ",0,NAME" + std::to_string(i) + ",Vorname,,,0,\" \"," +
+              (i > anzahl - abwesend ? "0" : "1") + ",\" \",0\r\n";
+    return text;
+  }
+  // The ranked pass of the fixture, stored, ready for the promotion to the DA.
+  void RanglisteFuerDA() {
+    Einrichten(2, 8);
+    ASSERT_TRUE(z.TeilnehmerSpeichern());
+    ASSERT_TRUE(z.TableausSpeichern(1));
+    z.WettNr = 1;
+    z.DurchPara.AnzStarter = 10;
+    z.DurchPara.AnzAuf = 8;
+  }
+  void ZumDA() {
+    ASSERT_EQ(Aufsteigen(z, baum, [](int) { return true; }), TAufstieg::Aufgestiegen);
+    DASichtOeffnen();
+  }
+};
+
+struct TStufenSchritt {
+  const char* Name;
+  std::function<void(SicherungTest&)> Vorbereiten;
+  std::function<void(SicherungTest&)> Schritt;
+  // The program takes the step again when the stage is shown: "Rückgängig"
+  // passes over it, the list of backups restores it.
+  bool Selbsttaetig = false;
+  const char* Verlust = nullptr;  // a line the question must show
+};
+
+const TStufenSchritt StufenSchritte[] = {
+    {"Setzen1",
+     [](SicherungTest& t) {
+       t.Anlegen("ARunden=1\r\n", {{"Teilnehmer.txt", SicherungTest::Teilnehmer(7)}});
+     },
+     [](SicherungTest& t) {
+       TSetzen setzen{t.z};
+       EXPECT_EQ(ErsterDurchgang(t.z, t.nav,
+                                 [&] {
+                                   setzen.AusTeilnehmern();
+                                   return setzen.Setzen(-1);
+                                 }),
+                 TStartErgebnis::Gesetzt);
+     }},
+    {"AbwesendeLoeschen",
+     [](SicherungTest& t) {
+       t.Anlegen("ARunden=1\r\n", {{"Teilnehmer.txt", SicherungTest::Teilnehmer(7, 2)}});
+     },
+     [](SicherungTest& t) {
+       t.bediener.Antworten.push_back(A::Ja);
+       EXPECT_EQ(ErsterDurchgang(t.z, t.nav, [] { return false; }), TStartErgebnis::AbwesendeEntfernt);
+     }},
+    {"Aufsteigen2",
+     [](SicherungTest& t) {
+       t.Anlegen(Stufe1Gewertet(2), {{"Teilnehmer.txt", SicherungTest::Teilnehmer(40)},
+                                     {"Runden1.txt", KommaZeileSchreiben(BeispielPool) + "\r\n"}});
+       AufAbAusTableaus(t.z);
+       t.z.DurchPara.AnzStarter = 4;
+     },
+     [](SicherungTest& t) {
+       EXPECT_EQ(Aufsteigen(t.z, t.baum,
+                            [&](int) {
+                              t.z.TableauListe = {{"17=", "23=", "31=", "40="}};
+                              return true;
+                            }),
+                 TAufstieg::Aufgestiegen);
+     }},
+    {"AufsteigenDA", [](SicherungTest& t) { t.RanglisteFuerDA(); }, [](SicherungTest& t) { t.ZumDA(); }},
+    {"RanglisteEndgueltig",
+     [](SicherungTest& t) {
+       t.Anlegen("Status=113\r\nARunden=1\r\n", {{"Teilnehmer.txt", SicherungTest::Teilnehmer(40)},
+                                                 {"Runden1.txt", KommaZeileSchreiben(BeispielPool) + "\r\n"}});
+       AufAbAusTableaus(t.z);
+     },
+     [](SicherungTest& t) { EXPECT_TRUE(RanglisteFinalisieren(t.z)); }, true},
+    {"VerwerfenDurchgang",
+     [](SicherungTest& t) {
+       t.Anlegen("Status=100\r\nARunden=1\r\n", {{"Teilnehmer.txt", SicherungTest::Teilnehmer(40)},
+                                                 {"Runden1.txt", KommaZeileSchreiben(BeispielPool) + "\r\n"}});
+     },
+     [](SicherungTest& t) { EXPECT_TRUE(StufeVerwerfen(t.z)); }},
+    {"VerwerfenDA",
+     [](SicherungTest& t) {
+       t.RanglisteFuerDA();
+       t.ZumDA();
+       t.Spielen(1);
+       ASSERT_TRUE(t.baum.DASpeichern());
+     },
+     [](SicherungTest& t) { EXPECT_TRUE(StufeVerwerfen(t.z)); }},
+    {"Loeschen",
+     [](SicherungTest& t) {
+       t.RanglisteFuerDA();
+       t.ZumDA();
+       t.ordner.Schreiben("Turnier/Wettbewerb1/Zusatz.txt", "1=Lizenz\r\n");
+     },
+     [](SicherungTest& t) { EXPECT_TRUE(WettbewerbLoeschen(t.z)); }},
+    {"Import",
+     [](SicherungTest& t) {
+       t.Anlegen("ARunden=1\r\n", {{"Teilnehmer.txt", SicherungTest::Teilnehmer(3)}});
+     },
+     [](SicherungTest& t) {
+       std::vector<TImportZeile> zeilen(2);
+       zeilen[0].Name = "Meyer";
+       zeilen[0].Vorname = "Anna";
+       zeilen[0].Nation = "GER";
+       zeilen[1].Name = "Dupont";
+       zeilen[1].Vorname = "Luc";
+       zeilen[1].Nation = "FRA";
+       EXPECT_EQ(ImportAusfuehren(t.z, ImportPlanen(t.z, zeilen)), "");
+     },
+     false, "\n2 Teilnehmer werden entfernt.\n"},
+};
+
+struct StufenSchrittTest : SicherungTest, ::testing::WithParamInterface<TStufenSchritt> {};
+
+}  // namespace
+
+TEST_P(StufenSchrittTest, UndoGivesBackTheFilesOfBeforeTheStepByteForByte) {
+  GetParam().Vorbereiten(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  const int32_t status = z.WettPara.Status;
+  const TDateien vorher = DateienVon(Wett());
+  ProtokollEintragen(Wett(), "Eintrag vor dem Schritt");
+
+  const size_t sicherungenVorher = SicherungenLesen(Wett()).size();
+
+  GetParam().Schritt(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NE(DateienVon(Wett()), vorher) << "der Schritt hat nichts geändert";
+  ProtokollEintragen(Wett(), "Eintrag nach dem Schritt");
+  const std::vector<TSicherung> sicherungen = SicherungenLesen(Wett());
+  ASSERT_EQ(sicherungen.size(), sicherungenVorher + 1);
+  EXPECT_EQ(sicherungen.back().Selbsttaetig, GetParam().Selbsttaetig);
+
+  bediener.Antworten = {A::Ja};
+  TSchritt zurueck = GetParam().Selbsttaetig ? SicherungWiederherstellen(z, sicherungen.back()) : Rueckgaengig(z);
+  ASSERT_TRUE(zurueck) << zurueck.Meldung;
+  EXPECT_EQ(DateienVon(Wett()), vorher);
+  EXPECT_EQ(z.WettPara.Status, status);
+  // The question names the journal lines since the backup, not those before it.
+  ASSERT_FALSE(bediener.Fragen.empty());
+  EXPECT_NE(bediener.Fragen.back().find("Eintrag nach dem Schritt"), std::string::npos) << bediener.Fragen.back();
+  EXPECT_EQ(bediener.Fragen.back().find("Eintrag vor dem Schritt"), std::string::npos) << bediener.Fragen.back();
+  if (GetParam().Verlust) {
+    EXPECT_NE(bediener.Fragen.back().find(GetParam().Verlust), std::string::npos) << bediener.Fragen.back();
+  }
+  // The journal is never taken back; the restore adds its own line.
+  std::vector<TProtokollZeile> protokoll = ProtokollLesen(Wett());
+  EXPECT_EQ(protokoll.back().Text.rfind("Sicherung " + std::to_string(sicherungen.back().Nummer) + " (vor ", 0), 0u)
+      << protokoll.back().Text;
+  EXPECT_EQ(SicherungenLesen(Wett()).size(), sicherungenVorher + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sicherung, StufenSchrittTest, ::testing::ValuesIn(StufenSchritte),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SicherungTest, RestoringAnyBackupAndThenTheOneItMadeGivesBackTheStateBefore) {
+  RanglisteFuerDA();
+  ZumDA();
+  Spielen(1);
+  ASSERT_TRUE(baum.DASpeichern());
+  ASSERT_TRUE(StufeVerwerfen(z));
+  ASSERT_TRUE(WettbewerbLoeschen(z));
+  const std::vector<TSicherung> schritte = SicherungenLesen(Wett());
+  ASSERT_EQ(schritte.size(), 3u);
+
+  for (const TSicherung& s : schritte) {
+    const TDateien vorher = DateienVon(Wett());
+    TDateien gesichert = DateienVon(s.Ordner);
+    gesichert.erase(SicherungInfoName);
+    bediener.Antworten = {A::Ja};
+    ASSERT_TRUE(SicherungWiederherstellen(z, s));
+    EXPECT_EQ(DateienVon(Wett()), gesichert) << s.Schritt;
+
+    const TSicherung davor = SicherungenLesen(Wett()).back();
+    EXPECT_EQ(davor.Wiederhergestellt, s.Nummer);
+    bediener.Antworten = {A::Ja};
+    ASSERT_TRUE(SicherungWiederherstellen(z, davor));
+    EXPECT_EQ(DateienVon(Wett()), vorher) << s.Schritt;
+  }
+}
+
+TEST_F(SicherungTest, TheQuestionSaysWhatIsLostAndNoKeepsEverything) {
+  RanglisteFuerDA();
+  ZumDA();
+  Spielen(1);
+  ASSERT_TRUE(baum.DASpeichern());
+  const TDateien vorher = DateienVon(Wett());
+
+  bediener.Antworten = {A::Nein};
+  EXPECT_FALSE(Rueckgaengig(z));
+  EXPECT_EQ(DateienVon(Wett()), vorher);
+  ASSERT_EQ(SicherungenLesen(Wett()).size(), 1u);
+  EXPECT_TRUE(std::regex_match(SicherungenLesen(Wett())[0].Ordner.filename().string(),
+                               std::regex("001-vor-Aufsteigen-Direktausscheid-[0-2][0-9][0-5][0-9]")))
+      << SicherungenLesen(Wett())[0].Ordner;
+  const std::string& frage = bediener.Fragen.back();
+  EXPECT_NE(frage.find("Sicherung 1 (vor Aufsteigen Direktausscheid, "), std::string::npos) << frage;
+  EXPECT_NE(frage.find("Der Wettbewerb kehrt zurück zu: 1. Durchgang, Rangliste."), std::string::npos) << frage;
+  // The 16-tableau "B" of eight fencers and eight byes: eight decided bouts.
+  EXPECT_NE(frage.find("8 Ergebnisse in Tableau B gehen verloren."), std::string::npos) << frage;
+}
+
+TEST(Rueckgaengig, TakesBackTheLastStepNotYetTakenBack) {
+  auto s = [](int nummer, int wiederhergestellt = 0, bool selbsttaetig = false) {
+    TSicherung sicherung;
+    sicherung.Nummer = nummer;
+    sicherung.Wiederhergestellt = wiederhergestellt;
+    sicherung.Selbsttaetig = selbsttaetig;
+    return sicherung;
+  };
+  struct TFall {
+    std::vector<TSicherung> Sicherungen;
+    int Ziel;  // 0: nothing to take back
+  } faelle[] = {
+      {{}, 0},
+      {{s(1)}, 1},
+      {{s(1), s(2)}, 2},
+      {{s(1), s(2), s(3, 2)}, 1},           // step 2 taken back: next comes step 1
+      {{s(1), s(2), s(3, 2), s(4, 1)}, 0},  // both taken back
+      {{s(1), s(2), s(3, 2), s(4)}, 4},     // a new step after the undo
+      {{s(1), s(2), s(3, 2), s(4), s(5, 4)}, 1},
+      {{s(1), s(2), s(3, 2), s(4, 3)}, 2},  // the undo itself undone: step 2 stands again
+      {{s(1), s(2, 0, true), s(3)}, 3},
+      {{s(1), s(2, 0, true), s(3), s(4, 3)}, 1},  // final places come back by themselves
+  };
+  for (size_t i = 0; i < std::size(faelle); ++i) {
+    std::optional<TSicherung> ziel = RueckgaengigZiel(faelle[i].Sicherungen);
+    EXPECT_EQ(ziel ? ziel->Nummer : 0, faelle[i].Ziel) << "Fall " << i;
+  }
+}
+
+TEST(DAGefechtBuchstabe, FollowsTheRowsOfTheVariantThenTheFinal) {
+  // 32 with repechage: A 16 bouts, D 8, B 8, E 8, C 4, F 4, G 4, H 4, then I 2, J 1, K 1.
+  EXPECT_EQ(DAGefechtBuchstabe(5, 1), 'A');
+  EXPECT_EQ(DAGefechtBuchstabe(5, 16), 'A');
+  EXPECT_EQ(DAGefechtBuchstabe(5, 17), 'D');
+  EXPECT_EQ(DAGefechtBuchstabe(5, 56), 'H');
+  EXPECT_EQ(DAGefechtBuchstabe(5, 57), 'I');
+  EXPECT_EQ(DAGefechtBuchstabe(5, 59), 'J');
+  EXPECT_EQ(DAGefechtBuchstabe(5, 60), 'K');
+  EXPECT_EQ(DAGefechtBuchstabe(5, 61), 0);
+  EXPECT_EQ(DAGefechtBuchstabe(2, 9), 'H');
+  EXPECT_EQ(DAGefechtBuchstabe(0, 1), 0);
+}
+
+// A step whose backup cannot be written is not done, whichever file call fails.
+TEST_F(SicherungTest, AFailedBackupStopsTheStepWithAMessage) {
+  for (TDateiSchritt kaputt : {TDateiSchritt::Anlegen, TDateiSchritt::Schreiben, TDateiSchritt::Sync,
+                               TDateiSchritt::OrdnerSync, TDateiSchritt::Umbenennen}) {
+    Anlegen("Status=100\r\nARunden=1\r\n",
+            {{"Teilnehmer.txt", Teilnehmer(4)}, {"Runden1.txt", KommaZeileSchreiben(BeispielPool) + "\r\n"}});
+    const TDateien vorher = DateienVon(Wett());
+    DateiStoerungSetzen([&](TDateiSchritt schritt, const fs::path& pfad) {
+      bool inSicherung = pfad.string().find("/Sicherung/") != std::string::npos;
+      return schritt == kaputt && inSicherung ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+    });
+    TSchritt schritt = StufeVerwerfen(z);
+    DateiStoerungSetzen({});
+    EXPECT_FALSE(schritt) << int(kaputt);
+    EXPECT_NE(schritt.Meldung.find("Die Sicherung vor Verwerfen 1. Durchgang kann nicht geschrieben werden:\n"
+                                   "Kein Platz mehr auf dem Datenträger"),
+              std::string::npos)
+        << schritt.Meldung;
+    EXPECT_EQ(z.WettPara.Status, 100);
+    EXPECT_EQ(DateienVon(Wett()), vorher);
+    EXPECT_TRUE(SicherungenLesen(Wett()).empty()) << int(kaputt);
+    // Nothing half written is left beside the backups.
+    if (fs::exists(Wett() / SicherungOrdnerName)) {
+      EXPECT_TRUE(fs::is_empty(Wett() / SicherungOrdnerName)) << int(kaputt);
+    }
+  }
+}
+
+TEST(SicherungAbsturz, AKilledBackupNeverLeavesAPartialBackupVisible) {
+  TTempOrdner ordner;
+  const fs::path wett = ordner.Pfad() / "Wettbewerb1";
+  std::string gross;
+  for (int i = 0; i < 1500; ++i) gross += std::to_string(i) + ",0,NAME,Vorname,,,0,\" \",1,\" \",0\r\n";
+  for (const char* name : {"Wettbewerb.txt", "Teilnehmer.txt", "Runden1.txt", "Runden2.txt", "DA.txt"})
+    ordner.Schreiben(fs::path("Wettbewerb1") / name, std::string(name) + "\r\n" + gross);
+  const TDateien quelle = DateienVon(wett);
+
+  std::mt19937 zufall(20261216);
+  for (int lauf = 0; lauf < 40; ++lauf) {
+    ZufaelligAbschiessen(zufall, 10000, [&](const std::function<void()>& bereit) {
+      for (;;) {
+        TSicherung s;
+        s.Schritt = "vor Aufsteigen 2. Durchgang";
+        SicherungAnlegen(wett, s, std::chrono::system_clock::now());
+        bereit();
+      }
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Every backup that has a number is whole; whatever else is there is hidden.
+    for (const auto& e : fs::directory_iterator(wett / SicherungOrdnerName)) {
+      const std::string name = e.path().filename().string();
+      if (name[0] == '.') continue;
+      TDateien gesichert = DateienVon(e.path());
+      ASSERT_EQ(gesichert.erase(SicherungInfoName), 1u) << name;
+      ASSERT_EQ(gesichert, quelle) << "Lauf " << lauf << ": " << name;
+    }
+  }
+  EXPECT_GE(SicherungenLesen(wett).size(), 40u);
+}

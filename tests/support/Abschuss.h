@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+#include <random>
+
+// Runs `arbeit` in a child process, as a program that writes without end,
+// and kills it at a random moment of up to maxMikrosekunden after it called
+// `bereit` for the first time: every run both makes progress and hits a
+// write in the middle. Returns when the child is gone.
+void ZufaelligAbschiessen(std::mt19937& zufall, unsigned maxMikrosekunden,
+                          const std::function<void(const std::function<void()>& bereit)>& arbeit);
