@@ -78,7 +78,7 @@ class TFBaumSicht : public TFSicht {
   TDABaum& baum_;
 
  private:
-  bool EingabeBeginnen(TFGefechtSpalte* spalte);
+  void EingabeBeginnen(TFGefechtSpalte* spalte);
   void EingabeFeldPlatzieren();
   void Abgleichen();
   // Beeps at a bye beating a fencer, and in the final view at touches beyond
