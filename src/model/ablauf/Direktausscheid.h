@@ -19,9 +19,14 @@ struct TDABestaetigung {
 
 // The results of tableau c go into "DA.txt": the bracket takes them over
 // (places, refilled and cleared dependents) and the file is stored at once.
-// Not Ok when "DA.txt" could not be written; the results stay in memory.
+// When results entered in other tableaux would be cleared, the operator is
+// asked first (VerlustText); his cancel leaves everything as it was and is
+// not Ok without a message. Not Ok with a message when "DA.txt" could not be
+// written; the results stay in memory.
 TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
                               const std::vector<TDABestaetigung>& gefechte);
+// "Tableau E: 8 Ergebnisse, Tableau F: 4 Ergebnisse werden gelöscht"
+std::string VerlustText(const std::vector<TDAVerlust>& verluste);
 
 // From the DA to its final ("--> &Finale") and back.
 TSchritt ZumFinale(TZustand& z);

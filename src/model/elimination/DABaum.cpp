@@ -10,6 +10,19 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The final tableaux behind the last row n of the variant: the semi-finals
+// from n, the bout for third place and the final from the semi-finals.
+std::array<TDAZeile, 3> FinalZeilen(int n) {
+  const uint8_t letzte = uint8_t(n);
+  return {{{'I', true, letzte, 4, true, 0, 0, false, 0},
+           {'J', true, uint8_t(letzte + 1), 2, false, 0, 0, false, 0},
+           {'K', true, uint8_t(letzte + 1), 2, true, 0, 0, false, 0}}};
+}
+
+}  // namespace
+
 TDABaum::TDABaum(TZustand& zustand) : z_(zustand) {}
 
 const TDATableau& TDABaum::Tableau(int k) const {
@@ -82,14 +95,11 @@ void TDABaum::Verwerfen() {
 void TDABaum::FinalTableausAnlegen() {
   int n = variantenZeilen_;
   if (n == 0) return;
-  const uint8_t letzte = uint8_t(n);
-  const TDAZeile finale[] = {{'I', true, letzte, 4, true, 0, 0, false, 0},
-                             {'J', true, uint8_t(letzte + 1), 2, false, 0, 0, false, 0},
-                             {'K', true, uint8_t(letzte + 1), 2, true, 0, 0, false, 0}};
+  const auto finale = FinalZeilen(n);
   int32_t erstes = T(n).ErstesGefecht + T(n).Gefechte;
   for (int i = 0; i < 3; ++i) {
     TDATableau& t = T(n + 1 + i);
-    t = TDATableau{finale[i]};
+    t = TDATableau{finale[size_t(i)]};
     t.Gefechte = t.AnzahlA / 2;
     t.ErstesGefecht = erstes;
     erstes += t.Gefechte;
@@ -100,11 +110,31 @@ void TDABaum::FinalTableausAnlegen() {
 
 TDAGefecht TDABaum::Gefecht(int n) const { return DAGefechtLesen(z_.DAListe.Lesen(std::to_string(n))); }
 
+std::vector<std::string> TDABaum::GefechtsWerte(int k) const {
+  std::vector<std::string> werte;
+  for (int32_t n = tableaus_[size_t(k)].ErstesGefecht; n <= tableaus_[size_t(k)].LetztesGefecht(); ++n)
+    werte.push_back(z_.DAListe.Lesen(std::to_string(n)));
+  return werte;
+}
+
 void TDABaum::GefechtSchreiben(int n, const std::string& wert) { z_.DAListe.Schreiben(std::to_string(n), wert); }
 
 std::string TDABaum::GefechtFechter(int n, bool sieger) const {
   TDAGefecht g = Gefecht(n);
   return sieger ? g.Sieger() : g.Verlierer();
+}
+
+char TDABaum::GefechtBuchstabe(int n) const {
+  for (int k = 1; k <= anzahl_; ++k)
+    if (n >= tableaus_[size_t(k)].ErstesGefecht && n <= tableaus_[size_t(k)].LetztesGefecht())
+      return tableaus_[size_t(k)].Buchstabe;
+  if (anzahl_ == 0 || anzahl_ > variantenZeilen_) return 0;
+  int32_t letztes = tableaus_[size_t(anzahl_)].LetztesGefecht();
+  for (const TDAZeile& zeile : FinalZeilen(variantenZeilen_)) {
+    letztes += zeile.AnzahlA / 2;
+    if (n <= letztes) return zeile.Buchstabe;
+  }
+  return 0;
 }
 
 bool TDABaum::TableauKomplett(int k) {
@@ -136,10 +166,27 @@ bool TDABaum::TableauBereit(int k) {
 
 void TDABaum::TableauLeeren(int k) {
   if (!Gueltig(k)) return;
+  TTeilnKlammer klammer(*this);
   TDATableau& t = T(k);
   t.Komplett = false;
   t.Verwendet = false;
-  for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) GefechtSchreiben(n, std::string(DAWertFrei));
+  for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) GefechtLeeren(n);
+}
+
+void TDABaum::GefechtLeeren(int n) {
+  const TDAGefecht g = Gefecht(n);
+  if (IstFechter(g.Fechter1) || IstFechter(g.Fechter2)) PlaetzeNullen(n, n);
+  GefechtSchreiben(n, std::string(DAWertFrei));
+}
+
+void TDABaum::FinalGefechteLeeren() {
+  if (anzahl_ != variantenZeilen_ || anzahl_ == 0) return;
+  TTeilnKlammer klammer(*this);
+  for (int n = T(anzahl_).LetztesGefecht() + 1; GefechtBuchstabe(n) != 0; ++n) {
+    const std::string wert = z_.DAListe.Lesen(std::to_string(n));
+    // A final never laid out has no lines; they stay away.
+    if (!wert.empty() && wert != DAWertFrei) GefechtLeeren(n);
+  }
 }
 
 void TDABaum::ErgebnisUebernehmen(int c, TDASicht sicht) {
@@ -155,10 +202,18 @@ void TDABaum::ErgebnisUebernehmen(int c, TDASicht sicht) {
   int abhaengigVon = sicht == TDASicht::DA ? 2 : n + 1;
   int abhaengigBis = std::min(sicht == TDASicht::DA ? 8 : n + 3, anzahl_);
   for (int i = abhaengigVon; i <= abhaengigBis; ++i)
-    if (i != c && TableauBereit(i) && (T(i).QuelleA == c || T(i).QuelleB == c)) TableauFuellen(i);
+    if (i != c && TableauBereit(i) && (T(i).QuelleA == c || T(i).QuelleB == c)) {
+      const std::vector<std::string> vorher = GefechtsWerte(i);
+      TableauFuellen(i);
+      // Completed by the refill (byes decided it): it passes on as if confirmed.
+      // Unchanged, it has nothing new to pass on.
+      if (T(i).Komplett && GefechtsWerte(i) != vorher) ErgebnisUebernehmen(i, sicht);
+    }
   // Every source precedes its dependents, so one pass clears whole chains.
   int pruefVon = sicht == TDASicht::DA ? 1 : n + 1;
   int pruefBis = std::min(sicht == TDASicht::DA ? anzahl_ : n + 3, anzahl_);
   for (int i = pruefVon; i <= pruefBis; ++i)
     if (!TableauBereit(i)) TableauLeeren(i);
+  // The DA view has no final tableaux; what they hold goes when "H" is no longer complete.
+  if (sicht == TDASicht::DA && !T(n).Komplett) FinalGefechteLeeren();
 }

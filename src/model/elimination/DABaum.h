@@ -3,7 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/elimination/DAGefecht.h"
 #include "model/elimination/DATableau.h"
@@ -12,6 +16,15 @@
 // Which view hands its results over: they differ in the tableaux they refill
 // and check, and in how the places of a complete tableau are given.
 enum class TDASicht { DA, Finale };
+
+// The entered results of one tableau that a change would clear.
+struct TDAVerlust {
+  char Buchstabe = 0;
+  int Ergebnisse = 0;
+  bool operator==(const TDAVerlust&) const = default;
+};
+// Asked with the losses before they happen; false keeps everything as it was.
+using TDAVerlustFrage = std::function<bool(const std::vector<TDAVerlust>&)>;
 
 // The direct-elimination bracket of the open competition: the tableau array
 // over the bouts of TZustand::DAListe ("DA.txt"). One object lives as long as
@@ -50,13 +63,18 @@ class TDABaum {
   // The first position in use with that letter, 0 when there is none.
   int Position(char buchstabe) const;
 
+  // The letter of the tableau bout n belongs to, the final tableaux behind
+  // "H" included; 0 for a number beyond them.
+  char GefechtBuchstabe(int n) const;
+
   bool TableauKomplett(int k);
   bool TableauBereit(int k);
+  // Frees every bout of k; fencers who stood in it lose the places it gave.
   void TableauLeeren(int k);
-  // Refills k from its sources; returns its letter (0 for a position without sources).
+  // Refills k from its sources; returns its letter (0 for a position without
+  // sources). A bout whose two fencers stay keeps its result, a bout against a
+  // bye is decided at once, and while k is not complete its fencers hold no place.
   char TableauFuellen(int k);
-  char TableauPaarweise(int k);
-  char TableauGesetzt(int k);
   // The entrants of seeded tableau k into SetzListe: source A keyed by DA
   // seeding rank (99 without), then source B keyed rank + 100 (199 without).
   void EinsteigerBilden(int k);
@@ -75,6 +93,12 @@ class TDABaum {
   // After a view has written the results of tableau c into DAListe: places,
   // refilling of the ready dependents, clearing of those no longer ready.
   void ErgebnisUebernehmen(int c, TDASicht sicht);
+  // Writes the bout lines (number, value) of tableau c and takes c over as
+  // ErgebnisUebernehmen does. When that would clear results entered in other
+  // tableaux, `bestaetigen` is asked first; its no leaves the bracket, the
+  // places and the files as they were, and the result is false.
+  bool ErgebnisseEintragen(int c, TDASicht sicht, const std::vector<std::pair<int, std::string>>& gefechte,
+                           const TDAVerlustFrage& bestaetigen);
 
  private:
   // Gathers the participant-file writes of one operation, however deeply
@@ -90,16 +114,41 @@ class TDABaum {
     TDABaum& baum_;
   };
 
+  // What a change of results may have to give back.
+  struct TSicherung {
+    std::vector<std::string> Zeilen;
+    std::array<TDATableau, MaxTableaus + 1> Tableaus;
+    int Anzahl;
+    std::vector<std::pair<int32_t, char>> Plaetze;
+  };
+
   bool Gueltig(int k) const { return k >= 1 && k <= anzahl_; }
+  char TableauPaarweise(int k);
+  char TableauGesetzt(int k);
+  // Gives the bouts of k that kept both fencers their result from `vorher`.
+  void ErgebnisseBehalten(int k, const std::vector<TDAGefecht>& vorher);
+  void KampflosEntscheiden(int k);
+  void GefechtLeeren(int n);
+  // The bouts of "I" to "K" while the view has not laid them out.
+  void FinalGefechteLeeren();
+  TSicherung Sichern() const;
+  void Zuruecksetzen(const TSicherung& sicherung);
+  std::vector<TDAVerlust> Verluste(const std::vector<std::string>& vorher, int c) const;
+  void Melden(const std::string& text);
   TDATableau& T(int k) { return tableaus_[size_t(k)]; }
   void ArrayLeeren();
   void TableausAufbauen();
   void WiederholungenVermeiden(int k);
   TDAGefecht Gefecht(int n) const;
   void GefechtSchreiben(int n, const std::string& wert);
+  std::vector<std::string> GefechtsWerte(int k) const;
   const TTableau& DASetzliste();
-  void PlaetzeNullen(int k);
+  // The fencers of bouts von..bis hold no place.
+  void PlaetzeNullen(int32_t von, int32_t bis);
   void Platz(const std::string& id, int32_t platz, char runde);
+  // A winner of k holds no place k gave him, as a loser before a correction;
+  // the places later tableaux gave stay.
+  void SiegerPlaetzeNullen(int k);
 
   TZustand& z_;
   std::array<TDATableau, MaxTableaus + 1> tableaus_{};  // [0] stays zeroed: "no source"
@@ -108,5 +157,6 @@ class TDABaum {
   std::filesystem::path datei_;  // "DA.txt" the bracket belongs to; empty: nothing loaded
   int klammerTiefe_ = 0;
   bool teilnGeaendert_ = false;
-  bool teilnFehler_ = false;  // a participant write failed since DAErstellen began
+  bool teilnFehler_ = false;                                 // a participant write failed since DAErstellen began
+  std::optional<std::vector<std::string>> zurueckgehalten_;  // messages of a change not yet confirmed
 };

@@ -6,12 +6,6 @@
 
 namespace {
 
-std::string ErgebnisText(char buchstabe, int treffer) {
-  std::string text(1, buchstabe);
-  if (treffer < 10) text += '0';
-  return text + std::to_string(treffer);
-}
-
 int TrefferVon(const std::string& ergebnis) {
   return ergebnis.size() == 3 && ergebnis[1] >= '0' && ergebnis[1] <= '9' && ergebnis[2] >= '0' && ergebnis[2] <= '9'
              ? (ergebnis[1] - '0') * 10 + (ergebnis[2] - '0')
@@ -25,7 +19,7 @@ std::pair<std::string, std::string> ZufallsErgebnis(const TZufall& zufall, int t
   const int mindestens = std::clamp(treffer, 0, 6);
   const int sieger = mindestens + zufall(std::max(treffer, 0) - mindestens);
   const int verlierer = zufall(sieger);
-  return {ErgebnisText('V', sieger), ErgebnisText('D', verlierer)};
+  return {DAErgebnisText('V', sieger), DAErgebnisText('D', verlierer)};
 }
 
 void TDAEingabe::Beginnen(int liste, std::vector<std::string> ergebnisse, std::vector<std::string> fechter) {
@@ -94,7 +88,7 @@ void TDAEingabe::BuchstabeWaehlen(char buchstabe) {
 
 bool TDAEingabe::TrefferWaehlen(int treffer) {
   if (!Laeuft() || aktuell_ < 0 || buchstabe_ == 0 || treffer < 0 || treffer > 99) return false;
-  ergebnisse_[size_t(aktuell_)] = ErgebnisText(buchstabe_, treffer);
+  ergebnisse_[size_t(aktuell_)] = DAErgebnisText(buchstabe_, treffer);
   Beruehren(aktuell_);
   ziffer_ = -1;
   if (size_t(Partner()) < ergebnisse_.size()) aktuell_ = Partner();

@@ -78,10 +78,21 @@ bool TDABaum::DAErstellen() {
   TableausAufbauen();
 
   datei_.clear();
-  std::filesystem::path datei = z_.WettbewerbPfad() / "DA.txt";
-  if (!z_.Ablage.Schreiben(datei, z_.DAListe.Zeilen)) return false;
-  datei_ = datei;
   teilnFehler_ = false;
-  PlaetzeLoeschen(1);
+  const TSicherung plaetze = Sichern();
+  {
+    // The participant file follows "DA.txt", and only when that was written.
+    TTeilnKlammer klammer(*this);
+    PlaetzeLoeschen(1);
+    KampflosEntscheiden(1);
+    // Byes alone may complete the first tableau: it then passes on as if confirmed.
+    if (TableauKomplett(1)) ErgebnisUebernehmen(1, TDASicht::DA);
+    std::filesystem::path datei = z_.WettbewerbPfad() / "DA.txt";
+    if (!z_.Ablage.Schreiben(datei, z_.DAListe.Zeilen)) {
+      Zuruecksetzen(plaetze);
+      return false;
+    }
+    datei_ = datei;
+  }
   return !teilnFehler_;
 }

@@ -4,15 +4,47 @@
 #include "model/elimination/DASetzliste.h"
 #include "model/elimination/DAVarianten.h"
 #include "model/state/Bediener.h"
+#include "model/state/Texte.h"
 
 char TDABaum::TableauFuellen(int k) {
-  if (!Gueltig(k)) return 0;
-  return T(k).Paarweise ? TableauPaarweise(k) : TableauGesetzt(k);
+  if (!Gueltig(k) || !Gueltig(T(k).QuelleA)) return 0;
+  TTeilnKlammer klammer(*this);
+  std::vector<TDAGefecht> vorher;
+  for (int32_t n = T(k).ErstesGefecht; n <= T(k).LetztesGefecht(); ++n) vorher.push_back(Gefecht(n));
+  const char buchstabe = T(k).Paarweise ? TableauPaarweise(k) : TableauGesetzt(k);
+  ErgebnisseBehalten(k, vorher);
+  KampflosEntscheiden(k);
+  // Complete again only when every bout stayed: then so did every place it fixed.
+  if (!TableauKomplett(k)) PlaetzeLoeschen(k);
+  return buchstabe;
+}
+
+void TDABaum::ErgebnisseBehalten(int k, const std::vector<TDAGefecht>& vorher) {
+  const TDATableau& t = T(k);
+  for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
+    const size_t i = size_t(n - t.ErstesGefecht);
+    if (i >= vorher.size() || !vorher[i].Entschieden()) continue;
+    const TDAGefecht& alt = vorher[i];
+    const TDAGefecht neu = Gefecht(n);
+    if (neu.Fechter1 == alt.Fechter1 && neu.Fechter2 == alt.Fechter2)
+      GefechtSchreiben(n, DAWertErgebnis(neu.Fechter1, neu.Fechter2, alt.Ergebnis1, alt.Ergebnis2));
+    else if (neu.Fechter1 == alt.Fechter2 && neu.Fechter2 == alt.Fechter1)
+      GefechtSchreiben(n, DAWertErgebnis(neu.Fechter1, neu.Fechter2, alt.Ergebnis2, alt.Ergebnis1));
+  }
+}
+
+void TDABaum::KampflosEntscheiden(int k) {
+  const TDATableau& t = T(k);
+  const int treffer = std::clamp(ZahlOder(z_.WettListe.Lesen("TiDA"), 5), 0, 99);
+  for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
+    const TDAGefecht g = Gefecht(n);
+    if (g.Entschieden()) continue;
+    if (std::string wert = DAWertKampflos(g.Fechter1, g.Fechter2, treffer); !wert.empty()) GefechtSchreiben(n, wert);
+  }
 }
 
 char TDABaum::TableauPaarweise(int k) {
   if (!Gueltig(k) || !Gueltig(T(k).QuelleA)) return 0;
-  TTeilnKlammer klammer(*this);
   TDATableau& t = T(k);
   t.Komplett = false;
   t.Verwendet = false;
@@ -20,7 +52,6 @@ char TDABaum::TableauPaarweise(int k) {
   for (int32_t e = 0; e < t.AnzahlA / 2; ++e)
     GefechtSchreiben(t.ErstesGefecht + e, DAWertFechter(GefechtFechter(quelle + 2 * e, t.SiegerA),
                                                         GefechtFechter(quelle + 2 * e + 1, t.SiegerA)));
-  PlaetzeLoeschen(k);
   return t.Buchstabe;
 }
 
@@ -52,7 +83,6 @@ void TDABaum::EinsteigerBilden(int k) {
 
 char TDABaum::TableauGesetzt(int k) {
   if (!Gueltig(k) || !Gueltig(T(k).QuelleA)) return 0;
-  TTeilnKlammer klammer(*this);
   TDATableau& t = T(k);
   EinsteigerBilden(k);
   const auto& einsteiger = z_.SetzListe;
@@ -65,7 +95,6 @@ char TDABaum::TableauGesetzt(int k) {
     if (f > n) break;
     GefechtSchreiben(t.ErstesGefecht + int32_t(e), DAWertFechter(einsteiger[f - 1].ID, einsteiger[n - f].ID));
   }
-  PlaetzeLoeschen(k);
   z_.SetzListe.clear();
   // The quarter-final of eight is seeded as it comes.
   if (t.Buchstabe <= 'G') WiederholungenVermeiden(k);
@@ -86,7 +115,7 @@ void TDABaum::WiederholungenVermeiden(int k) {
     } else {
       text += "vermieden";
     }
-    z_.Bediener.Meldung(text);
+    Melden(text);
   }
 }
 

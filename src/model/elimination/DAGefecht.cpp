@@ -28,6 +28,19 @@ const std::string& TDAGefecht::Verlierer() const {
   return !Ergebnis1.empty() && Ergebnis1[0] == 'V' ? Fechter2 : Fechter1;
 }
 
+std::string DAErgebnisText(char buchstabe, int treffer) {
+  std::string text(1, buchstabe);
+  if (treffer < 10) text += '0';
+  return text + std::to_string(treffer);
+}
+
+std::string DAWertKampflos(std::string_view fechter1, std::string_view fechter2, int treffer) {
+  if (fechter1 != Kampflos && fechter2 != Kampflos) return {};
+  const bool ersterGewinnt = fechter2 == Kampflos;
+  const std::string sieger = DAErgebnisText('V', treffer), verlierer = DAErgebnisText('D', 0);
+  return DAWertErgebnis(fechter1, fechter2, ersterGewinnt ? sieger : verlierer, ersterGewinnt ? verlierer : sieger);
+}
+
 std::string DAWertTausch(std::string_view fechter1, std::string_view fechter2) {
   std::string wert;
   wert.reserve(fechter1.size() + fechter2.size() + 1);

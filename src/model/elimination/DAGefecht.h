@@ -28,6 +28,13 @@ bool DAErgebnisForm(std::string_view ergebnis);
 // A real fencer: neither a bye nor unknown.
 bool IstFechter(std::string_view id);
 
+// A result as the keypad writes it: "V" or "D" and the touches in two digits.
+std::string DAErgebnisText(char buchstabe, int treffer);
+// The line of a bout against a bye, decided as the operator would type it:
+// the fencer wins with the touches the bouts go to, the bye has none. Two
+// byes: fencer 1 goes on. Empty when no bye takes part.
+std::string DAWertKampflos(std::string_view fechter1, std::string_view fechter2, int treffer);
+
 // The value forms of a bout line.
 std::string DAWertFechter(std::string_view fechter1, std::string_view fechter2);
 std::string DAWertTausch(std::string_view fechter1, std::string_view fechter2);

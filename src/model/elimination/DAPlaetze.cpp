@@ -13,9 +13,8 @@ TDABaum::TTeilnKlammer::~TTeilnKlammer() {
   }
 }
 
-void TDABaum::PlaetzeNullen(int k) {
-  const TDATableau& t = T(k);
-  for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
+void TDABaum::PlaetzeNullen(int32_t von, int32_t bis) {
+  for (int32_t n = von; n <= bis; ++n) {
     TDAGefecht g = Gefecht(n);
     for (const std::string* id : {&g.Fechter1, &g.Fechter2})
       if (IstFechter(*id))
@@ -35,14 +34,23 @@ void TDABaum::Platz(const std::string& id, int32_t platz, char runde) {
 void TDABaum::PlaetzeLoeschen(int k) {
   if (!Gueltig(k)) return;
   TTeilnKlammer klammer(*this);
-  PlaetzeNullen(k);
+  PlaetzeNullen(T(k).ErstesGefecht, T(k).LetztesGefecht());
+}
+
+void TDABaum::SiegerPlaetzeNullen(int k) {
+  teilnGeaendert_ = true;
+  const TDATableau& t = T(k);
+  for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
+    TTeiln* sieger = IstFechter(GefechtFechter(n, true)) ? z_.SucheTeiln(GefechtFechter(n, true)) : nullptr;
+    if (sieger && sieger->EndRunde == t.Buchstabe) sieger->EndPlatz = 0;
+  }
 }
 
 void TDABaum::PlaetzeVergeben(int k) {
   if (!Gueltig(k) || T(k).AbPlatz == 0) return;
   TTeilnKlammer klammer(*this);
-  PlaetzeNullen(k);
   const TDATableau& t = T(k);
+  SiegerPlaetzeNullen(k);
   const TTableau& setzliste = DASetzliste();
   // Keyed like repechage entrants: by DA seeding rank, byes and strangers last.
   std::vector<TSetzEintrag> verlierer;
@@ -63,6 +71,7 @@ void TDABaum::FinalPlaetzeVergeben(int k) {
   const TDATableau& t = T(k);
   switch (t.Buchstabe) {
     case 'I':
+      SiegerPlaetzeNullen(k);
       // Without a bout for third place both semi-final losers share place 3.
       if (z_.WettListe.Lesen("Platz3") != "1")
         for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) Platz(GefechtFechter(n, false), 3, 'I');

@@ -32,6 +32,8 @@ TDruckDokument DokumentErstellen(const TZustand& z, const TDABaum* baum, const s
       return UrkundenDokument(z);
     case TDokument::Gefechtszettel:
       return GefechtszettelDokument(z, baum, auftrag.Nummer);
+    case TDokument::AlleZettel:
+      return GefechtszettelDokument(z, baum, auftrag.Nummer, TZettelAuswahl::Alle);
     case TDokument::Finale:
       return FinalDokument(z, baum);
     case TDokument::NachTitel:

@@ -84,7 +84,7 @@ const std::vector<TDruckSpalte> PlatzSpalten = {{8, true}, {8, true}, {36}, {12}
 
 }  // namespace
 
-TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* b, int position) {
+TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* b, int position, TZettelAuswahl auswahl) {
   TDruckDokument d = DruckRahmen(z, "Gefechtszettel");
   if (!b || b->Anzahl() == 0) {
     d.Hinweis = NichtGeladen;
@@ -102,18 +102,21 @@ TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* b, int p
   TTeilnVerzeichnis verzeichnis(z);
   TDruckAbschnitt zettel;
   zettel.Schnittlinien = true;
+  bool besetzt = false;
   for (int k : positionen) {
     const TDATableau& t = baum.Tableau(k);
     for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
       TDAGefecht g = Gefecht(z, n);
-      bool besetzt = !g.Fechter1.empty() || !g.Fechter2.empty();
-      // Without a tableau named, only the bouts still to be fenced.
-      if (besetzt && (position != 0 || !g.Entschieden()))
+      const bool mitFechtern = !g.Fechter1.empty() || !g.Fechter2.empty();
+      // A bout against a bye is never fenced.
+      const bool offen = IstFechter(g.Fechter1) && IstFechter(g.Fechter2) && !g.Entschieden();
+      besetzt = besetzt || mitFechtern;
+      if (auswahl == TZettelAuswahl::Alle ? mitFechtern : offen)
         zettel.Bloecke.push_back(Zettel(z, verzeichnis, t.Buchstabe, n));
     }
   }
   if (zettel.Bloecke.empty()) {
-    d.Hinweis = position == 0 ? "Es gibt keine offenen Gefechte." : "Dieses Tableau ist noch nicht besetzt.";
+    d.Hinweis = besetzt || position == 0 ? "Es gibt keine offenen Gefechte." : "Dieses Tableau ist noch nicht besetzt.";
     return d;
   }
   d.Abschnitte.push_back(std::move(zettel));

@@ -7,8 +7,13 @@ class TZustand;
 
 // Without a bracket (none loaded) they only say why there is nothing to print.
 
+// Which bouts get a slip: those still to be fenced (neither decided nor
+// against a bye), or every bout with fencers.
+enum class TZettelAuswahl { Offen, Alle };
+
 // One slip per bout of the tableau at `position`, for the referee to fill
-// in; position 0 gives the slips of every bout still open in a ready tableau.
-TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* baum, int position);
+// in; position 0 gives the open bouts of every ready tableau.
+TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* baum, int position,
+                                      TZettelAuswahl auswahl = TZettelAuswahl::Offen);
 // The final eight as a bracket with results, and places 1 to 8.
 TDruckDokument FinalDokument(const TZustand& z, const TDABaum* baum);

@@ -9,7 +9,8 @@ enum class TDokument {
   Rangliste,        // ranking of the pass, or the DA seeding list
   Poolblatt,        // the referee's score sheet of one pool
   Durchgang,        // every pool of the pass and its ranking
-  Gefechtszettel,   // one slip per bout of a DA tableau
+  Gefechtszettel,   // one slip per bout of a DA tableau still to be fenced
+  AlleZettel,       // one slip per bout of a DA tableau, byes and decided bouts too
   Finale,           // the final eight and places 1 to 8
   Ergebnisliste,    // every participant with a place
   Urkunden,         // one certificate per fencer placed 1 to 8

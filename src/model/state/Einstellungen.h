@@ -40,7 +40,10 @@ class TEinstellungen {
   void AufsteigerUebernehmen();
   void SaveEingaben(TZustand& z);
 
-  bool SystemAenderbar() const { return Stufe <= Runden; }
+  // From the DA's creation until it is discarded the bracket is built on the
+  // system and the DA settings: they stay as they are meanwhile.
+  bool DABesteht() const { return Stufe > Runden; }
+  bool SystemAenderbar() const { return !DABesteht(); }
   bool AufsteigerAenderbar() const;
   bool PassGewaehlt() const { return Gewaehlt >= 0 && Gewaehlt < PassTabs; }
   const TPass& GewaehlterPass() const { return Paesse[size_t(Gewaehlt)]; }

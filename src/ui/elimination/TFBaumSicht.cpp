@@ -128,7 +128,7 @@ void TFBaumSicht::ErgebnisKlick(TFGefechtSpalte* spalte, int zeile) {
     // Confirming fills the columns afresh.
     if (spalte->isHidden() || zeile >= spalte->ListE->count()) return;
   }
-  if (!eingabe_.Laeuft() && !EingabeBeginnen(spalte)) return;
+  if (!eingabe_.Laeuft()) EingabeBeginnen(spalte);
   eingabe_.Waehlen(zeile);
   Abgleichen();
 }
@@ -149,13 +149,7 @@ bool TFBaumSicht::EingabeVerlassen() {
   }
 }
 
-bool TFBaumSicht::EingabeBeginnen(TFGefechtSpalte* spalte) {
-  if (baum_.Tableau(TableauVon(*spalte)).Verwendet &&
-      !Z.Bediener.Bejaht("Eingabe setzt abhängige Tableaus neu!", TBediener::Art::Warnung,
-                         TBediener::Knoepfe::OkAbbruch)) {
-    spalte->ErgebnisWaehlen(-1);
-    return false;
-  }
+void TFBaumSicht::EingabeBeginnen(TFGefechtSpalte* spalte) {
   eingabe_.Treffer = Z.DurchPara.Treffer;
   std::vector<std::string> fechter;
   for (int zeile = 0; zeile < spalte->List->count(); ++zeile) fechter.push_back(spalte->Fechter(zeile));
@@ -167,7 +161,6 @@ bool TFBaumSicht::EingabeBeginnen(TFGefechtSpalte* spalte) {
   PanEing->setEnabled(true);
   PanEing->ButtOk->setEnabled(false);
   spalte->ListE->setFocus();
-  return true;
 }
 
 void TFBaumSicht::Abgleichen() {
@@ -257,10 +250,11 @@ void TFBaumSicht::ButtOkClick() {
     gefechte.push_back({spalte->GefechtNummer(i), spalte->Fechter(2 * i), spalte->Fechter(2 * i + 1),
                         ergebnisse[size_t(2 * i)], ergebnisse[size_t(2 * i + 1)]});
   ButtEscClick();
-  // Confirmed results are on disk at once, not only when the view is left.
+  // Confirmed results are on disk at once, not only when the view is left;
+  // a step the operator cancelled changed nothing.
   TSchritt schritt = DATableauBestaetigen(Z, baum_, tableau, art_, gefechte);
-  geaendert_ = !schritt;
-  if (!schritt) Z.Bediener.Meldung(schritt.Meldung);
+  geaendert_ = !schritt && !schritt.Meldung.empty();
+  if (geaendert_) Z.Bediener.Meldung(schritt.Meldung);
   Neuzeigen();
 }
 

@@ -85,7 +85,7 @@ class TFBaumSicht : public TFSicht {
   TDABaum& baum_;
 
  private:
-  bool EingabeBeginnen(TFGefechtSpalte* spalte);
+  void EingabeBeginnen(TFGefechtSpalte* spalte);
   void EingabeFeldPlatzieren();
   void Abgleichen();
   // Red pairs and the reason of the first bout that blocks OK.

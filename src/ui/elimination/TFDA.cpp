@@ -52,10 +52,12 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
   seite->addSpacing(BildHoehe + 8);
   ButtEingang = ::Knopf("--> DA-Setzliste", "ButtEingang", PanButt);
   Button2 = ::Knopf("Drucken", "Button2", PanButt);
+  ButtAlleZettel = ::Knopf("Alle Zettel drucken", "ButtAlleZettel", PanButt);
   ButtRetour = ::Knopf("DA verwerfen", "ButtRetour", PanButt);
   ButtRetour->setStyleSheet("color: red;");
   seite->addWidget(ButtEingang);
   seite->addWidget(Button2);
+  seite->addWidget(ButtAlleZettel);
   // Discarding stays apart from the everyday commands.
   seite->addStretch(1);
   seite->addWidget(ButtRetour);
@@ -64,8 +66,12 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
   Spalte2 = SpalteAnlegen(DASpaltenMasse, 2);
 
   connect(ButtEingang, &QPushButton::clicked, this, &TFDA::ButtEingangClick);
+  // The everyday print skips byes and fenced bouts; the second one prints every slip again.
   connect(Button2, &QPushButton::clicked, this, [this] {
     druck_.Drucken("Gefechtszettel", {TDokument::Gefechtszettel, aktTableau_});
+  });
+  connect(ButtAlleZettel, &QPushButton::clicked, this, [this] {
+    druck_.Drucken("Gefechtszettel", {TDokument::AlleZettel, aktTableau_});
   });
   connect(ButtRetour, &QPushButton::clicked, this, &TFDA::ButtRetourClick);
 }

@@ -32,6 +32,7 @@ class TFDA : public TFBaumSicht {
   QLabel* Image1 = nullptr;
   QPushButton* ButtEingang = nullptr;
   QPushButton* Button2 = nullptr;
+  QPushButton* ButtAlleZettel = nullptr;
   QPushButton* ButtRetour = nullptr;
   TFGefechtSpalte* Spalte1 = nullptr;
   TFGefechtSpalte* Spalte2 = nullptr;

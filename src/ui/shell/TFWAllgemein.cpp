@@ -118,9 +118,10 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   PanDA = new QGroupBox("Angaben zum Direktausscheid", panel);
   PanDA->setObjectName("PanDA");
   auto* da = new QGridLayout(PanDA);
-  auto* anzBox = new QGroupBox("Teilnehmer", PanDA);
-  AnzDa = Radiogruppe(anzBox, {"16", "32"}, 2, "AnzDa");
-  da->addWidget(anzBox, 0, 0, 2, 1);
+  AnzDaBox = new QGroupBox("Teilnehmer", PanDA);
+  AnzDaBox->setObjectName("AnzDaBox");
+  AnzDa = Radiogruppe(AnzDaBox, {"16", "32"}, 2, "AnzDa");
+  da->addWidget(AnzDaBox, 0, 0, 2, 1);
   da->addWidget(new QLabel("Treffer:", PanDA), 0, 1);
   SpinDA = new TFZahlFeld(10, 15, PanDA);
   SpinDA->setObjectName("SpinDA");
@@ -230,6 +231,8 @@ void TFWAllgemein::Anzeigen() {
   SpinAR->setValue(modell_.TrefferRunden);
   SpinDA->setValue(modell_.TrefferDA);
   Waehlen(AnzDa, modell_.DAGroesse);
+  for (QWidget* einstellung : std::initializer_list<QWidget*>{AnzDaBox, SpinDA, Check2, Check3})
+    einstellung->setEnabled(!modell_.DABesteht());
   Check1->setChecked(modell_.SetzRunden);
   Check2->setChecked(modell_.Hoffnungslauf);
   Check3->setChecked(modell_.Platz3);

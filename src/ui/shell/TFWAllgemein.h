@@ -40,6 +40,7 @@ class TFWAllgemein : public TFSicht {
   QSpinBox* SpinAuf = nullptr;
   QLabel* LabAuf = nullptr;
   QGroupBox* PanDA = nullptr;
+  QGroupBox* AnzDaBox = nullptr;
   QButtonGroup* AnzDa = nullptr;
   QSpinBox* SpinDA = nullptr;
   QCheckBox* Check1 = nullptr;

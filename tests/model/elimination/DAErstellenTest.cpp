@@ -14,7 +14,8 @@ struct DAErstellen : TDAFixture {
     for (size_t e = 0; e < paare.size(); ++e) {
       auto [oben, unten] = paare[e];
       auto id = [&](int rang) { return rang <= entrants ? Id(rang) : std::string("0"); };
-      EXPECT_EQ(Wert(erstes + int(e)), id(oben) + "|" + id(unten) + "|") << "Gefecht " << erstes + int(e);
+      EXPECT_EQ(Paar(erstes + int(e)), (std::vector<std::string>{id(oben), id(unten)}))
+          << "Gefecht " << erstes + int(e);
     }
   }
 };
@@ -67,18 +68,27 @@ TEST_F(DAErstellen, FirstTableauOfThirtyTwoPairsTheSeeds) {
   EXPECT_EQ(z.DAListe.Anzahl(), 16u);
 }
 
-TEST_F(DAErstellen, MissingSeedsBecomeByes) {
+TEST_F(DAErstellen, MissingSeedsBecomeByesAndTheirBoutsAreDecidedAsTyped) {
   Einrichten(2, 14);
   Erstellen();
   PaareErwarten(1, {{1, 16}, {9, 8}, {5, 12}, {13, 4}, {3, 14}, {11, 6}, {7, 10}, {15, 2}});
-  EXPECT_EQ(Wert(1), "101|0|");
-  EXPECT_EQ(Wert(8), "0|102|");
-  // With two entrants in a bracket of 32 the byes fill everything else.
+  // The fencer wins with the touches of the bout, as the keypad writes it.
+  EXPECT_EQ(Wert(1), "101|0|V10|D00|");
+  EXPECT_EQ(Wert(8), "0|102|D00|V10|");
+  EXPECT_EQ(Wert(2), "109|108|");
+  EXPECT_FALSE(baum.Tableau(1).Komplett);
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb1/DA.txt").find("1=101|0|V10|D00|\r\n"), 0u);
+  // With two entrants in a bracket of 32 the byes decide every bout, and each
+  // tableau they complete fills the next, up to the quarter-final.
   Einrichten(4, 2);
   Erstellen();
-  EXPECT_EQ(Wert(1), "101|0|");
-  EXPECT_EQ(Wert(2), "0|0|");
-  EXPECT_EQ(Wert(16), "0|102|");
+  EXPECT_EQ(Wert(1), "101|0|V10|D00|");
+  EXPECT_EQ(Wert(2), "0|0|V10|D00|");
+  EXPECT_EQ(Wert(16), "0|102|D00|V10|");
+  EXPECT_EQ(Wert(17), "101|0|V10|D00|");
+  EXPECT_EQ(Wert(25), "101|0|V10|D00|");
+  EXPECT_EQ(Wert(28), "0|102|D00|V10|");
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(baum.Tableau(k).Komplett) << k;
 }
 
 TEST_F(DAErstellen, TwoPassesAddTheLastTwo) {
@@ -95,7 +105,7 @@ TEST_F(DAErstellen, TwoPassesAddTheLastTwo) {
   ASSERT_EQ(z.TableauListe.size(), 1u);
   EXPECT_EQ(z.TableauListe[0], (TTableau{"102=|16|8|63|64|-1|500|/1", "101=|16|4|50|65|-15|250|/2",
                                          "104=|16|3|47|60|-13|188|/3", "103=|16|1|28|77|-49|62|/4"}));
-  EXPECT_EQ(Wert(1), "102|0|");
+  EXPECT_EQ(Paar(1), (std::vector<std::string>{"102", "0"}));
 }
 
 TEST_F(DAErstellen, RowsTiedInEveryFigureKeepTheirRankingOrder) {

@@ -66,12 +66,13 @@ TEST_F(DAFuellen, QuarterFinalPairsConsecutiveWinnersAndThirdPlaceWaitsForItsSet
   EXPECT_TRUE(baum.Tableau(5).Bereit);
 }
 
-TEST_F(DAFuellen, AChangedResultRefillsTheDirectDependentsAndClearsTheRest) {
+TEST_F(DAFuellen, AChangedResultRefillsTheChangedBoutsOfTheDirectDependentsAndClearsTheRest) {
   Anlegen(5, 32);
   DASpielen([](const TDAGefecht&) { return true; });
   ASSERT_TRUE(baum.Tableau(8).Bereit);
   ASSERT_NE(Wert(53), "|");
-  const std::string a = Wert(1), d = Wert(17), b30 = Wert(30);
+  const std::string a = Wert(1), d = Wert(17), b30 = Wert(30), c42 = Wert(42);
+  ASSERT_TRUE(Gefecht(42).Entschieden());
   const std::string neuerSieger = Gefecht(25).Fechter2;
 
   Ergebnis(25, false);
@@ -79,12 +80,12 @@ TEST_F(DAFuellen, AChangedResultRefillsTheDirectDependentsAndClearsTheRest) {
   EXPECT_EQ(Wert(1), a);
   EXPECT_EQ(Wert(17), d);
   EXPECT_EQ(Wert(30), b30);
-  // C and E are filled again without results, with the changed winner in C.
+  // C and E are filled again: the changed winner's bout in C without a result,
+  // the bout of two unchanged winners with its own.
   EXPECT_EQ(Gefecht(41).Fechter1, neuerSieger);
-  for (int n = 33; n <= 44; ++n) {
-    EXPECT_EQ(Gefecht(n).Ergebnis1, "") << n;
-    EXPECT_TRUE(IstFechter(Gefecht(n).Fechter1) && IstFechter(Gefecht(n).Fechter2)) << n;
-  }
+  EXPECT_EQ(Gefecht(41).Ergebnis1, "");
+  EXPECT_EQ(Wert(42), c42);
+  for (int n = 33; n <= 44; ++n) EXPECT_TRUE(IstFechter(Gefecht(n).Fechter1) && IstFechter(Gefecht(n).Fechter2)) << n;
   EXPECT_EQ(Teiln(neuerSieger).EndPlatz, 0);
   for (char b : {'F', 'G', 'H'}) {
     EXPECT_FALSE(Bereit(b)) << b;
@@ -237,4 +238,24 @@ TEST_F(DAFuellen, ByesNeverMakeARepeat) {
   FinaleSpielen([](const TDAGefecht&) { return true; });
   EXPECT_TRUE(baum.Tableau(11).Komplett);
   EXPECT_TRUE(bediener.Meldungen.empty()) << bediener.Meldungen[0];
+}
+
+TEST_F(DAFuellen, BoutsAgainstAByeAreDecidedWhenTheirTableauIsFilled) {
+  // 28 entrants: the four byes lose in A and meet fencers in the repechage D.
+  Anlegen(5, 28);
+  Spielen('A');
+  const TDATableau& d = baum.Tableau(baum.Position('D'));
+  int kampflos = 0;
+  for (int n = d.ErstesGefecht; n <= d.LetztesGefecht(); ++n) {
+    const TDAGefecht g = Gefecht(n);
+    if (IstFechter(g.Fechter1) && IstFechter(g.Fechter2)) {
+      EXPECT_EQ(Wert(n), g.Fechter1 + "|" + g.Fechter2 + "|") << n;
+      continue;
+    }
+    ++kampflos;
+    const std::string erwartet = g.Fechter2 == "0" ? g.Fechter1 + "|0|V10|D00|" : "0|" + g.Fechter2 + "|D00|V10|";
+    EXPECT_EQ(Wert(n), erwartet) << n;
+  }
+  EXPECT_EQ(kampflos, 4);
+  EXPECT_FALSE(baum.Tableau(baum.Position('D')).Komplett);
 }

@@ -149,7 +149,7 @@ TEST_F(DruckDokument, BoutSlipsOfATableauOneForEveryBout) {
   EXPECT_EQ(GefechtszettelDokument(b.Z, nullptr, 1).Hinweis, "Der Direktausscheid ist nicht geladen.");
   b.DurchgangFechten();
   b.DAFechten();
-  TDruckDokument d = GefechtszettelDokument(b.Z, &b.Baum, 1);
+  TDruckDokument d = GefechtszettelDokument(b.Z, &b.Baum, 1, TZettelAuswahl::Alle);
   ASSERT_TRUE(d.Hinweis.empty());
   EXPECT_EQ(d.Titel, "Gefechtszettel Tableau B");
   ASSERT_EQ(d.Abschnitte.size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(DruckDokument, BoutSlipsOfATableauOneForEveryBout) {
   EXPECT_EQ(Anzahl(d.Text(), "– kampflos –"), 4u);
 
   // The final tableaux are printed from the final view; here "I" by position.
-  TDruckDokument halbfinale = GefechtszettelDokument(b.Z, &b.Baum, b.Baum.Position('I'));
+  TDruckDokument halbfinale = GefechtszettelDokument(b.Z, &b.Baum, b.Baum.Position('I'), TZettelAuswahl::Alle);
   EXPECT_EQ(Bloecke(halbfinale), 2u);
   InFolge(halbfinale.Text(), {"Gefecht Nr. 13", "MÜLLER", "VON BERG", "Gefecht Nr. 14", "DUBOIS", "WAGNER"});
   // Without a tableau: the bouts still open in ready tableaux; here none.
@@ -172,6 +172,25 @@ TEST_F(DruckDokument, BoutSlipsOfATableauOneForEveryBout) {
   TDruckDokument offen = GefechtszettelDokument(b.Z, &b.Baum, 0);
   ASSERT_EQ(Bloecke(offen), 1u);
   EXPECT_NE(offen.Text().find("Gefecht Nr. 16"), std::string::npos);
+}
+
+TEST_F(DruckDokument, TheEverydaySlipsLeaveOutByesAndFencedBouts) {
+  b.DurchgangFechten();
+  b.DAFechten();
+  EXPECT_EQ(GefechtszettelDokument(b.Z, &b.Baum, 1).Hinweis, "Es gibt keine offenen Gefechte.");
+  // Bout 2 not yet fenced, bout 1's bye undecided as an older file may hold it.
+  const TDAGefecht zwei = DAGefechtLesen(b.Z.DAListe.Lesen("2"));
+  const TDAGefecht eins = DAGefechtLesen(b.Z.DAListe.Lesen("1"));
+  ASSERT_EQ(eins.Fechter2, "0");
+  b.Z.DAListe.Schreiben("2", DAWertFechter(zwei.Fechter1, zwei.Fechter2));
+  b.Z.DAListe.Schreiben("1", DAWertFechter(eins.Fechter1, eins.Fechter2));
+  for (int position : {1, 0}) {
+    TDruckDokument offen = GefechtszettelDokument(b.Z, &b.Baum, position);
+    ASSERT_EQ(Bloecke(offen), 1u) << position;
+    EXPECT_NE(offen.Text().find("Gefecht Nr. 2<"), std::string::npos) << position;
+  }
+  EXPECT_EQ(Bloecke(GefechtszettelDokument(b.Z, &b.Baum, 1, TZettelAuswahl::Alle)), 8u);
+  EXPECT_EQ(DokumentErstellen(b.Z, &b.Baum, "Gefechtszettel", {TDokument::AlleZettel, 1}).Abschnitte.size(), 1u);
 }
 
 TEST_F(DruckDokument, FinalShowsTheBracketWithResultsAndPlacesOneToEight) {

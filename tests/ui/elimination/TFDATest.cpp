@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
 
 #include "QtDAUmgebung.h"
 #include "ui/elimination/QtBaumBild.h"
+#include "ui/shell/TFWAllgemein.h"
 
 namespace {
 
@@ -281,7 +285,7 @@ TEST_F(DASicht, TheLastResultOfAShowsBAndDAndTicksA) {
   EXPECT_EQ(da.Spalte1->x(), (da.PanButt->x() - TFEingabeFeld::Breite) / 2);
 }
 
-TEST_F(DASicht, AChangeInAUsedTableauAsksFirstThenRefillsAndClearsItsDependents) {
+TEST_F(DASicht, ACorrectionKeepsWhatItDoesNotChangeAndAsksBeforeItClearsResults) {
   Vorbereiten(5, 32);
   TFDA& da = Aufsteigen();
   for (char b : {'A', 'B', 'D'}) {
@@ -289,30 +293,47 @@ TEST_F(DASicht, AChangeInAUsedTableauAsksFirstThenRefillsAndClearsItsDependents)
     ASSERT_FALSE(HasFatalFailure());
   }
   ASSERT_TRUE(da.Knopf('E')->isVisibleTo(&da));
-  QTest::mouseClick(da.Knopf('A'), Qt::LeftButton);
-  u.Bediener.Antworten = {TBediener::Antwort::Abbruch};
-  Klick(da.Spalte1->ListE, 0);
-  EXPECT_EQ(u.Bediener.Fragen.back(), "Eingabe setzt abhängige Tableaus neu!");
-  EXPECT_FALSE(da.Eingabe().Laeuft());
-  EXPECT_FALSE(da.PanEing->isVisibleTo(&da));
-  EXPECT_EQ(da.Spalte1->GewaehltesErgebnis(), -1);
-
   const TDAGefecht vorher = Gefecht(1);
   const bool ersterGewann = vorher.Ergebnis1[0] == 'V';
-  u.Bediener.Antworten = {TBediener::Antwort::Ok};
-  Klick(da.Spalte1->ListE, 0);
-  ASSERT_TRUE(da.Eingabe().Laeuft());
-  Tippen(da, ersterGewann ? 'D' : 'V', ersterGewann ? 2 : 10);
-  Tippen(da, ersterGewann ? 'V' : 'D', ersterGewann ? 10 : 2);
-  QTest::mouseClick(da.PanEing->ButtOk, Qt::LeftButton);
+  auto bout1 = [&](bool ersterSiegt, int verliererTreffer) {
+    Klick(da.Spalte1->ListE, 0);
+    ASSERT_TRUE(da.Eingabe().Laeuft());
+    Tippen(da, ersterSiegt ? 'V' : 'D', ersterSiegt ? 10 : verliererTreffer);
+    Tippen(da, ersterSiegt ? 'D' : 'V', ersterSiegt ? verliererTreffer : 10);
+    QTest::mouseClick(da.PanEing->ButtOk, Qt::LeftButton);
+  };
 
+  // New touches, the same winner: no question, and B and D keep every result.
+  QTest::mouseClick(da.Knopf('A'), Qt::LeftButton);
+  const std::string datei = DADatei();
+  const size_t gefragt = u.Bediener.Fragen.size();
+  bout1(ersterGewann, 9);
+  EXPECT_EQ(u.Bediener.Fragen.size(), gefragt);
+  EXPECT_EQ(DateiZeile(1), vorher.Fechter1 + "|" + vorher.Fechter2 + (ersterGewann ? "|V10|D09|" : "|D09|V10|"));
+  const std::string nachTreffern = DADatei();
+  EXPECT_EQ(nachTreffern.substr(nachTreffern.find("\r\n2=")), datei.substr(datei.find("\r\n2=")));
+  EXPECT_EQ(SichtbareKnoepfe(), (std::vector<char>{'A', 'B', 'C', 'D', 'E'}));
+
+  // Another winner: the operator learns first what goes, and cancel keeps it.
+  const size_t fragen = u.Bediener.Fragen.size();
+  u.Bediener.Antworten = {TBediener::Antwort::Abbruch};
+  bout1(!ersterGewann, 3);
+  ASSERT_EQ(u.Bediener.Fragen.size(), fragen + 1);
+  EXPECT_EQ(u.Bediener.Fragen.back(), "Tableau D: 1 Ergebnis, Tableau B: 1 Ergebnis werden gelöscht");
+  EXPECT_EQ(DADatei(), nachTreffern);
+  EXPECT_EQ(Texte(da.Spalte1->ListE)[0], QString::fromStdString(Gefecht(1).Ergebnis1));
+  EXPECT_EQ(SichtbareKnoepfe(), (std::vector<char>{'A', 'B', 'C', 'D', 'E'}));
+
+  u.Bediener.Antworten = {TBediener::Antwort::Ok};
+  bout1(!ersterGewann, 3);
   const std::string neuerSieger = ersterGewann ? vorher.Fechter2 : vorher.Fechter1;
   const std::string neuerVerlierer = ersterGewann ? vorher.Fechter1 : vorher.Fechter2;
-  // The direct dependents are filled afresh, without their results ...
+  // The one bout each of B and D that receives another fencer is refilled without a result ...
   EXPECT_EQ(Gefecht(25).Fechter1, neuerSieger);
   EXPECT_EQ(Gefecht(17).Fechter1, neuerVerlierer);
   for (int n : {17, 25}) EXPECT_EQ(Gefecht(n).Ergebnis1, "") << n;
-  // ... and what they fed is cleared.
+  for (int n : {18, 24, 26, 32}) EXPECT_TRUE(Gefecht(n).Entschieden()) << n;
+  // ... and E, which they feed, is cleared.
   for (int n = 33; n <= 40; ++n) EXPECT_EQ(DateiZeile(n), "|") << n;
   EXPECT_EQ(SichtbareKnoepfe(), (std::vector<char>{'A', 'B', 'D'}));
   EXPECT_GT(Haken('A'), 10);
@@ -524,4 +545,60 @@ TEST_F(DASicht, SwitchingTableauTabOrCompetitionInTheMiddleOfAnEntryAsks) {
   EXPECT_EQ(Z().WettNr, 2);
   EXPECT_EQ(DateiZeile(bout + 1).find("V10"), std::string::npos);
   EXPECT_TRUE(u.Bediener.Antworten.empty());
+}
+
+TEST_F(DASicht, TheDASettingsAreLockedFromTheBracketsCreationUntilItIsDiscarded) {
+  Vorbereiten(5, 20, "TiDA=10\r\nPlatz3=1\r\n");
+  TFDA& da = Aufsteigen();
+  TFWAllgemein& einstellungen = *Teil<TFWAllgemein>(*u.Fenster);
+  auto gesperrt = [&] {
+    std::vector<bool> aus;
+    for (QWidget* w : std::initializer_list<QWidget*>{einstellungen.AnzDa->button(0), einstellungen.SpinDA,
+                                                      einstellungen.Check2, einstellungen.Check3})
+      aus.push_back(!w->isEnabled());
+    return aus;
+  };
+  u.Fenster->SofortAnfordern(NavAllgemein);
+  ASSERT_EQ(u.Fenster->AktiveSicht(), &einstellungen);
+  EXPECT_EQ(gesperrt(), std::vector<bool>(4, true));
+  // Clicks on the locked settings change nothing that is stored.
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{einstellungen.AnzDa->button(0),
+                                                                    einstellungen.Check2, einstellungen.Check3})
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+  QTest::keyClick(einstellungen.SpinDA, Qt::Key_Up);
+  u.Fenster->SofortAnfordern(NavAktuell);
+  ASSERT_EQ(u.Fenster->AktiveSicht(), &da);
+  const std::string datei = u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt");
+  for (const char* zeile : {"DirektA=2\r\n", "TiDA=10\r\n", "HLauf=1\r\n", "Platz3=1\r\n"})
+    EXPECT_NE(datei.find(zeile), std::string::npos) << zeile;
+  EXPECT_EQ(Z().WettPara.DAArt, 5);
+
+  u.Bediener.Antworten = {TBediener::Antwort::Ok};
+  QTest::mouseClick(da.ButtRetour, Qt::LeftButton);
+  u.Abarbeiten();
+  u.Fenster->SofortAnfordern(NavAllgemein);
+  EXPECT_EQ(gesperrt(), std::vector<bool>(4, false));
+}
+
+TEST_F(DASicht, AByeBoutIsDecidedAsTypedAndTheEverydayPrintLeavesItOut) {
+  Vorbereiten(4, 14);
+  TFDA& da = Aufsteigen();
+  const std::string kampflos = DateiZeile(1);
+  EXPECT_EQ(kampflos, "101|0|V10|D00|");
+  EXPECT_EQ(Texte(da.Spalte1->ListE).mid(0, 2), (QStringList{"V10", "D00"}));
+  // Fourteen in a bracket of 32: byes decide all of A, and B is ready at once.
+  EXPECT_TRUE(da.Knopf('B')->isVisibleTo(&da));
+  // The office typing the bye's result stores the very same line.
+  Klick(da.Spalte1->ListE, 0);
+  Tippen(da, 'V', 10);
+  Tippen(da, 'D', 0);
+  QTest::mouseClick(da.PanEing->ButtOk, Qt::LeftButton);
+  EXPECT_EQ(DateiZeile(1), kampflos);
+  QTest::mouseClick(da.Button2, Qt::LeftButton);
+  QTest::mouseClick(da.ButtAlleZettel, Qt::LeftButton);
+  ASSERT_EQ(u.Druck.Auftraege.size(), 2u);
+  EXPECT_EQ(u.Druck.Titel, std::vector<std::string>(2, "Gefechtszettel"));
+  EXPECT_EQ(u.Druck.Auftraege[0].Dokument, TDokument::Gefechtszettel);
+  EXPECT_EQ(u.Druck.Auftraege[1].Dokument, TDokument::AlleZettel);
+  EXPECT_EQ(u.Druck.Auftraege[1].Nummer, da.AktTableau());
 }

@@ -102,17 +102,21 @@ TEST_F(FinalSicht, WithThirdPlaceBoutTheSemiFinalLosersFenceForIt) {
   EXPECT_EQ(Platz(Gefecht(15).Verlierer()), std::pair(4, 'J'));
 }
 
-TEST_F(FinalSicht, AChangedQuarterFinalAsksThenRefillsTheSemiFinalsAndClearsTheRest) {
+TEST_F(FinalSicht, ANewQuarterFinalWinnerAsksWhatGoesThenRefillsOnlyItsSemiFinal) {
   TFFin& fin = ZumFinale("TiDA=10\r\nPlatz3=1\r\n");
   Simulieren(fin, fin.Panel(1));
   Simulieren(fin, fin.Panel(2));
   Simulieren(fin, fin.Panel(4));
   TFGefechtSpalte* viertel = fin.Panel(1);
+  const std::string datei = DADatei();
+  const std::string halbfinale2 = DateiZeile(14);
   u.Bediener.Antworten = {TBediener::Antwort::Abbruch};
   DoppelKlick(viertel->ListE, 0);
-  EXPECT_EQ(u.Bediener.Fragen.back(), "Eingabe setzt abhängige Tableaus neu!");
-  EXPECT_FALSE(fin.Eingabe().Laeuft());
-  EXPECT_EQ(viertel->GewaehltesErgebnis(), -1);
+  ASSERT_TRUE(fin.Eingabe().Laeuft());
+  Umdrehen(viertel, 0);
+  EXPECT_EQ(u.Bediener.Fragen.back(), "Tableau I: 1 Ergebnis, Tableau K: 1 Ergebnis werden gelöscht");
+  EXPECT_EQ(DADatei(), datei);
+  EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true, true}));
 
   u.Bediener.Antworten = {TBediener::Antwort::Ok};
   DoppelKlick(viertel->ListE, 0);
@@ -120,6 +124,7 @@ TEST_F(FinalSicht, AChangedQuarterFinalAsksThenRefillsTheSemiFinalsAndClearsTheR
   Umdrehen(viertel, 0);
   EXPECT_EQ(Gefecht(13).Fechter1, Gefecht(9).Sieger());
   EXPECT_EQ(Gefecht(13).Ergebnis1, "");
+  EXPECT_EQ(DateiZeile(14), halbfinale2);
   EXPECT_EQ(DateiZeile(15), "|");
   EXPECT_EQ(DateiZeile(16), "|");
   EXPECT_EQ(Panels(), (std::vector<bool>{true, true, false, false}));

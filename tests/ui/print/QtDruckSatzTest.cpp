@@ -77,7 +77,7 @@ TEST(DruckSatz, EveryDocumentRendersOnA4WithItsFrameOnEveryPage) {
       {&frisch, {"Poolblatt", auftrag(TDokument::Poolblatt, 1), 1, {"MÜLLER, Hans", "Gefechtsfolge", "Unterschrift"}}},
       {&gefochten, {"Rangliste", auftrag(TDokument::Rangliste), 1, {"Platz", "Index", "Petit, Marc", "0,833"}}},
       {&gefochten, {"Durchgang", auftrag(TDokument::Durchgang), 1, {"Runde 2", "V5", "Rangliste 1.Durchgang"}}},
-      {&beendet, {"Gefechtszettel", auftrag(TDokument::Gefechtszettel, 1), 2, {"Gefecht Nr. 8", "kampflos"}}},
+      {&beendet, {"Gefechtszettel", auftrag(TDokument::AlleZettel, 1), 2, {"Gefecht Nr. 8", "kampflos"}}},
       {&beendet, {"Finale", auftrag(TDokument::Finale), 1, {"Viertelfinale", "Gefecht um Platz 3", "Plätze 1 bis 8"}}},
       {&beendet, {"Ergebnisliste", auftrag(TDokument::Ergebnisliste), 1, {"Gruber, Sepp", "Runde der letzten 16"}}},
       {&beendet, {"Urkunden", auftrag(TDokument::Urkunden), 8, {"URKUNDE", "Hans Müller", "8. Platz"}}},
