@@ -285,7 +285,6 @@ void TFComp::TabsBauen() {
   if (zustand_.WettPara.Status > 0) {
     TabControl2->setTabText(1, "Teilnehmer");
     TabControl2->addTab("Aktuell");
-    AktuellBeschriften();
   }
 }
 
