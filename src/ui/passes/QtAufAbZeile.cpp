@@ -62,7 +62,6 @@ void TQtAufAbZeile::paint(QPainter* maler, const QStyleOptionViewItem& option, c
 
   QColor farbe = zeile.Platz <= zustand_.DurchPara.AnzAuf ? QColor(Qt::blue) : QColor(Qt::black);
   if (gewaehlt) farbe = QColor(farbe.rgb() ^ 0xFFFFFF);
-  const auto& spalten = sicht_.Spalten();
   QFont normal = option.font;
   QFont fett = option.font;
   fett.setBold(true);
