@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "model/ablauf/Beendet.h"
 #include "model/aushang/AushangLeser.h"
 #include "model/elimination/DAGefecht.h"
 #include "model/elimination/DAVarianten.h"
@@ -299,13 +300,9 @@ std::string StandText(const TAushangLeser& leser) {
   const TZustand& z = leser.Zustand();
   const int aRunden = z.WettPara.ARunden;
   if (z.WettPara.Status == 0) return "Anmeldung";
-  bool ohneDA = z.WettPara.DAArt == 0;
-  if (z.Stufe > aRunden && ohneDA) return "beendet";
-  if (z.Stufe == aRunden && ohneDA && z.Phase == TPhase::AufAb && z.Stand == TStand::Endgueltig) return "beendet";
+  if (WettbewerbBeendet(z)) return "beendet";
   if (z.Stufe <= aRunden) return std::to_string(z.Stufe) + ". Durchgang";
   if (z.Stufe == aRunden + 1) return "Direktausscheid";
-  for (const auto& t : z.TeilnListe)
-    if (t->EndPlatz == 1 && t->EndRunde == 'K') return "beendet";
   return "Finale";
 }
 

@@ -1,9 +1,12 @@
 #include "ui/elimination/QtGefechtZeichner.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
+#include "ui/common/QtKurzText.h"
 #include "ui/common/QtText.h"
 #include "ui/elimination/TFGefechtSpalte.h"
 
@@ -12,9 +15,14 @@ namespace {
 const QColor Blau(0, 0, 255);
 const QColor DunkelRot(150, 0, 0);
 
-// Text whose top left corner stands at (x, y), cut at the right end of the row.
+constexpr int NameLinks = 27;     // name and origin, right of the start number
+constexpr int HerkunftOben = 14;  // the origin below the name
+
+// The room of a text whose top left corner stands at (x, y): up to the right end of the row.
+QRect PlatzBei(const QRect& zeile, int x, int y) { return QRect(x, y, zeile.right() - x + 1, zeile.bottom() - y + 1); }
+
 void TextBei(QPainter& p, const QRect& zeile, int x, int y, const QString& text) {
-  p.drawText(QRect(x, y, zeile.right() - x + 1, zeile.bottom() - y + 1), Qt::AlignLeft | Qt::AlignTop, text);
+  KurzText(p, PlatzBei(zeile, x, y), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 }  // namespace
@@ -82,7 +90,7 @@ void TQtGefechtZeichner::Fechter(QPainter& p, const QRect& r, int zeile) const {
   p.setPen(Blau);
   if (!t) {
     p.setFont(FechterSchrift(false));
-    TextBei(p, r, r.left() + 27, r.top() + 2, "  - kampflos -");
+    TextBei(p, r, r.left() + NameLinks, r.top() + 2, "  - kampflos -");
     return;
   }
   p.setFont(FechterSchrift(false));
@@ -90,9 +98,29 @@ void TQtGefechtZeichner::Fechter(QPainter& p, const QRect& r, int zeile) const {
   const QString snr = QString::number(t->SNR);
   p.drawText(QRect(r.left(), r.top() + 2, 24, r.height() - 2), Qt::AlignHCenter | Qt::AlignTop, snr);
   p.setPen(Blau);
-  if (spalte_.Masse().Herkunft) TextBei(p, r, r.left() + 27, r.top() + 14, AusAnsi(z_.TeilnHerkunft()));
+  if (spalte_.Masse().Herkunft)
+    TextBei(p, r, r.left() + NameLinks, r.top() + HerkunftOben, AusAnsi(z_.TeilnHerkunft()));
   p.setFont(FechterSchrift(true));
-  TextBei(p, r, r.left() + 27, r.top() + 1, AusAnsi(z_.TeilnName()));
+  TextBei(p, r, r.left() + NameLinks, r.top() + 1, AusAnsi(z_.TeilnName()));
+}
+
+bool TQtGefechtZeichner::helpEvent(QHelpEvent* ereignis, QAbstractItemView* sicht, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) {
+  if (art_ != Art::Fechter || !ereignis || !sicht || ereignis->type() != QEvent::ToolTip)
+    return QStyledItemDelegate::helpEvent(ereignis, sicht, option, index);
+  const QRect& r = option.rect;
+  if (z_.SucheTeiln(spalte_.Fechter(index.row()))) {
+    QRect name = PlatzBei(r, r.left() + NameLinks, r.top() + 1);
+    if (spalte_.Masse().Herkunft) {
+      name.setBottom(r.top() + HerkunftOben - 1);
+      if (KurzTipp(*ereignis, *sicht, PlatzBei(r, r.left() + NameLinks, r.top() + HerkunftOben), FechterSchrift(false),
+                   AusAnsi(z_.TeilnHerkunft())))
+        return true;
+    }
+    if (KurzTipp(*ereignis, *sicht, name, FechterSchrift(true), AusAnsi(z_.TeilnName()))) return true;
+  }
+  QToolTip::hideText();
+  return true;
 }
 
 void TQtGefechtZeichner::Ergebnis(QPainter& p, const QRect& r, int zeile, const QString& text, bool gewaehlt) const {
@@ -104,5 +132,6 @@ void TQtGefechtZeichner::Ergebnis(QPainter& p, const QRect& r, int zeile, const 
   p.drawLine(r.bottomLeft(), r.bottomRight());
   p.setFont(ErgebnisSchrift(text.startsWith('V')));
   p.setPen(gewaehlt || rot ? Qt::white : Qt::black);
-  TextBei(p, r, r.left() + 2, r.top() + spalte_.Masse().ErgebnisY, text);
+  // A result is short: cut at the row's end rather than shortened to "V…".
+  p.drawText(PlatzBei(r, r.left() + 2, r.top() + spalte_.Masse().ErgebnisY), Qt::AlignLeft | Qt::AlignTop, text);
 }

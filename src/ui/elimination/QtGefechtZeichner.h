@@ -15,6 +15,9 @@ class TQtGefechtZeichner : public QStyledItemDelegate {
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // A fencer's name or origin shortened in its row shows in full as a tooltip.
+  bool helpEvent(QHelpEvent* ereignis, QAbstractItemView* sicht, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
 
   // The fonts of the lists.
   static QFont NummerSchrift();

@@ -96,6 +96,16 @@ void TFBaumSicht::KopfZeigen() {
   PanEing->TrefferBegrenzen(Z.DurchPara.Treffer);
 }
 
+void TFBaumSicht::SeitenTitelZeigen(const QString& text) {
+  PanCap->setText(text);
+  // Never narrower than the side panels of the other views.
+  const int rand = 2 * PanCap->fontMetrics().averageCharWidth();
+  const int breite = std::max(int(SeitenBreite), PanCap->fontMetrics().horizontalAdvance(text) + rand);
+  PanCap->setFixedWidth(breite);
+  PanButt->setFixedWidth(breite);
+  Anordnen();
+}
+
 void TFBaumSicht::BaumVerwerfen() {
   baum_.Verwerfen();
   geaendert_ = false;

@@ -71,7 +71,9 @@ class TFBaumSicht : public TFSicht {
   virtual void Neuzeigen() = 0;
   // Places the columns; the work area ends at the side panel.
   virtual void Anordnen() = 0;
-  int SeitenLinks() const { return width() - SeitenBreite; }
+  int SeitenLinks() const { return width() - PanButt->minimumWidth(); }
+  // The caption above the side panel; the panel grows to it.
+  void SeitenTitelZeigen(const QString& text);
   // Header texts and keypad limits of the opened stage.
   void KopfZeigen();
   // Drops the bracket in memory and what was not stored of it: nothing writes "DA.txt" again.

@@ -83,7 +83,7 @@ void TFDA::Aufruf() {
   Z.DurchPara.AnzStarter = geladen && Z.AktTableau >= 0 && size_t(Z.AktTableau) < Z.TableauListe.size()
                                ? int(Z.TableauListe[size_t(Z.AktTableau)].size())
                                : 0;
-  PanCap->setText(AusAnsi(Z.WettPara.Systemtext));
+  SeitenTitelZeigen(AusAnsi(Z.WettPara.Systemtext));
   for (int k = 1; k <= baum_.Anzahl(); ++k)
     if (!baum_.TableauBereit(k)) baum_.TableauLeeren(k);
   for (QPushButton* knopf : knoepfe_) knopf->hide();

@@ -1,14 +1,21 @@
 #include "ui/elimination/TFFin.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "model/ablauf/Beendet.h"
 #include "model/ablauf/Direktausscheid.h"
+#include "model/participants/Endstand.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"
 #include "model/state/Zustand.h"
+#include "ui/common/QtFarben.h"
+#include "ui/common/QtKurzZeichner.h"
+#include "ui/common/QtText.h"
 #include "ui/elimination/TFGefechtSpalte.h"
 
 namespace {
@@ -24,6 +31,8 @@ constexpr std::array<TPanel, 4> PanelListe{{
     {"Pan3", "Platz 3", 176},
     {"Pan4", "Platz 1", 252},
 }};
+
+constexpr int EndstandOben = 340;  // below the lowest panel, "Platz 1"
 
 }  // namespace
 
@@ -43,6 +52,26 @@ TFFin::TFFin(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TD
   seite->addWidget(Button2);
   seite->addStretch(1);
   seite->addWidget(ButtDA);
+  LabEndstand = new QLabel("Endstand", this);
+  LabEndstand->setObjectName("LabEndstand");
+  LabEndstand->setAlignment(Qt::AlignCenter);
+  LabEndstand->setFixedHeight(TFGefechtSpalte::LabelHoehe);
+  LabEndstand->setStyleSheet("color: white; font-weight: bold;");
+  FlaecheFaerben(LabEndstand, Farben::Gruen);
+  ListEndstand = new QTreeWidget(this);
+  ListEndstand->setObjectName("ListEndstand");
+  ListEndstand->setHeaderLabels({"Platz", "Name", "Nation", "Verein"});
+  ListEndstand->setRootIsDecorated(false);
+  ListEndstand->setUniformRowHeights(true);
+  ListEndstand->setSelectionMode(QAbstractItemView::NoSelection);
+  ListEndstand->setFocusPolicy(Qt::NoFocus);
+  ListEndstand->setItemDelegate(new TQtKurzZeichner(ListEndstand));
+  ListEndstand->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListEndstand->header()->setStretchLastSection(true);
+  ListEndstand->header()->setSectionsMovable(false);
+  for (auto [spalte, breite] : {std::pair{0, 48}, {1, 210}, {2, 64}}) ListEndstand->setColumnWidth(spalte, breite);
+  LabEndstand->hide();
+  ListEndstand->hide();
   connect(ButtDA, &QPushButton::clicked, this, &TFFin::ButtDAClick);
   connect(Button2, &QPushButton::clicked, this, [this] { druck_.Drucken("x", {TDokument::Finale}); });
 }
@@ -56,6 +85,7 @@ void TFFin::Aufruf() {
   for (int k = 1; k <= baum_.Anzahl(); ++k)
     if (!baum_.TableauBereit(k)) baum_.TableauLeeren(k);
   for (int a = 1; a <= 4; ++a) ZeigeGefechte(a);
+  EndstandZeigen();
   KopfZeigen();
 }
 
@@ -76,12 +106,30 @@ void TFFin::Anordnen() {
   const int breite = TFGefechtSpalte::Breite;
   const int abstand = (SeitenLinks() - 2 * breite) / 3;
   for (int a = 1; a <= 4; ++a) Panel(a)->move(a == 1 ? abstand : breite + 2 * abstand, PanelListe[size_t(a - 1)].oben);
+  // The standing spans both columns of panels, down to the bottom of the view.
+  const int liste = EndstandOben + TFGefechtSpalte::LabelHoehe;
+  LabEndstand->setGeometry(abstand, EndstandOben, 2 * breite + abstand, TFGefechtSpalte::LabelHoehe);
+  ListEndstand->setGeometry(abstand, liste, 2 * breite + abstand, std::max(height() - liste - 8, 60));
+}
+
+void TFFin::EndstandZeigen() {
+  ListEndstand->clear();
+  const bool beendet = WettbewerbBeendet(Z);
+  if (beendet)
+    for (const TTeiln* t : Endstand(Z))
+      ListEndstand->addTopLevelItem(
+          new QTreeWidgetItem({QString("%1.").arg(t->EndPlatz), AusAnsi(t->Name + ", " + t->Vorname),
+                               AusAnsi(Z.NationText(t->Nation)), AusAnsi(Z.VereinText(t->Verein))}));
+  LabEndstand->setVisible(beendet);
+  ListEndstand->setVisible(beendet);
+  emit EndstandGezeigt();
 }
 
 int TFFin::TableauVon(const TFGefechtSpalte& spalte) const { return baum_.VariantenZeilen() + spalte.Tag() - 1; }
 
 void TFFin::Neuzeigen() {
   for (int a = 1; a <= 4; ++a) ZeigeGefechte(a);
+  EndstandZeigen();
 }
 
 void TFFin::ButtDAClick() {

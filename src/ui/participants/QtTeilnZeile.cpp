@@ -1,11 +1,14 @@
 #include "ui/participants/QtTeilnZeile.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
+#include "ui/common/QtKurzText.h"
 #include "ui/common/QtText.h"
 
 QRect TQtTeilnZeile::Kasten(const QRect& zeile) {
@@ -35,35 +38,58 @@ void TQtTeilnZeile::paint(QPainter* painter, const QStyleOptionViewItem& option,
   QStyle* stil = liste ? liste->style() : QApplication::style();
   stil->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &kasten, painter, liste);
 
-  const TTeiln* t = Z.FindeTeiln(NachAnsi(index.data(Qt::DisplayRole).toString()).value_or(std::string()));
+  const TTeiln* t = Teilnehmer(index);
   if (!t) {
     painter->restore();
     return;
   }
-  const std::array<QString, 6> texte = {
-      QString::number(index.row() + 1),     t->SNR == 0 ? QString() : QString::number(t->SNR),
-      AusAnsi(t->Name + ", " + t->Vorname), AusAnsi(Z.NationText(t->Nation)),
-      AusAnsi(Z.VereinText(t->Verein)),     t->RLPlatz == 0 ? QString() : QString::number(t->RLPlatz),
-  };
-  QFont normal = option.font;
-  normal.setBold(false);
-  QFont fett = normal;
-  fett.setBold(true);
+  const std::array<QString, 6> texte = Texte(*t, index.row());
   // Selected items show every text colour inverted against the highlight.
   auto farbe = [gewaehlt](QColor c) { return gewaehlt ? QColor(c.red() ^ 255, c.green() ^ 255, c.blue() ^ 255) : c; };
-  int links = TextLinks(r);
   for (size_t i = 0; i < texte.size(); ++i) {
-    const TSpalte& s = spalten_[i];
-    bool fettGedruckt = i == 1 || i == 2;
-    painter->setFont(fettGedruckt ? fett : normal);
+    painter->setFont(Schrift(option, i));
     painter->setPen(farbe(i == 2 ? QColor(Qt::blue) : QColor(Qt::black)));
-    QRect zelle(links + s.X + 2, r.top() + 2, s.Breite - 1, Hoehe - 2);
-    painter->drawText(zelle, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, " " + texte[i]);
+    const QRect zelle = Zelle(r, i);
+    KurzText(*painter, zelle, Qt::AlignLeft | Qt::AlignTop, texte[i]);
     painter->setPen(Farben::Silber);
-    int x = links + s.X + 2 + s.Breite - 1;
+    int x = zelle.right() + 1;
     painter->drawLine(x, r.top(), x, r.top() + Hoehe - 1);
   }
   painter->restore();
+}
+
+const TTeiln* TQtTeilnZeile::Teilnehmer(const QModelIndex& index) const {
+  return Z.FindeTeiln(NachAnsi(index.data(Qt::DisplayRole).toString()).value_or(std::string()));
+}
+
+std::array<QString, 6> TQtTeilnZeile::Texte(const TTeiln& t, int zeile) const {
+  auto zahl = [](int32_t n) { return n == 0 ? QString() : " " + QString::number(n); };
+  return {" " + QString::number(zeile + 1),         zahl(t.SNR),
+          " " + AusAnsi(t.Name + ", " + t.Vorname), " " + AusAnsi(Z.NationText(t.Nation)),
+          " " + AusAnsi(Z.VereinText(t.Verein)),    zahl(t.RLPlatz)};
+}
+
+QRect TQtTeilnZeile::Zelle(const QRect& zeile, size_t spalte) const {
+  const TSpalte& s = spalten_[spalte];
+  return QRect(TextLinks(zeile) + s.X + 2, zeile.top() + 2, s.Breite - 1, Hoehe - 2);
+}
+
+QFont TQtTeilnZeile::Schrift(const QStyleOptionViewItem& option, size_t spalte) {
+  QFont schrift = option.font;
+  schrift.setBold(spalte == 1 || spalte == 2);
+  return schrift;
+}
+
+bool TQtTeilnZeile::helpEvent(QHelpEvent* ereignis, QAbstractItemView* sicht, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) {
+  const TTeiln* t = Teilnehmer(index);
+  if (!ereignis || !sicht || ereignis->type() != QEvent::ToolTip || !t || spalten_.size() < 6)
+    return QStyledItemDelegate::helpEvent(ereignis, sicht, option, index);
+  const std::array<QString, 6> texte = Texte(*t, index.row());
+  for (size_t i = 0; i < texte.size(); ++i)
+    if (KurzTipp(*ereignis, *sicht, Zelle(option.rect, i), Schrift(option, i), texte[i])) return true;
+  QToolTip::hideText();
+  return true;
 }
 
 bool TQtTeilnZeile::editorEvent(QEvent* ereignis, QAbstractItemModel* modell, const QStyleOptionViewItem& option,

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QStyledItemDelegate>
+#include <array>
 #include <vector>
 
 #include "ui/common/QtSpaltenKopf.h"
 
 class TZustand;
+struct TTeiln;
 
 // Draws a participant list item from the record its ID names: the presence
 // box, then six cells with silver lines. Items are 18 pixels high.
@@ -24,8 +26,16 @@ class TQtTeilnZeile : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   bool editorEvent(QEvent* ereignis, QAbstractItemModel* modell, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+  // A text shortened in its cell shows in full as a tooltip.
+  bool helpEvent(QHelpEvent* ereignis, QAbstractItemView* sicht, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
 
  private:
+  const TTeiln* Teilnehmer(const QModelIndex& index) const;
+  // The six cells of a row: number, start number, name, nation, club, ranking place.
+  std::array<QString, 6> Texte(const TTeiln& t, int zeile) const;
+  QRect Zelle(const QRect& zeile, size_t spalte) const;
+  static QFont Schrift(const QStyleOptionViewItem& option, size_t spalte);
   // Left edge of the cells: with their 2 pixels of inset the lines meet the header's.
   static int TextLinks(const QRect& zeile) { return zeile.left() + KastenBreite - 2; }
   static QRect Kasten(const QRect& zeile);

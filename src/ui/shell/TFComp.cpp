@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "model/ablauf/Beendet.h"
 #include "model/ablauf/Frist.h"
 #include "model/ablauf/Oeffnen.h"
 #include "model/ablauf/Rueckgaengig.h"
@@ -243,6 +244,7 @@ void TFComp::SichtenAnlegen() {
   SichtAllgemein = new TFWAllgemein(zustand_, *this, *druckdienst_, Arbeitsbereich);
   ImportDialog = new TFImport(zustand_, this);
   SicherungDialog = new TFSicherungen(zustand_, this);
+  connect(static_cast<TFFin*>(SichtFinale), &TFFin::EndstandGezeigt, this, &TFComp::AktuellBeschriften);
   connect(static_cast<TFTeiln*>(SichtTeilnehmer), &TFTeiln::ImportGewuenscht, this, [this] {
     if (ImportDialog->Ausfuehren()) SichtTeilnehmer->Aufruf();
   });
@@ -328,6 +330,10 @@ void TFComp::TabsBauen() {
   }
 }
 
+void TFComp::AktuellBeschriften() {
+  if (TabControl2->count() > 2) TabControl2->setTabText(2, WettbewerbBeendet(zustand_) ? "Beendet" : "Aktuell");
+}
+
 void TFComp::Anfordern(int code, int wettNr) {
   QMetaObject::invokeMethod(
       this, [this, code, wettNr] { NavBearbeiten(code, wettNr); }, Qt::QueuedConnection);
@@ -353,10 +359,14 @@ void TFComp::NavBearbeiten(int code, int wettNr) {
       NavAktuellAusfuehren();
       break;
     case NavFristAbgelaufen:
-      if (wettNr >= 1 && wettNr <= 9) {
-        fristMarke_[size_t(wettNr)] = true;
-        Timer1->start();
+      if (wettNr < 1 || wettNr > 9) break;
+      // The open competition's ranking shows the expired deadline at once; nothing is left to flash for.
+      if (wettNr == zustand_.WettNr && aktiv_ == SichtAufAb) {
+        SichtAufAb->Aufruf();
+        break;
       }
+      fristMarke_[size_t(wettNr)] = true;
+      Timer1->start();
       break;
     case NavFristQuittiert:
       if (wettNr >= 1 && wettNr <= 9) {
@@ -399,6 +409,8 @@ void TFComp::NavAktuellAusfuehren() {
     sicht = SichtRunden;
   ZeigeSicht(sicht);
   sicht->Aufruf();
+  // Opening a view may finish the competition: the last ranking without DA becomes final there.
+  AktuellBeschriften();
 }
 
 void TFComp::ZeigeSicht(TFSicht* sicht) {

@@ -40,6 +40,8 @@ class TFComp : public QWidget, public TNavigation {
   void OpenTurnier(const std::string& name);
   void OpenWettbewerb(int n);
   void TabsBauen();
+  // The tab of the current stage says when the competition is finished.
+  void AktuellBeschriften();
 
   TZustand& Zustand() { return zustand_; }
   TFSicht* AktiveSicht() const { return aktiv_; }

@@ -48,6 +48,10 @@ TEST_F(DASicht, TableauAOf32InTwoColumnsAndOkWritesOnlyTheEditedColumn) {
   EXPECT_EQ(Z().WettPara.Status, 200);
   EXPECT_EQ(da.LabTreffer->text(), "Gefechte auf 10 Treffer");
   EXPECT_EQ(da.PanCap->text(), "32-er DA mit Hoffnungslauf");
+  // The side panel grows to its caption, which is shown whole.
+  EXPECT_LE(da.PanCap->fontMetrics().horizontalAdvance(da.PanCap->text()), da.PanCap->contentsRect().width());
+  EXPECT_EQ(da.PanButt->width(), da.PanCap->width());
+  EXPECT_EQ(da.PanButt->x(), da.PanCap->mapTo(&da, QPoint()).x());
   EXPECT_EQ(Z().DurchPara.AnzStarter, 32);
   ASSERT_TRUE(da.ZweiSpalten());
   EXPECT_EQ(Texte(da.Spalte1->ListG), Zahlen(1, 8));

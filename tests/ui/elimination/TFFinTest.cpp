@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTabBar>
+#include <QTreeWidget>
 
 #include "QtDAUmgebung.h"
+#include "model/participants/Endstand.h"
+#include "support/QtKurzPruefung.h"
 
 namespace {
 
@@ -84,6 +88,84 @@ TEST_F(FinalSicht, SixteenWithoutThirdPlaceBoutFromQuarterFinalsToTheFinal) {
   QTest::mouseClick(fin.Button2, Qt::LeftButton);
   EXPECT_EQ(u.Druck.Titel, std::vector<std::string>{"x"});
   EXPECT_EQ(u.Druck.Auftraege.back().Dokument, TDokument::Finale);
+}
+
+// Once the final is decided the view shows every place as the result list
+// orders them and the tab says the competition is finished; a correction
+// that reopens the final takes both back.
+TEST_F(FinalSicht, TheDecidedFinalShowsTheStandingAndTheTabSaysFinished) {
+  TFFin& fin = ZumFinale("TiDA=10\r\nPlatz3=1\r\n");
+  QTabBar* reiter = Reiter(*u.Fenster);
+  FinaleSpielen(1, 3);
+  EXPECT_FALSE(fin.ListEndstand->isVisibleTo(&fin));
+  EXPECT_EQ(reiter->tabText(2), "Aktuell");
+  Simulieren(fin, fin.Panel(4));
+  ASSERT_TRUE(fin.ListEndstand->isVisibleTo(&fin));
+  EXPECT_EQ(fin.LabEndstand->text(), "Endstand");
+  EXPECT_EQ(reiter->tabText(2), "Beendet");
+  const std::vector<const TTeiln*> endstand = Endstand(Z());
+  ASSERT_EQ(endstand.size(), 16u);
+  ASSERT_EQ(fin.ListEndstand->topLevelItemCount(), 16);
+  for (int i = 0; i < 16; ++i) {
+    const TTeiln& t = *endstand[size_t(i)];
+    const QTreeWidgetItem* zeile = fin.ListEndstand->topLevelItem(i);
+    EXPECT_EQ(zeile->text(0), QString("%1.").arg(t.EndPlatz)) << i;
+    EXPECT_EQ(zeile->text(1).toStdString(), t.Name + ", " + t.Vorname) << i;
+  }
+  const int sieger = std::stoi(Gefecht(16).Sieger()) - 100;
+  EXPECT_EQ(fin.ListEndstand->topLevelItem(0)->text(1).toStdString(), "Name" + std::to_string(sieger) + ", Vor");
+  // The standing lies below the panels and within the view.
+  EXPECT_GE(fin.LabEndstand->y(), fin.Panel(4)->geometry().bottom());
+  EXPECT_LE(fin.ListEndstand->geometry().bottom(), fin.height());
+  EXPECT_LE(fin.ListEndstand->geometry().right(), fin.PanButt->x());
+
+  // Corrected semi-final with a new winner: the final is open again.
+  u.Bediener.Antworten = {TBediener::Antwort::Ok};
+  DoppelKlick(fin.Panel(2)->ListE, 0);
+  ASSERT_TRUE(fin.Eingabe().Laeuft());
+  Umdrehen(fin.Panel(2), 0);
+  EXPECT_FALSE(fin.ListEndstand->isVisibleTo(&fin));
+  EXPECT_EQ(reiter->tabText(2), "Aktuell");
+}
+
+// A fencer's name or origin longer than the row is shortened with "…" and
+// shown in full as a tooltip, in the DA view and in the final view.
+TEST_F(FinalSicht, LongNamesAreShortenedWithTheirFullTextAsTooltip) {
+  auto langMachen = [this](const std::string& id) {
+    TTeiln* t = Z().SucheTeiln(id);
+    t->Name = "Shinnakerdchoke-Westermann";
+    t->Vorname = "Chayanuporn";
+    t->Verein = "9";
+  };
+  auto name = [this](const std::string& id) {
+    Z().SucheTeiln(id);
+    return QString::fromStdString(Z().TeilnName());
+  };
+  const QString lang = "SHINNAKERDCHOKE-WESTERMANN, Chayanuporn";
+  Vorbereiten(2, 16);
+  TFDA& da = Aufsteigen();
+  Z().VereinKatalog.Schreiben("9", "Fechtclub Tauberbischofsheim an der Tauber");
+  TFGefechtSpalte* spalte = da.Spalte1;
+  langMachen(spalte->Fechter(0));
+  auto bei = [](TFGefechtSpalte* s, int zeile, int y) {
+    return QPoint(60, s->List->visualItemRect(s->List->item(zeile)).top() + y);
+  };
+  KurzGezeigt(*spalte->List, lang, bei(spalte, 0, 6), name(spalte->Fechter(1)), bei(spalte, 1, 6));
+
+  TableauSimulieren('B');
+  QTest::mouseClick(da.Knopf('H'), Qt::LeftButton);
+  u.Abarbeiten();
+  TFGefechtSpalte* viertel = Fin().Panel(1);
+  ASSERT_TRUE(viertel->isVisibleTo(&Fin()));
+  langMachen(viertel->Fechter(0));
+  KurzGezeigt(*viertel->List, lang, bei(viertel, 0, 6), name(viertel->Fechter(1)), bei(viertel, 1, 6));
+  auto herkunft = [this](const std::string& id) {
+    Z().SucheTeiln(id);
+    return QString::fromStdString(Z().TeilnHerkunft());
+  };
+  ASSERT_EQ(herkunft(viertel->Fechter(0)), "GER Fechtclub Tauberbischofsheim an der Tauber");
+  KurzGezeigt(*viertel->List, herkunft(viertel->Fechter(0)), bei(viertel, 0, 20), herkunft(viertel->Fechter(1)),
+              bei(viertel, 1, 20));
 }
 
 TEST_F(FinalSicht, WithThirdPlaceBoutTheSemiFinalLosersFenceForIt) {

@@ -15,6 +15,7 @@
 
 #include "model/state/TextDatei.h"
 #include "support/QtHauptfenster.h"
+#include "support/QtKurzPruefung.h"
 #include "support/QtModalSkript.h"
 #include "ui/common/TFSetzen.h"
 #include "ui/participants/TFAnmelde.h"
@@ -80,6 +81,15 @@ const std::vector<std::string> Vier = {
 void Tippen(QWidget* feld, const QString& text) { QTest::keyClicks(feld, text); }
 
 }  // namespace
+
+TEST_F(Teilnehmerliste, ALongClubIsShortenedWithItsFullTextAsTooltip) {
+  u.Ordner.Schreiben("Vereine.txt", "1=Tsv Bonn\r\n9=FC Tauberbischofsheim Fechtabteilung\r\n");
+  TFTeiln& t = Starten("ARunden=1\r\n", {"1,0,Zander,Eva,1,9,0,\" \",1,\" \",0", "2,0,Abel,Kai,4,1,7,\" \",0,\" \",0"});
+  ASSERT_EQ(Items(), (QStringList{"1", "2"}));
+  const int x = t.Header1->sectionPosition(4) + 30;
+  KurzGezeigt(*t.ListBoxTeiln, "FC Tauberbischofsheim Fechtabteilung", {x, Rechteck(0).center().y()}, "Tsv Bonn",
+              {x, Rechteck(1).center().y()});
+}
 
 TEST_F(Teilnehmerliste, ShowsTheRegistrationList) {
   TFTeiln& t = Starten("ARunden=1\r\n", Vier);

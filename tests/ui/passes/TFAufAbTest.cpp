@@ -7,9 +7,11 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <set>
 
 #include "support/QtHauptfenster.h"
+#include "support/QtKurzPruefung.h"
 #include "ui/common/TFSetzen.h"
 #include "ui/elimination/TFDA.h"
 #include "ui/passes/TFAufAb.h"
@@ -20,14 +22,15 @@ namespace {
 // A pass of eight in two pools with a three-way tie for places 4 to 6.
 struct Rangsicht : ::testing::Test {
   THauptfensterUmgebung u;
-  void Vorbereiten(int status, const std::string& auf = "8|5") {
+  void Vorbereiten(int status, const std::string& auf = "8|5", const std::string& mehr = "") {
     std::string teilnehmer;
     for (int i = 1; i <= 8; ++i)
       teilnehmer += std::to_string(i) + "," + std::to_string(10 + i) + ",Name" + std::to_string(i) +
                     ",Vor,,,0,\" \",1,\" \",0\r\n";
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", teilnehmer);
-    u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
-                       "Status=" + std::to_string(status) + "\r\nARunden=2\r\nDurchg1=" + auf + "\r\nDurchg2=5|3\r\n");
+    u.Ordner.Schreiben(
+        "Turnier/Wettbewerb1/Wettbewerb.txt",
+        "Status=" + std::to_string(status) + "\r\nARunden=2\r\nDurchg1=" + auf + "\r\nDurchg2=5|3\r\n" + mehr);
     auto e = [](int id, int index, int diff, int tg, int platz) {
       return "\"" + std::to_string(id) + "=  V5D2V5|3|0|" + std::to_string(tg) + "|" + std::to_string(tg - diff) + "|" +
              std::to_string(diff) + "|" + std::to_string(index) + "|/" + std::to_string(platz) + "\"";
@@ -49,6 +52,27 @@ TEST_F(Rangsicht, DrawingTheListLeavesTheCurrentParticipantAlone) {
   ASSERT_NE(aktuell, nullptr);
   Sicht().ListBoxTeiln->viewport()->grab();
   EXPECT_EQ(u.Z().AktTeiln, aktuell);
+}
+
+TEST_F(Rangsicht, ALongNameOrClubIsShortenedWithItsFullTextAsTooltip) {
+  u.Ordner.Schreiben("Vereine.txt", "1=Tsv Bonn\r\n9=FC Tauberbischofsheim Fechtabteilung\r\n");
+  Vorbereiten(105);
+  u.Starten();
+  TFAufAb& s = Sicht();
+  ASSERT_EQ(u.Z().AufAbListe[0].ID, "1");
+  TTeiln* lang = u.Z().SucheTeiln("1");
+  lang->Name = "SHINNAKERDCHOKE-WESTERMANN";
+  lang->Vorname = "Chayanuporn";
+  lang->Verein = "9";
+  TTeiln* kurz = u.Z().SucheTeiln(u.Z().AufAbListe[1].ID);
+  kurz->Verein = "1";
+  const QString kurzName = QString::fromStdString(kurz->Name + ", " + kurz->Vorname);
+  auto zeile = [&](int i) { return s.ListBoxTeiln->visualItemRect(s.ListBoxTeiln->item(i)); };
+  const int x = s.Spalten()[2].X + 30;
+  KurzGezeigt(*s.ListBoxTeiln, "SHINNAKERDCHOKE-WESTERMANN, Chayanuporn", {x, zeile(0).top() + 6}, kurzName,
+              {x, zeile(1).top() + 6});
+  KurzGezeigt(*s.ListBoxTeiln, "FC Tauberbischofsheim Fechtabteilung", {x, zeile(0).top() + 20}, "Tsv Bonn",
+              {x, zeile(1).top() + 20});
 }
 
 TEST_F(Rangsicht, ProvisionalBeforeTheDeadlineHasExpired) {
@@ -208,6 +232,44 @@ TEST_F(Rangsicht, ACancelledDrawChangesNothingAndBackToThePools) {
   EXPECT_EQ(u.Z().WettPara.Status, 112);
   EXPECT_EQ(Arbeitsbereich(f)->currentWidget()->objectName(), "Tableaus");
 }
+
+// The deadline runs out while the ranking is on screen: the view shows the
+// expired deadline at once, a tie to draw or the promotion.
+struct AblaufImBild {
+  const char* auf;
+  int status;
+  bool konflikt;
+};
+class RangsichtFristAblauf : public Rangsicht, public ::testing::WithParamInterface<AblaufImBild> {};
+
+TEST_P(RangsichtFristAblauf, TheViewChangesWhenTheDeadlineExpires) {
+  const auto jetzt =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  Vorbereiten(109, GetParam().auf, "FristEnde=" + std::to_string(jetzt + 60) + "\r\n");
+  TFComp& f = u.Starten();
+  TFAufAb& s = Sicht();
+  ASSERT_EQ(f.AktiveSicht(), &s);
+  ASSERT_GT(u.Z().TurnPara.Frist[1], 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{s.ButtKonfl, s.LabKeineKonfl, s.ButtSetzen})
+    EXPECT_FALSE(w->isVisibleTo(&s)) << w->objectName().toStdString();
+  // Instead of waiting out the minute: the counter at its last ticks.
+  u.Z().TurnPara.Frist[1] = 2;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        u.Abarbeiten();
+        return u.Z().TurnPara.Frist[1] == 0 && u.Z().WettPara.Status != 109;
+      },
+      5000));
+  EXPECT_EQ(u.Z().WettPara.Status, GetParam().status);
+  EXPECT_EQ(s.ButtKonfl->isVisibleTo(&s), GetParam().konflikt);
+  EXPECT_EQ(s.LabKeineKonfl->isVisibleTo(&s), !GetParam().konflikt);
+  EXPECT_EQ(s.ButtSetzen->isVisibleTo(&s), !GetParam().konflikt);
+  EXPECT_EQ(f.AktiveSicht(), &s);
+  EXPECT_FALSE(f.FristMarke(1));  // shown here, so nothing flashes
+}
+
+INSTANTIATE_TEST_SUITE_P(Rangsicht, RangsichtFristAblauf,
+                         ::testing::Values(AblaufImBild{"8|5", 113, true}, AblaufImBild{"8|3", 117, false}));
 
 TEST_F(Rangsicht, NoConflictOutsideThePromotionZone) {
   Vorbereiten(113, "8|3");

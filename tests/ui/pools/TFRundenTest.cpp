@@ -67,6 +67,26 @@ struct Rundensicht : Rundenumgebung, ::testing::Test {};
 
 }  // namespace
 
+// A hundred pools: the side panel grows so that "von 100" stands whole.
+TEST(Rundensicht100, TheSidePanelHoldsItsCaptionsWhole) {
+  THauptfensterUmgebung u;
+  std::string teilnehmer, pools;
+  for (int i = 1; i <= 300; ++i) {
+    teilnehmer +=
+        std::to_string(i) + "," + std::to_string(i) + ",Name" + std::to_string(i) + ",Vor,,,0,\" \",1,\" \",0\r\n";
+    pools += std::to_string(i) + "=" + (i % 3 == 0 ? "\r\n" : ",");
+  }
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", teilnehmer);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=100\r\nARunden=1\r\nDurchg1=300|100\r\nTidR=5\r\n");
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Runden1.txt", pools);
+  TFComp& f = u.Starten();
+  TFRunden& s = *Teil<TFRunden>(f);
+  ASSERT_EQ(f.AktiveSicht(), &s);
+  ASSERT_EQ(s.LabAnzR->text(), "von 100");
+  EXPECT_GE(s.LabAnzR->width(), s.LabAnzR->sizeHint().width());
+  EXPECT_GE(s.SpinRNR->width(), s.SpinRNR->minimumSizeHint().width());
+}
+
 TEST_F(Rundensicht, ShowsThePassAndItsFirstPool) {
   Vorbereiten(100);
   TFComp& f = u.Starten();
