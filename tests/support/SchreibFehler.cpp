@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/state/Protokoll.h"
 #include "model/state/TextDatei.h"
 
 void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt) {
@@ -11,7 +12,9 @@ void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt) {
   }
   // Every write creates one temporary file: counting those counts the writes.
   auto rest = std::make_shared<int>(n);
-  DateiStoerungSetzen([rest, fehler, ersetzt](TDateiSchritt schritt, const std::filesystem::path&) -> std::error_code {
+  DateiStoerungSetzen([rest, fehler, ersetzt](TDateiSchritt schritt, const std::filesystem::path& pfad) -> std::error_code {
+    // Journal lines are appended beside the writes counted here.
+    if (pfad.filename() == ProtokollDateiName) return {};
     if (schritt == TDateiSchritt::Anlegen && *rest > 0) --*rest;
     if (*rest != 0) return {};
     if (schritt != (ersetzt ? TDateiSchritt::OrdnerSync : TDateiSchritt::Anlegen)) return {};

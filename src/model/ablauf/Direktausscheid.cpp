@@ -1,23 +1,52 @@
 #include "model/ablauf/Direktausscheid.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "model/elimination/DAGefecht.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
 namespace {
 
 TSchritt StufeSetzen(TZustand& z, int32_t stufe) {
   if (!StatusSpeichern(z, {stufe, z.Stand, z.Phase})) return Gescheitert(StandUnveraendert);
+  Protokollieren(z, "Weiter zu: " + StufeName(z, stufe));
   return {};
+}
+
+// "Plätze: 1. Meyer, Anna; 2. Schulz" for every participant whose place differs from before.
+std::string Platzaenderungen(const TZustand& z, const std::unordered_map<std::string, int32_t>& vorher) {
+  std::vector<const TTeiln*> neu;
+  for (const auto& t : z.TeilnListe)
+    if (auto it = vorher.find(t->ID); it != vorher.end() && it->second != t->EndPlatz) neu.push_back(t.get());
+  std::stable_sort(neu.begin(), neu.end(), [](const TTeiln* a, const TTeiln* b) { return a->EndPlatz < b->EndPlatz; });
+  std::string text;
+  for (const TTeiln* t : neu)
+    AenderungAnhaengen(text, (t->EndPlatz > 0 ? std::to_string(t->EndPlatz) + ". " : std::string("ohne Platz: ")) +
+                                 TeilnKurz(*t));
+  return text.empty() ? text : "Pl\xe4tze: " + text;
 }
 
 }  // namespace
 
 TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
                               const std::vector<TDABestaetigung>& gefechte) {
-  for (const TDABestaetigung& g : gefechte)
-    z.DAListe.Schreiben(std::to_string(g.Nummer), DAWertErgebnis(g.Fechter1, g.Fechter2, g.Ergebnis1, g.Ergebnis2));
+  std::string aenderungen;
+  for (const TDABestaetigung& g : gefechte) {
+    const std::string nummer = std::to_string(g.Nummer);
+    const TDAGefecht alt = DAGefechtLesen(z.DAListe.Lesen(nummer));
+    if (alt.Ergebnis1 != g.Ergebnis1 || alt.Ergebnis2 != g.Ergebnis2)
+      AenderungAnhaengen(aenderungen, GefechtAenderung(z, g.Fechter1, g.Fechter2, g.Ergebnis1, g.Ergebnis2,
+                                                       alt.Ergebnis1, alt.Ergebnis2));
+    z.DAListe.Schreiben(nummer, DAWertErgebnis(g.Fechter1, g.Fechter2, g.Ergebnis1, g.Ergebnis2));
+  }
+  std::unordered_map<std::string, int32_t> plaetze;
+  for (const auto& t : z.TeilnListe) plaetze.emplace(t->ID, t->EndPlatz);
   baum.ErgebnisUebernehmen(c, sicht);
   if (!baum.DASpeichern()) return Gescheitert("Die Ergebnisse sind nicht gespeichert.");
+  Protokollieren(z, BestaetigtText("Tableau " + std::string(1, baum.Tableau(c).Buchstabe) + ": ", aenderungen));
+  if (std::string text = Platzaenderungen(z, plaetze); !text.empty()) Protokollieren(z, text);
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
 TSchritt PoolsGeaendert(TZustand& z) {
@@ -10,6 +11,24 @@ TSchritt PoolsGeaendert(TZustand& z) {
   TStand stand = AlleAusgewertet(z) ? TStand::Komplett : TStand::Offen;
   if (!StatusSpeichern(z, {z.Stufe, stand, z.Phase})) return Gescheitert(StandUnveraendert);
   return {};
+}
+
+TSchritt PoolBestaetigen(TZustand& z, const TBlatt& blatt, int k) {
+  TTableau& pool = z.TableauListe[size_t(k - 1)];
+  TBlatt vorher;
+  vorher.LadeBlatt(pool);
+  std::string aenderungen;
+  for (int i = 1; i <= blatt.n(); ++i)
+    for (int j = i + 1; j <= blatt.n(); ++j) {
+      const std::string &neu1 = blatt.Zelle(i, j), &neu2 = blatt.Zelle(j, i);
+      const std::string &alt1 = vorher.Zelle(i, j), &alt2 = vorher.Zelle(j, i);
+      if (neu1 == alt1 && neu2 == alt2) continue;
+      AenderungAnhaengen(aenderungen,
+                         GefechtAenderung(z, blatt.Schluessel(i), blatt.Schluessel(j), neu1, neu2, alt1, alt2));
+    }
+  for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + blatt.Auswertung(i);
+  Protokollieren(z, BestaetigtText(RundeText(k), aenderungen));
+  return PoolsGeaendert(z);
 }
 
 TSchritt PhaseWechseln(TZustand& z, TPhase phase) {
@@ -27,5 +46,8 @@ TSchritt RanglisteFinalisieren(TZustand& z) {
   if (!z.TeilnehmerSpeichern())
     return Gescheitert("Die Rangliste ist nicht endgültig: die Plätze sind nicht gespeichert.");
   if (!StatusSpeichern(z, {z.Stufe, TStand::Endgueltig, z.Phase})) return Gescheitert(StandUnveraendert);
+  const bool endstand = z.Stufe >= z.WettPara.ARunden && z.WettPara.DAGroesse == 0;
+  Protokollieren(z, "Rangliste " + StufeName(z, z.Stufe) + " endg\xfcltig: " + std::to_string(z.AufAbListe.size()) +
+                        (endstand ? " Endpl\xe4tze" : " Pl\xe4tze"));
   return {};
 }
