@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "model/state/Bezeichnungen.h"
 #include "model/state/Protokoll.h"
+#include "model/state/TextDatei.h"
 #include "support/QtHauptfenster.h"
 #include "support/QtModalSkript.h"
 #include "ui/shell/TFProtokoll.h"
@@ -81,4 +83,26 @@ TEST(Protokollansicht, NewestFirstFilteredAsTypedAndPrintedAsShown) {
   });
   QTest::mouseClick(s.ButtProtokoll, Qt::LeftButton);
   EXPECT_TRUE(skript.Fertig());
+}
+
+// A journal line that cannot be written is shown in the header until a line
+// is written again; the change itself went through.
+TEST(Protokollansicht, TheHeaderShowsAJournalThatCannotBeWritten) {
+  THauptfensterUmgebung u;
+  TFComp& f = u.Starten();
+  QLabel* stoerung = Kind<QLabel>(f, "LabProtokollStoerung");
+  ASSERT_NE(stoerung, nullptr);
+  EXPECT_FALSE(stoerung->isVisible());
+  DateiStoerungSetzen([](TDateiSchritt, const std::filesystem::path& pfad) {
+    return pfad.filename() == ProtokollDateiName ? std::make_error_code(std::errc::no_space_on_device)
+                                                 : std::error_code();
+  });
+  const bool gespeichert = WettTextSetzen(u.Z(), "Name3", "Florett");
+  DateiStoerungSetzen({});
+  ASSERT_TRUE(gespeichert);
+  EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Name3=Florett"), std::string::npos);
+  EXPECT_TRUE(stoerung->isVisible());
+  EXPECT_TRUE(stoerung->text().startsWith("Protokoll nicht geschrieben: ")) << stoerung->text().toStdString();
+  ASSERT_TRUE(WettTextSetzen(u.Z(), "Name3", "Degen"));
+  EXPECT_FALSE(stoerung->isVisible());
 }
