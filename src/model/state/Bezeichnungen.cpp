@@ -16,8 +16,5 @@ bool TurnierKopfSetzen(TZustand& z, const std::string& key, const std::string& w
 bool WettTextSetzen(TZustand& z, const std::string& key, const std::string& wert) {
   const TKeyValueListe vorher = z.WettListe;
   z.WettListe.Schreiben(key, wert);
-  const bool gespeichert = z.WettbewerbSpeichern();
-  if (std::string aenderung = ListenAenderung(vorher, z.WettListe); gespeichert && !aenderung.empty())
-    Protokollieren(z, "Bezeichnung ge\xe4ndert: " + aenderung);
-  return gespeichert;
+  return WettbewerbSpeichernProtokolliert(z, vorher, "Bezeichnung ge\xe4ndert");
 }

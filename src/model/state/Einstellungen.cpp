@@ -135,6 +135,5 @@ void TEinstellungen::SaveEingaben(TZustand& z) {
     if (Platz3) w.Schreiben("Platz3", "1");
   }
   EingabenOffen = false;
-  if (std::string aenderung = ListenAenderung(vorher, w); z.WettbewerbSpeichern() && !aenderung.empty())
-    Protokollieren(z, "Einstellungen ge\xe4ndert: " + aenderung);
+  WettbewerbSpeichernProtokolliert(z, vorher, "Einstellungen ge\xe4ndert");
 }

@@ -32,6 +32,13 @@ void Protokollieren(TZustand& z, std::string_view text) { ProtokollierenIn(z, z.
 
 void TurnierProtokollieren(TZustand& z, std::string_view text) { ProtokollierenIn(z, z.TurnierPfad(), text); }
 
+bool WettbewerbSpeichernProtokolliert(TZustand& z, const TKeyValueListe& vorher, std::string_view was) {
+  if (!z.WettbewerbSpeichern()) return false;
+  if (std::string aenderung = ListenAenderung(vorher, z.WettListe); !aenderung.empty())
+    Protokollieren(z, std::string(was) + ": " + aenderung);
+  return true;
+}
+
 std::string TeilnKurz(const TTeiln& t) { return t.Vorname.empty() ? t.Name : t.Name + ", " + t.Vorname; }
 
 std::string RundeText(int k) { return "Runde " + std::to_string(k) + ": "; }

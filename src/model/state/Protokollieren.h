@@ -20,6 +20,10 @@ void TurnierProtokollieren(TZustand& z, std::string_view text);
 // Into the journal in a competition folder that need not be the open one.
 void ProtokollierenIn(TZustand& z, const std::filesystem::path& ordner, std::string_view text);
 
+// Stores "Wettbewerb.txt" and, when it was written, journals the keys that
+// differ from vorher as "was: changes". False when it was not written.
+bool WettbewerbSpeichernProtokolliert(TZustand& z, const TKeyValueListe& vorher, std::string_view was);
+
 // The shapes the lines share.
 // "Meyer, Anna"
 std::string TeilnKurz(const TTeiln& t);
