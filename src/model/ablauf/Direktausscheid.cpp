@@ -11,7 +11,7 @@ namespace {
 
 TSchritt StufeSetzen(TZustand& z, int32_t stufe) {
   if (!StatusSpeichern(z, {stufe, z.Stand, z.Phase})) return Gescheitert(StandUnveraendert);
-  Protokollieren(z, "Weiter zu: " + StufeName(z, stufe));
+  Protokollieren(z, "Wechsel zu: " + StufeName(z, stufe));
   return {};
 }
 
@@ -44,9 +44,12 @@ TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
   std::unordered_map<std::string, int32_t> plaetze;
   for (const auto& t : z.TeilnListe) plaetze.emplace(t->ID, t->EndPlatz);
   baum.ErgebnisUebernehmen(c, sicht);
-  if (!baum.DASpeichern()) return Gescheitert("Die Ergebnisse sind nicht gespeichert.");
+  // Journaled whether or not the file was written: the results stand in memory
+  // and go to the file with the next write.
+  const bool gespeichert = baum.DASpeichern();
   Protokollieren(z, BestaetigtText("Tableau " + std::string(1, baum.Tableau(c).Buchstabe) + ": ", aenderungen));
   if (std::string text = Platzaenderungen(z, plaetze); !text.empty()) Protokollieren(z, text);
+  if (!gespeichert) return Gescheitert("Die Ergebnisse sind nicht gespeichert.");
   return {};
 }
 

@@ -27,8 +27,11 @@ TSchritt PoolBestaetigen(TZustand& z, const TBlatt& blatt, int k) {
                          GefechtAenderung(z, blatt.Schluessel(i), blatt.Schluessel(j), neu1, neu2, alt1, alt2));
     }
   for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + blatt.Auswertung(i);
+  // Journaled whether or not the file was written: the results stand in memory
+  // and go to the file with the next write.
+  TSchritt schritt = PoolsGeaendert(z);
   Protokollieren(z, BestaetigtText(RundeText(k), aenderungen));
-  return PoolsGeaendert(z);
+  return schritt;
 }
 
 TSchritt PhaseWechseln(TZustand& z, TPhase phase) {

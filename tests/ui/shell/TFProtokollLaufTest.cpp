@@ -32,7 +32,7 @@ const std::vector<std::pair<std::string, std::regex>> Arten_ = {
     {"DA", std::regex("^DA erstellt: 32er-Tableau, 32 Fechter gesetzt$")},
     {"Tableau", std::regex("^Tableau [A-K]: ")},
     {"Pl\xe4tze", std::regex("^Pl\xe4tze: ")},
-    {"Finale", std::regex("^Weiter zu: Finale$")},
+    {"Finale", std::regex("^Wechsel zu: Finale$")},
 };
 
 // The kinds in order, a run of the same kind as one; "?" for a line of no known kind.
