@@ -24,8 +24,9 @@ struct TOffenesTurnier {
     z.TableausLaden(1);
   }
   // What confirming a pool's results does (pool entry, OK): the first bout of
-  // pool k turns round, the entries are evaluated again, the pass is ranked
-  // and stored, the status last. Every call changes the results.
+  // pool k turns round, the entries are evaluated again and the change is
+  // journaled, the pass is ranked and stored, the status last. Every call
+  // changes the results.
   void ErgebnisBestaetigen(int k) {
     TTableau& pool = z.TableauListe[size_t(k)];
     TBlatt blatt;
@@ -33,8 +34,7 @@ struct TOffenesTurnier {
     std::string a = blatt.Zelle(1, 2), b = blatt.Zelle(2, 1);
     blatt.ZelleSetzen(1, 2, b);
     blatt.ZelleSetzen(2, 1, a);
-    for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + blatt.Auswertung(i);
-    if (!PoolsGeaendert(z)) std::abort();
+    if (!PoolBestaetigen(z, blatt, k + 1)) std::abort();
   }
   ~TOffenesTurnier() {
     std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/state/Protokoll.h"
 #include "model/state/Sicherungen.h"
 #include "model/state/TextDatei.h"
 
@@ -14,6 +15,8 @@ void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt) {
   auto rest = std::make_shared<int>(n);
   DateiStoerungSetzen(
       [rest, fehler, ersetzt](TDateiSchritt schritt, const std::filesystem::path& pfad) -> std::error_code {
+        // Backups and journal lines are written beside the writes counted here.
+        if (pfad.filename() == ProtokollDateiName) return {};
         for (const auto& teil : pfad)
           if (teil == SicherungOrdnerName) return {};
         if (schritt == TDateiSchritt::Anlegen && *rest > 0) --*rest;

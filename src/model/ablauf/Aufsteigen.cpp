@@ -6,6 +6,7 @@
 #include "model/ablauf/Schritt.h"
 #include "model/elimination/DABaum.h"
 #include "model/state/Bediener.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
 TAufstieg Aufsteigen(TZustand& z, TDABaum& baum, const std::function<bool(int b)>& setzen) {
@@ -20,6 +21,7 @@ TAufstieg Aufsteigen(TZustand& z, TDABaum& baum, const std::function<bool(int b)
   } else if (z.WettPara.DAGroesse == 0) {
     // Reachable only when the settings changed meanwhile: the ranking stays the final one.
     z.Bediener.Meldung("Der Wettkampf ist mit dieser Runde beendet!");
+    Protokollieren(z, "Wettkampf mit dem " + StufeName(z, z.Stufe) + " beendet");
     return TAufstieg::Beendet;
   } else {
     b = std::min(b, z.WettPara.DAGroesse);
@@ -33,7 +35,7 @@ TAufstieg Aufsteigen(TZustand& z, TDABaum& baum, const std::function<bool(int b)
     return TAufstieg::Fehler;
   };
   const int32_t naechste = z.Stufe + 1;
-  if (TSchritt sicherung = VorSchrittSichern(z, "Aufsteigen " + StufenName(z, naechste)); !sicherung) {
+  if (TSchritt sicherung = VorSchrittSichern(z, "Aufsteigen " + StufeName(z, naechste)); !sicherung) {
     z.Bediener.Meldung(sicherung.Meldung);
     z.TableausLaden(z.Stufe);
     return TAufstieg::Fehler;
@@ -45,5 +47,12 @@ TAufstieg Aufsteigen(TZustand& z, TDABaum& baum, const std::function<bool(int b)
     return gescheitert();
   z.DurchgangBestimmen();
   z.DurchPara.AnzStarter = b;
+  Protokollieren(z, "Aufgestiegen in den " + StufeName(z, naechste) + ": " +
+                        std::to_string(b) + " Fechter");
+  if (zumDA)
+    Protokollieren(z, "DA erstellt: " + std::to_string(z.WettPara.DAGroesse) + "er-Tableau, " + std::to_string(b) +
+                          " Fechter gesetzt");
+  else
+    GesetztProtokollieren(z, naechste);
   return TAufstieg::Aufgestiegen;
 }

@@ -1,14 +1,33 @@
 #include "model/ablauf/Direktausscheid.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "model/elimination/DAGefecht.h"
+#include "model/state/Ansi.h"
 #include "model/state/Bediener.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
 namespace {
 
 TSchritt StufeSetzen(TZustand& z, int32_t stufe) {
   if (!StatusSpeichern(z, {stufe, z.Stand, z.Phase})) return Gescheitert(StandUnveraendert);
+  Protokollieren(z, "Wechsel zu: " + StufeName(z, stufe));
   return {};
+}
+
+// "Plätze: 1. Meyer, Anna; 2. Schulz" for every participant whose place differs from before.
+std::string Platzaenderungen(const TZustand& z, const std::unordered_map<std::string, int32_t>& vorher) {
+  std::vector<const TTeiln*> neu;
+  for (const auto& t : z.TeilnListe)
+    if (auto it = vorher.find(t->ID); it != vorher.end() && it->second != t->EndPlatz) neu.push_back(t.get());
+  std::stable_sort(neu.begin(), neu.end(), [](const TTeiln* a, const TTeiln* b) { return a->EndPlatz < b->EndPlatz; });
+  std::string text;
+  for (const TTeiln* t : neu)
+    AenderungAnhaengen(text, (t->EndPlatz > 0 ? std::to_string(t->EndPlatz) + ". " : std::string("ohne Platz: ")) +
+                                 TeilnKurz(*t));
+  return text.empty() ? text : "Pl\xe4tze: " + text;
 }
 
 }  // namespace
@@ -25,14 +44,31 @@ std::string VerlustText(const std::vector<TDAVerlust>& verluste) {
 
 TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
                               const std::vector<TDABestaetigung>& gefechte) {
+  std::string aenderungen;
   std::vector<std::pair<int, std::string>> zeilen;
-  for (const TDABestaetigung& g : gefechte)
+  for (const TDABestaetigung& g : gefechte) {
+    const TDAGefecht alt = DAGefechtLesen(z.DAListe.Lesen(std::to_string(g.Nummer)));
+    if (alt.Ergebnis1 != g.Ergebnis1 || alt.Ergebnis2 != g.Ergebnis2)
+      AenderungAnhaengen(aenderungen, GefechtAenderung(z, g.Fechter1, g.Fechter2, g.Ergebnis1, g.Ergebnis2,
+                                                       alt.Ergebnis1, alt.Ergebnis2));
     zeilen.emplace_back(g.Nummer, DAWertErgebnis(g.Fechter1, g.Fechter2, g.Ergebnis1, g.Ergebnis2));
-  const bool uebernommen = baum.ErgebnisseEintragen(c, sicht, zeilen, [&z](const std::vector<TDAVerlust>& verluste) {
-    return z.Bediener.Bejaht(VerlustText(verluste), TBediener::Art::Loeschen, TBediener::Knoepfe::OkAbbruch);
-  });
+  }
+  std::unordered_map<std::string, int32_t> plaetze;
+  for (const auto& t : z.TeilnListe) plaetze.emplace(t->ID, t->EndPlatz);
+  std::string geloescht;
+  const bool uebernommen =
+      baum.ErgebnisseEintragen(c, sicht, zeilen, [&z, &geloescht](const std::vector<TDAVerlust>& verluste) {
+        geloescht = VerlustText(verluste);
+        return z.Bediener.Bejaht(geloescht, TBediener::Art::Loeschen, TBediener::Knoepfe::OkAbbruch);
+      });
   if (!uebernommen) return {false, {}};
-  if (!baum.DASpeichern()) return Gescheitert("Die Ergebnisse sind nicht gespeichert.");
+  // Journaled whether or not the file was written: the results stand in memory
+  // and go to the file with the next write.
+  const bool gespeichert = baum.DASpeichern();
+  Protokollieren(z, BestaetigtText("Tableau " + std::string(1, baum.Tableau(c).Buchstabe) + ": ", aenderungen));
+  if (!geloescht.empty()) Protokollieren(z, Utf8NachAnsi(geloescht).value_or(geloescht));
+  if (std::string text = Platzaenderungen(z, plaetze); !text.empty()) Protokollieren(z, text);
+  if (!gespeichert) return Gescheitert("Die Ergebnisse sind nicht gespeichert.");
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include "model/ablauf/Rueckgaengig.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
 TSchritt PoolsGeaendert(TZustand& z) {
@@ -13,6 +14,27 @@ TSchritt PoolsGeaendert(TZustand& z) {
   return {};
 }
 
+TSchritt PoolBestaetigen(TZustand& z, const TBlatt& blatt, int k) {
+  TTableau& pool = z.TableauListe[size_t(k - 1)];
+  TBlatt vorher;
+  vorher.LadeBlatt(pool);
+  std::string aenderungen;
+  for (int i = 1; i <= blatt.n(); ++i)
+    for (int j = i + 1; j <= blatt.n(); ++j) {
+      const std::string &neu1 = blatt.Zelle(i, j), &neu2 = blatt.Zelle(j, i);
+      const std::string &alt1 = vorher.Zelle(i, j), &alt2 = vorher.Zelle(j, i);
+      if (neu1 == alt1 && neu2 == alt2) continue;
+      AenderungAnhaengen(aenderungen,
+                         GefechtAenderung(z, blatt.Schluessel(i), blatt.Schluessel(j), neu1, neu2, alt1, alt2));
+    }
+  for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + blatt.Auswertung(i);
+  // Journaled whether or not the file was written: the results stand in memory
+  // and go to the file with the next write.
+  TSchritt schritt = PoolsGeaendert(z);
+  Protokollieren(z, BestaetigtText(RundeText(k), aenderungen));
+  return schritt;
+}
+
 TSchritt PhaseWechseln(TZustand& z, TPhase phase) {
   if (!StatusSpeichern(z, {z.Stufe, z.Stand, phase})) return Gescheitert(StandUnveraendert);
   return {};
@@ -20,7 +42,7 @@ TSchritt PhaseWechseln(TZustand& z, TPhase phase) {
 
 TSchritt RanglisteFinalisieren(TZustand& z) {
   if (z.Stand != TStand::FristAbgelaufen || FindeKonflikte(z) != -1) return {false, {}};
-  if (TSchritt sicherung = VorSchrittSichern(z, "endgültige Rangliste " + StufenName(z, z.Stufe), true); !sicherung)
+  if (TSchritt sicherung = VorSchrittSichern(z, "endgültige Rangliste " + StufeName(z, z.Stufe), true); !sicherung)
     return sicherung;
   for (const TAufAb& zeile : z.AufAbListe)
     if (TTeiln* t = z.SucheTeiln(zeile.ID)) {
@@ -30,5 +52,8 @@ TSchritt RanglisteFinalisieren(TZustand& z) {
   if (!z.TeilnehmerSpeichern())
     return Gescheitert("Die Rangliste ist nicht endgültig: die Plätze sind nicht gespeichert.");
   if (!StatusSpeichern(z, {z.Stufe, TStand::Endgueltig, z.Phase})) return Gescheitert(StandUnveraendert);
+  const bool endstand = z.Stufe >= z.WettPara.ARunden && z.WettPara.DAGroesse == 0;
+  Protokollieren(z, "Rangliste " + StufeName(z, z.Stufe) + " endg\xfcltig: " + std::to_string(z.AufAbListe.size()) +
+                        (endstand ? " Endpl\xe4tze" : " Pl\xe4tze"));
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include "model/ablauf/Schritt.h"
 
+class TBlatt;
 class TZustand;
 
 // Stage steps of a pool pass.
@@ -11,6 +12,11 @@ class TZustand;
 // the status becomes "not complete", or "complete" when every pool is
 // evaluated. Nothing of the status moves when the pool file was not written.
 TSchritt PoolsGeaendert(TZustand& z);
+
+// OK of the result sheet of pool k: its entries take the evaluation of the
+// sheet, the bouts whose result changed are journaled with what they were,
+// then as PoolsGeaendert.
+TSchritt PoolBestaetigen(TZustand& z, const TBlatt& blatt, int k);
 
 // Between the pools and the ranking of a pass (or the bracket and the DA
 // seeding list): only the view changes.

@@ -69,6 +69,7 @@ TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::functio
     return TStartErgebnis::Abgelehnt;
   }
   if (!z.WettbewerbSpeichern()) return TStartErgebnis::Abgelehnt;
+  GesetztProtokollieren(z, 1);
   nav.Anfordern(NavNeu);
   return TStartErgebnis::Gesetzt;
 }

@@ -4,6 +4,7 @@
 
 #include "model/pools/Frist.h"
 #include "model/state/Ansi.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -13,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int MaxFristMinuten = 15;
+constexpr std::string_view FristAbgelaufenText = "Einspruchsfrist abgelaufen";
 
 }  // namespace
 
@@ -24,12 +26,14 @@ TSchritt FristStarten(TZustand& z, int minuten, TZeitpunkt jetzt) {
   if (!StatusSpeichern(z, {z.Stufe, TStand::FristLaeuft, z.Phase}, std::chrono::floor<std::chrono::seconds>(ende)))
     return Gescheitert("Die Einspruchsfrist ist nicht gestartet. " + std::string(StandUnveraendert));
   z.TurnPara.Frist[size_t(z.WettNr)] = ticks;
+  Protokollieren(z, "Einspruchsfrist gestartet: " + std::to_string(minuten) + " Minuten");
   return {};
 }
 
 TSchritt FristAbgelaufen(TZustand& z, bool zuDenTableaus) {
   TStatus neu{z.Stufe, TStand::FristAbgelaufen, zuDenTableaus ? TPhase::Tableaus : z.Phase};
   if (!StatusSpeichern(z, neu)) return Gescheitert(StandUnveraendert);
+  Protokollieren(z, FristAbgelaufenText);
   return {};
 }
 
@@ -51,7 +55,7 @@ void FristAbgelaufenSpeichern(TZustand& z, int n) {
   status.Stand = TStand::FristAbgelaufen;
   liste.Schreiben("Status", std::to_string(StatusZahl(status)));
   liste.Schreiben(FristEndeKey, "");
-  z.Ablage.Schreiben(datei, liste.Zeilen);
+  if (z.Ablage.Schreiben(datei, liste.Zeilen)) ProtokollierenIn(z, datei.parent_path(), FristAbgelaufenText);
 }
 
 TFristNachStart FristWiederaufnehmen(TZustand& z, int n, TZeitpunkt jetzt) {

@@ -8,6 +8,7 @@
 #include "model/state/Bediener.h"
 #include "model/state/KeyValueListe.h"
 #include "model/state/Protokoll.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -31,11 +32,6 @@ TSchritt VorSchrittSichern(TZustand& z, const std::string& schritt, bool selbstt
     return Gescheitert("Die Sicherung " + s.Schritt + " kann nicht geschrieben werden:\n" + FehlerText(ec) +
                        "\nDer Schritt wird nicht ausgeführt; der Wettbewerb bleibt im bisherigen Stand.");
   return {};
-}
-
-std::string StufenName(const TZustand& z, int32_t stufe) {
-  if (stufe <= z.WettPara.ARunden) return std::to_string(stufe) + ". Durchgang";
-  return stufe == z.WettPara.ARunden + 1 ? "Direktausscheid" : "Finale";
 }
 
 std::string SicherungStand(const TSicherung& sicherung) {
@@ -93,7 +89,7 @@ TSchritt SicherungWiederherstellen(TZustand& z, const TSicherung& sicherung) {
   const std::error_code fehler = SicherungZurueckspielen(z.Ablage, ordner, sicherung);
   const std::string eintrag = Beschreibung(sicherung) + (fehler ? " nur teilweise" : "") +
                               " wiederhergestellt; der Stand davor ist " + Nummer(davor);
-  ProtokollEintragen(ordner, Utf8NachAnsi(eintrag).value_or(eintrag));
+  ProtokollierenIn(z, ordner, Utf8NachAnsi(eintrag).value_or(eintrag));
   // Whatever stands now is what the competition is opened with; a counter of
   // a deadline belongs to the state that was replaced.
   z.TurnPara.Frist[size_t(z.WettNr)] = 0;

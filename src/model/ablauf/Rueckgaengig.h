@@ -18,9 +18,6 @@ class TZustand;
 // program takes by itself when its stage is shown.
 TSchritt VorSchrittSichern(TZustand& z, const std::string& schritt, bool selbsttaetig = false);
 
-// "2. Durchgang", "Direktausscheid" or "Finale": stage s of the open competition.
-std::string StufenName(const TZustand& z, int32_t stufe);
-
 // The stage the competition had when the backup was made, "1. Durchgang, Rangliste".
 std::string SicherungStand(const TSicherung& sicherung);
 

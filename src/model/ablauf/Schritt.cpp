@@ -1,5 +1,6 @@
 #include "model/ablauf/Schritt.h"
 
+#include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
 TSchritt Gescheitert(std::string meldung) { return {false, std::move(meldung)}; }
@@ -23,4 +24,16 @@ bool StatusSpeichern(TZustand& z, const TStatus& neu, std::optional<TZeitpunkt> 
   }
   z.StatusLesen();
   return gespeichert;
+}
+
+std::string StufeName(const TZustand& z, int32_t stufe) {
+  if (stufe <= z.WettPara.ARunden) return std::to_string(stufe) + ". Durchgang";
+  return stufe == z.WettPara.ARunden + 1 ? "Direktausscheid" : "Finale";
+}
+
+void GesetztProtokollieren(TZustand& z, int32_t stufe) {
+  size_t fechter = 0;
+  for (const TTableau& pool : z.TableauListe) fechter += pool.size();
+  Protokollieren(z, StufeName(z, stufe) + " gesetzt: " + std::to_string(fechter) + " Fechter in " +
+                        std::to_string(z.TableauListe.size()) + " Runden");
 }

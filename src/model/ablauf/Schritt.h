@@ -27,3 +27,9 @@ bool StatusSpeichern(TZustand& z, const TStatus& neu, std::optional<TZeitpunkt> 
 
 // The message of a step whose status could not be stored.
 inline constexpr const char* StandUnveraendert = "Der Wettbewerb bleibt im bisherigen Stand.";
+
+// "2. Durchgang", "Direktausscheid", "Finale" for a stage of the competition.
+std::string StufeName(const TZustand& z, int32_t stufe);
+
+// Journals the pools of pass `stufe` as they were just stored by a seeding.
+void GesetztProtokollieren(TZustand& z, int32_t stufe);

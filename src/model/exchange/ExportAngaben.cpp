@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "model/state/KeyValueListe.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -31,10 +32,11 @@ TExportAngaben ExportAngabenLesen(const TKeyValueListe& wettListe) {
 }
 
 bool ExportAngabenSpeichern(TZustand& z, const TExportAngaben& angaben) {
+  const TKeyValueListe vorher = z.WettListe;
   z.WettListe.Schreiben("Geschlecht", angaben.Geschlecht);
   z.WettListe.Schreiben("Kategorie", angaben.Kategorie);
   z.WettListe.Schreiben("Datum", angaben.Datum);
-  return z.WettbewerbSpeichern();
+  return WettbewerbSpeichernProtokolliert(z, vorher, "Angaben f\xfcr den Export ge\xe4ndert");
 }
 
 std::string ExportAngabenFehler(const TExportAngaben& a) {

@@ -8,6 +8,7 @@
 #include "model/participants/Namen.h"
 #include "model/participants/Teilnehmerliste.h"
 #include "model/state/Ansi.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -119,7 +120,10 @@ bool KatalogErgaenzen(TZustand& z, TKeyValueListe& katalog, const std::string& d
   if (texte.empty()) return true;
   std::vector<std::string> vorher = katalog.Zeilen;
   for (const auto& text : texte) katalog.Schreiben(NeuerKatalogSchluessel(katalog), text);
-  if (z.KatalogSpeichern(dateiBasis)) return true;
+  if (z.KatalogSpeichern(dateiBasis)) {
+    for (const auto& text : texte) KatalogEintragProtokollieren(z, dateiBasis, text);
+    return true;
+  }
   katalog.Zeilen = std::move(vorher);
   return false;
 }
@@ -190,5 +194,8 @@ std::string ImportAusfuehren(TZustand& z, const TImportPlan& plan) {
     z.AktTeiln = nullptr;
     return "Die Teilnehmerdaten konnten nicht gespeichert werden; es wurde nichts importiert.";
   }
+  Protokollieren(z, "Import: " + std::to_string(plan.Neu.size()) + " Teilnehmer angemeldet, " +
+                        std::to_string(plan.Doppelt.size()) + " schon gemeldete \xfc" "bersprungen, " +
+                        std::to_string(plan.Abgelehnt.size()) + " Zeilen abgelehnt");
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include "model/participants/Namen.h"
 #include "model/state/KeyValueListe.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 
 namespace {
@@ -46,4 +47,9 @@ std::string NeuerKatalogSchluessel(const TKeyValueListe& katalog) {
   size_t n = 1;
   while (belegt[n]) ++n;
   return std::to_string(n);
+}
+
+void KatalogEintragProtokollieren(TZustand& z, const std::string& dateiBasis, const std::string& text) {
+  TurnierProtokollieren(z, (dateiBasis == "Nationen" ? "Nation" : "Verein") +
+                               std::string(" in den Katalog aufgenommen: ") + text);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 class TKeyValueListe;
+class TZustand;
 
 // The nation and club catalogues: key = short decimal code used in the
 // participant file, value = text whose part before the first "," is shown.
@@ -17,3 +18,5 @@ std::vector<std::string> KatalogTexte(const TKeyValueListe& katalog);
 std::string KatalogSchluessel(const TKeyValueListe& katalog, std::string_view text);
 // The smallest positive number whose decimal text is not yet a key.
 std::string NeuerKatalogSchluessel(const TKeyValueListe& katalog);
+// A new entry of the catalogue file dateiBasis ("Nationen", "Vereine") into the tournament's journal.
+void KatalogEintragProtokollieren(TZustand& z, const std::string& dateiBasis, const std::string& text);

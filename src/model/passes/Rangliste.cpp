@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/pools/PoolEintrag.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -76,7 +77,17 @@ std::optional<TLosGruppe> LosGruppe(const TZustand& z) {
 }
 
 void LosPlatzVergeben(TZustand& z, const TLosGruppe& gruppe, int offen, int j) {
-  z.AufAbListe[size_t(gruppe.Position + j)].Platz = gruppe.Platz + offen - 1;
+  TAufAb& gezogen = z.AufAbListe[size_t(gruppe.Position + j)];
+  gezogen.Platz = gruppe.Platz + offen - 1;
+  auto protokollieren = [&](const TAufAb& zeile) {
+    const TTeiln* t = z.FindeTeiln(zeile.ID);
+    Protokollieren(z, "Losentscheid um Platz " + std::to_string(gruppe.Platz) + " bis " +
+                          std::to_string(gruppe.Platz + gruppe.Anzahl - 1) + ": " + std::to_string(zeile.Platz) +
+                          ". Platz an " + (t ? TeilnKurz(*t) : zeile.ID));
+  };
+  protokollieren(gezogen);
+  // With two left the draw settles both: the other keeps the best place.
+  if (offen == 2) protokollieren(z.AufAbListe[size_t(gruppe.Position + (1 - j))]);
   NachPlatzSortieren(z);
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/pools/Blatt.h"
 #include "model/pools/PoolEintrag.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
 namespace {
@@ -20,16 +21,28 @@ std::vector<bool> AusgewerteteEintraege(const TTableau& pool) {
   return ausgewertet;
 }
 
-}  // namespace
+std::string StarterName(const TZustand& z, const std::string& id) {
+  const TTeiln* t = z.FindeTeiln(id);
+  return t ? TeilnKurz(*t) : id;
+}
 
-void StarterAusTableau(TZustand& z, TBlatt& blatt, int k, int p) {
+void Entfernen(TZustand& z, TBlatt& blatt, int k, int p) {
   TTableau& pool = z.TableauListe[size_t(k - 1)];
-  if (p < 1 || size_t(p) > pool.size()) return;
   std::vector<bool> ausgewertet = AusgewerteteEintraege(pool);
   blatt.StarterEntfernen(p);
   pool.erase(pool.begin() + (p - 1));
   ausgewertet.erase(ausgewertet.begin() + (p - 1));
   NeuBewerten(pool, blatt, ausgewertet);
+}
+
+}  // namespace
+
+void StarterAusTableau(TZustand& z, TBlatt& blatt, int k, int p) {
+  TTableau& pool = z.TableauListe[size_t(k - 1)];
+  if (p < 1 || size_t(p) > pool.size()) return;
+  const std::string id = PoolEintragLesen(pool[size_t(p - 1)]).ID;
+  Entfernen(z, blatt, k, p);
+  Protokollieren(z, RundeText(k) + "Starter gel\xf6scht: " + StarterName(z, id));
 }
 
 void StarterVerschieben(TZustand& z, TBlatt& blatt, int k, int p, int richtung) {
@@ -41,6 +54,8 @@ void StarterVerschieben(TZustand& z, TBlatt& blatt, int k, int p, int richtung) 
   std::swap(pool[size_t(p - 1)], pool[size_t(q - 1)]);
   std::vector<bool>::swap(ausgewertet[size_t(p - 1)], ausgewertet[size_t(q - 1)]);
   NeuBewerten(pool, blatt, ausgewertet);
+  Protokollieren(z, RundeText(k) + StarterName(z, blatt.Schluessel(q)) + " von Position " + std::to_string(p) +
+                        " auf " + std::to_string(q));
 }
 
 bool StarterUmsetzen(TZustand& z, TBlatt& blatt, int k, int p, int ziel) {
@@ -50,7 +65,8 @@ bool StarterUmsetzen(TZustand& z, TBlatt& blatt, int k, int p, int ziel) {
   TTableau& pool = z.TableauListe[size_t(k - 1)];
   if (p < 1 || size_t(p) > pool.size()) return false;
   std::string id = PoolEintragLesen(pool[size_t(p - 1)]).ID;
-  StarterAusTableau(z, blatt, k, p);
+  Entfernen(z, blatt, k, p);
   z.TableauListe[size_t(ziel - 1)].push_back(id + "=");
+  Protokollieren(z, RundeText(k) + StarterName(z, id) + " umgesetzt in Runde " + std::to_string(ziel));
   return true;
 }

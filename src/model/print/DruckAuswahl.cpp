@@ -3,6 +3,7 @@
 #include "model/print/DruckDA.h"
 #include "model/print/DruckListen.h"
 #include "model/print/DruckPools.h"
+#include "model/print/DruckProtokoll.h"
 #include "model/print/DruckRangliste.h"
 #include "model/print/DruckUrkunden.h"
 
@@ -36,6 +37,9 @@ TDruckDokument DokumentErstellen(const TZustand& z, const TDABaum* baum, const s
       return GefechtszettelDokument(z, baum, auftrag.Nummer, TZettelAuswahl::Alle);
     case TDokument::Finale:
       return FinalDokument(z, baum);
+    case TDokument::Protokoll:
+    case TDokument::Turnierprotokoll:
+      return ProtokollDokument(z, auftrag.Dokument == TDokument::Turnierprotokoll, auftrag.Filter);
     case TDokument::NachTitel:
       break;
   }

@@ -14,6 +14,8 @@ enum class TDokument {
   Finale,           // the final eight and places 1 to 8
   Ergebnisliste,    // every participant with a place
   Urkunden,         // one certificate per fencer placed 1 to 8
+  Protokoll,        // the competition's journal, newest first
+  Turnierprotokoll, // the tournament's journal
 };
 
 // What a print command asks for besides its title. Nummer is the pool
@@ -22,6 +24,7 @@ enum class TDokument {
 struct TDruckAuftrag {
   TDokument Dokument = TDokument::NachTitel;
   int Nummer = 0;
+  std::string Filter = {};  // of a journal: only its lines holding this text (Windows-1252)
 };
 
 // The print service every print command calls with its document title.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -107,6 +108,7 @@ void TEinstellungen::AufsteigerUebernehmen() {
 
 void TEinstellungen::SaveEingaben(TZustand& z) {
   TKeyValueListe& w = z.WettListe;
+  const TKeyValueListe vorher = w;
   // The keys other parts of the program own survive the rewrite of the settings.
   std::vector<std::pair<std::string, std::string>> behalten;
   for (const char* key : {"Tab", "Name3", "Geschlecht", "Kategorie", "Datum"}) behalten.emplace_back(key, w.Lesen(key));
@@ -133,5 +135,5 @@ void TEinstellungen::SaveEingaben(TZustand& z) {
     if (Platz3) w.Schreiben("Platz3", "1");
   }
   EingabenOffen = false;
-  z.WettbewerbSpeichern();
+  WettbewerbSpeichernProtokolliert(z, vorher, "Einstellungen ge\xe4ndert");
 }

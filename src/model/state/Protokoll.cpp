@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "model/state/TextDatei.h"
+#include "model/state/Texte.h"
 
 namespace fs = std::filesystem;
 
@@ -57,4 +58,13 @@ std::vector<TProtokollZeile> ProtokollLesen(const fs::path& ordner) {
     zeilen.push_back({std::string(zeile.substr(0, ZeitMuster.size())), std::string(zeile.substr(ZeitMuster.size() + 1))});
   }
   return zeilen;
+}
+
+std::vector<TProtokollZeile> ProtokollAuswahl(const std::vector<TProtokollZeile>& zeilen, std::string_view filter) {
+  const std::string gesucht = Grossbuchstaben(filter);
+  std::vector<TProtokollZeile> auswahl;
+  for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it)
+    if (gesucht.empty() || Grossbuchstaben(it->Zeit + ' ' + it->Text).find(gesucht) != std::string::npos)
+      auswahl.push_back(*it);
+  return auswahl;
 }

@@ -29,3 +29,7 @@ std::error_code ProtokollEintragen(const std::filesystem::path& ordner, std::str
 // The lines in the order they were written. A last line cut by a crash and
 // lines that are no journal lines are left out.
 std::vector<TProtokollZeile> ProtokollLesen(const std::filesystem::path& ordner);
+
+// What the journal shows: the lines whose time or text holds filter
+// (Windows-1252, letter case ignored), newest first.
+std::vector<TProtokollZeile> ProtokollAuswahl(const std::vector<TProtokollZeile>& zeilen, std::string_view filter);

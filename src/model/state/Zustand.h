@@ -48,6 +48,10 @@ class TZustand {
   TTeiln TeilnPuffer;
   TTeiln* AktTeiln = nullptr;
   bool ProgrammStart = true;
+  // Why the last journal line could not be written (UTF-8 for the operator);
+  // empty while the journal is written. Told to the program on every change.
+  std::string ProtokollStoerung;
+  std::function<void(const std::string& stoerung)> ProtokollGestoert;
 
   // Status
   int32_t StatusLesen();

@@ -219,8 +219,8 @@ void TFTeiln::ListBoxTeilnDblClick() {
   if (!t) return;
   Z.TeilnPuffer = *t;
   if (Anmelde->exec() != QDialog::Accepted) return;
-  // The list may not have changed during the dialog, but look the record up afresh.
-  if ((t = Z.SucheTeiln(Z.TeilnPuffer.ID))) *t = Z.TeilnPuffer;
+  // The list may have changed during the dialog: the record is looked up afresh.
+  TeilnehmerAendern(Z);
   Z.TeilnehmerSpeichern();
   ListBoxTeiln->viewport()->update();
   ListBoxTeiln->setFocus(Qt::OtherFocusReason);
@@ -239,9 +239,7 @@ void TFTeiln::MenuLoeClick() {
 }
 
 void TFTeiln::ListBoxTeilnClickCheck(QListWidgetItem* item) {
-  TTeiln* t = Z.SucheTeiln(NachAnsi(item->text()).value_or(std::string()));
-  if (!t) return;
-  t->Anwesend = item->checkState() == Qt::Checked ? 1 : 0;
+  if (!AnwesendSetzen(Z, NachAnsi(item->text()).value_or(std::string()), item->checkState() == Qt::Checked)) return;
   ungespeichert_ = !Z.TeilnehmerSpeichern();
 }
 

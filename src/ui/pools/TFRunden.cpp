@@ -207,14 +207,15 @@ void TFRunden::Eingeben() {
     ZeigeRunde(tableauNr_);
     return;
   }
-  TTableau& pool = Z.TableauListe[size_t(tableauNr_ - 1)];
-  for (int i = 1; i <= blatt_.n(); ++i) pool[size_t(i - 1)] = blatt_.Schluessel(i) + "=" + blatt_.Auswertung(i);
-  NeueFrist();
+  NeueFrist(PoolBestaetigen(Z, blatt_, tableauNr_));
 }
 
 void TFRunden::NeueFrist() {
   // The changed pools are ranked and stored before the operation returns.
-  TSchritt schritt = PoolsGeaendert(Z);
+  NeueFrist(PoolsGeaendert(Z));
+}
+
+void TFRunden::NeueFrist(const TSchritt& schritt) {
   if (schritt) {
     LabFrist->hide();
     LabFrist1->hide();

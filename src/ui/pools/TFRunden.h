@@ -10,6 +10,7 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 class QAction;
+struct TSchritt;
 class TDruckdienst;
 class TFMemo;
 
@@ -62,6 +63,7 @@ class TFRunden : public TFSicht {
   void CreateLB();
   void Eingeben();
   void NeueFrist();
+  void NeueFrist(const TSchritt& schritt);
   void KomplettZeigen();
   void FristStarten();
   void Takt();

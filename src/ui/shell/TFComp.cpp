@@ -19,6 +19,7 @@
 #include "model/aushang/AushangNetz.h"
 #include "model/elimination/DABaum.h"
 #include "model/pools/TableauPruefung.h"
+#include "model/state/Bezeichnungen.h"
 #include "model/state/Bediener.h"
 #include "ui/aushang/QtAushang.h"
 #include "ui/aushang/TFAushangEinstellung.h"
@@ -79,9 +80,14 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
     LabAushangStoerung->setVisible(!stoerung.isEmpty());
   });
   connect(SichtAllgemein->PanAushang, &TFAushangEinstellung::Geaendert, Aushang, &TQtAushang::NetzEinstellen);
+  // A journal line that could not be written stops nothing; the header says so until one is written again.
+  zustand_.ProtokollGestoert = [this](const std::string& stoerung) {
+    LabProtokollStoerung->setText(AusUtf8(stoerung));
+    LabProtokollStoerung->setVisible(!stoerung.empty());
+  };
 }
 
-TFComp::~TFComp() = default;
+TFComp::~TFComp() { zustand_.ProtokollGestoert = nullptr; }
 
 void TFComp::KopfAnlegen() {
   auto* kopf = new QWidget(this);
@@ -120,6 +126,10 @@ void TFComp::KopfAnlegen() {
   LabAushangStoerung->setStyleSheet("color: #ffb0b0;");
   LabAushangStoerung->setSizePolicy(ohneAdresse);
   LabAushangStoerung->hide();
+  LabProtokollStoerung = label("LabProtokollStoerung", 0, 10, true);
+  LabProtokollStoerung->setStyleSheet("color: #ffb0b0;");
+  LabProtokollStoerung->setSizePolicy(ohneAdresse);
+  LabProtokollStoerung->hide();
   LabWK = new TFKurzLabel(kopf);
   LabWK->setObjectName("LabWK");
   LabWK->setProperty("tag", 4);
@@ -483,17 +493,15 @@ void TFComp::KopfEditBeginnen(int tag) {
 
 void TFComp::KopfEditVerlassen(int tag, const QString& text) {
   QLabel* label = tag == 1 ? LabN1 : tag == 2 ? LabN2 : LabOrt;
-  std::string& wert = tag == 1 ? zustand_.TurnPara.Name1 : tag == 2 ? zustand_.TurnPara.Name2 : zustand_.TurnPara.Ort;
-  wert = NachAnsi(text).value_or(wert);
+  const std::string& wert = tag == 1 ? zustand_.TurnPara.Name1 : tag == 2 ? zustand_.TurnPara.Name2 : zustand_.TurnPara.Ort;
+  TurnierKopfSetzen(zustand_, tag == 1 ? "Name1" : tag == 2 ? "Name2" : "Ort", NachAnsi(text).value_or(wert));
   label->setText(AusAnsi(wert));
   label->show();
-  zustand_.TurnierSpeichern();
 }
 
 void TFComp::WettTextVerlassen(const char* key, const QString& text) {
   std::string wert = NachAnsi(text).value_or(zustand_.WettListe.Lesen(key));
-  zustand_.WettListe.Schreiben(key, wert);
-  zustand_.WettbewerbSpeichern();
+  WettTextSetzen(zustand_, key, wert);
   if (std::string(key) == "Name3")
     LabWK->setText(AusAnsi(wert));
   else

@@ -90,6 +90,7 @@ class TFComp : public QWidget, public TNavigation {
   TQtAushang* Aushang = nullptr;
   QLabel* LabAushang = nullptr;
   QLabel* LabAushangStoerung = nullptr;
+  QLabel* LabProtokollStoerung = nullptr;
 
   void KopfAnlegen();
   void ButtonsAnlegen();

@@ -24,6 +24,7 @@
 #include "ui/common/QtText.h"
 #include "ui/common/TFZahlFeld.h"
 #include "ui/exchange/TFExport.h"
+#include "ui/shell/TFProtokoll.h"
 
 namespace {
 
@@ -169,6 +170,10 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   ButtExport->setObjectName("ButtExport");
   seitenLayout->addWidget(ButtExport);
   Export = new TFExport(Z, this);
+  ButtProtokoll = new QPushButton("Protokoll…", seite);
+  ButtProtokoll->setObjectName("ButtProtokoll");
+  seitenLayout->addWidget(ButtProtokoll);
+  Protokoll = new TFProtokoll(Z, druck_, this);
   seitenLayout->addStretch(1);
 
   connect(RadioWaffe, &QButtonGroup::idClicked, this, [this](int id) { modell_.Waffe = id; });
@@ -191,14 +196,22 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   connect(ButtErg, &QPushButton::clicked, this,
           [this] { druck_.Drucken("Ergebnisliste", {TDokument::Ergebnisliste}); });
   connect(ButtUrk, &QPushButton::clicked, this, [this] { druck_.Drucken("x", {TDokument::Urkunden}); });
+  connect(ButtProtokoll, &QPushButton::clicked, this, [this] {
+    // Settings are journaled when they are stored.
+    EingabenZwischenspeichern();
+    Protokoll->Zeigen();
+  });
   connect(ButtExport, &QPushButton::clicked, this, [this] {
-    // The export reads the files: pending settings go there first and stay open for more edits.
-    if (modell_.EingabenOffen) {
-      SaveEingaben();
-      modell_.EingabenOffen = true;
-    }
+    // The export reads the files.
+    EingabenZwischenspeichern();
     Export->Ausfuehren();
   });
+}
+
+void TFWAllgemein::EingabenZwischenspeichern() {
+  if (!modell_.EingabenOffen) return;
+  SaveEingaben();
+  modell_.EingabenOffen = true;
 }
 
 void TFWAllgemein::Aktiviert() { modell_.EingabenOffen = false; }

@@ -13,6 +13,7 @@ class QSpinBox;
 class QTabBar;
 class TDruckdienst;
 class TFExport;
+class TFProtokoll;
 class TFAushangEinstellung;
 
 // The settings of the open competition (tab "Allgemein"). Inputs are stored
@@ -51,12 +52,16 @@ class TFWAllgemein : public TFSicht {
   QPushButton* ButtErg = nullptr;
   QPushButton* ButtExport = nullptr;
   TFExport* Export = nullptr;
+  QPushButton* ButtProtokoll = nullptr;
+  TFProtokoll* Protokoll = nullptr;
   TFAushangEinstellung* PanAushang = nullptr;
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  // Stores pending settings for a service that reads the files; they stay open for more edits.
+  void EingabenZwischenspeichern();
   void Anzeigen();
   void TabWechsel(int index);
   void Loeschen();

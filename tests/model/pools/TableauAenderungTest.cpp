@@ -3,6 +3,7 @@
 #include "model/pools/Blatt.h"
 #include "model/pools/PoolEintrag.h"
 #include "model/pools/TableauAenderung.h"
+#include "model/state/Protokoll.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
@@ -70,4 +71,25 @@ TEST_F(Aenderung, FreshEntriesStayFresh) {
   StarterVerschieben(z, blatt, 1, 3, -1);
   StarterAusTableau(z, blatt, 1, 1);
   EXPECT_EQ(z.TableauListe[0], (TTableau{"3=", "2="}));
+}
+
+// Each change of a pool's composition is one journal line of the competition
+// naming the starter; a move refused changes nothing and says nothing.
+TEST_F(Aenderung, EachChangeIsJournaledWithTheStarter) {
+  z.WettPara.Pfad = ordner.Pfad().string();
+  auto meyer = std::make_unique<TTeiln>();
+  meyer->ID = "2";
+  meyer->Name = "Meyer";
+  meyer->Vorname = "Jan";
+  z.TeilnListe.push_back(std::move(meyer));
+  Laden(Fuenf);
+  StarterVerschieben(z, blatt, 1, 2, +1);
+  ASSERT_TRUE(StarterUmsetzen(z, blatt, 1, 5, 2));
+  z.TableauListe[1] = TTableau(MaxPoolGroesse, "8=");
+  EXPECT_FALSE(StarterUmsetzen(z, blatt, 1, 1, 2));
+  StarterAusTableau(z, blatt, 1, 1);
+  std::vector<std::string> texte;
+  for (const auto& zeile : ProtokollLesen(ordner.Pfad())) texte.push_back(zeile.Text);
+  EXPECT_EQ(texte, (std::vector<std::string>{"Runde 1: Meyer, Jan von Position 2 auf 3",
+                                             "Runde 1: 5 umgesetzt in Runde 2", "Runde 1: Starter gel\xf6scht: 1"}));
 }

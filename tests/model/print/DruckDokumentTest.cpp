@@ -9,6 +9,7 @@
 #include "model/print/DruckPools.h"
 #include "model/print/DruckRangliste.h"
 #include "model/print/DruckUrkunden.h"
+#include "model/state/Protokoll.h"
 #include "support/DruckBeispiel.h"
 
 namespace {
@@ -340,3 +341,25 @@ TEST(DateinameAusTitel, LeavesOutWhatAFileNameCannotHold) {
 }
 
 }  // namespace
+
+// The journal prints as its dialog shows it: newest first, only the lines
+// holding the filter; the tournament's is a document of its own.
+TEST_F(DruckDokument, TheJournalPrintsNewestFirstAndFiltered) {
+  const auto zeit = std::chrono::system_clock::from_time_t(1'700'000'000);
+  ASSERT_FALSE(ProtokollEintragen(b.Z.WettbewerbPfad(), "Teilnehmer angemeldet: Meyer, Jan", zeit));
+  ASSERT_FALSE(ProtokollEintragen(b.Z.WettbewerbPfad(), "Teilnehmer angemeldet: M\xfcller, Eva", zeit));
+  ASSERT_FALSE(ProtokollEintragen(b.Z.WettbewerbPfad(), "Runde 1: Meyer\x96Schulz V5/D3 (vorher D4/V5)", zeit));
+  TDruckDokument d = DokumentErstellen(b.Z, nullptr, "Protokoll", {TDokument::Protokoll});
+  EXPECT_EQ(d.Titel, "Protokoll");
+  EXPECT_EQ(Bloecke(d), 3u);
+  InFolge(d.Text(), {"Zeit", "Änderung", "Runde 1: Meyer–Schulz V5/D3 (vorher D4/V5)", "Müller, Eva", "Meyer, Jan"});
+
+  d = DokumentErstellen(b.Z, nullptr, "Protokoll", {TDokument::Protokoll, 0, "MEYER"});
+  EXPECT_EQ(Bloecke(d), 3u);  // two lines and the note of the filter
+  EXPECT_EQ(d.Text().find("Müller"), std::string::npos);
+  EXPECT_NE(d.Text().find("Nur Zeilen mit „MEYER“"), std::string::npos);
+  EXPECT_EQ(DokumentErstellen(b.Z, nullptr, "Protokoll", {TDokument::Protokoll, 0, "fehlt"}).Hinweis,
+            "Keine Zeile des Protokolls enthält „fehlt“.");
+  d = DokumentErstellen(b.Z, nullptr, "Turnierprotokoll", {TDokument::Turnierprotokoll});
+  EXPECT_EQ(d.Hinweis, "Das Protokoll enthält noch keine Zeile.");
+}

@@ -61,3 +61,28 @@ TEST(Protokoll, AMissingOrForeignFileReadsAsNoLines) {
   EXPECT_EQ(zeilen[0].Zeit, "01.02.2026 10:00:00");
   EXPECT_EQ(zeilen[0].Text, "echt");
 }
+
+// What the journal view shows: newest first, only lines holding the filter in
+// their time or text, letter case aside, umlauts too.
+TEST(Protokoll, TheSelectionIsNewestFirstAndFiltersWithoutRegardToLetterCase) {
+  const std::vector<TProtokollZeile> zeilen = {{"01.02.2026 10:00:00", "Teilnehmer angemeldet: M\xfcller, Eva"},
+                                               {"01.02.2026 10:05:00", "Runde 1: Meyer\x96Schulz V5/D3 (vorher offen)"},
+                                               {"02.02.2026 09:00:00", "\xdc" "BERSICHT"}};
+  auto texte = [&](std::string_view filter) {
+    std::vector<std::string> t;
+    for (const auto& z : ProtokollAuswahl(zeilen, filter)) t.push_back(z.Text.substr(0, 5));
+    return t;
+  };
+  struct TFall {
+    std::string_view filter;
+    std::vector<std::string> erwartet;
+  } faelle[] = {
+      {"", {"\xdc" "BERS", "Runde", "Teiln"}},
+      {"M\xdcLLER", {"Teiln"}},
+      {"\xfc" "bersicht", {"\xdc" "BERS"}},
+      {"01.02.2026 10:05", {"Runde"}},
+      {"meyer\x96schulz", {"Runde"}},
+      {"fehlt", {}},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(texte(f.filter), f.erwartet) << f.filter;
+}

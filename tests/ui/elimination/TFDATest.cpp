@@ -236,10 +236,11 @@ TEST_F(DASicht, AByeCannotBeatAFencer) {
   TFDA& da = Aufsteigen();
   ASSERT_EQ(Texte(da.Spalte1->List).mid(0, 2), (QStringList{"101", "0"}));
   Klick(da.Spalte1->ListE, 0);
+  // The bye's bout stands decided (V10/D00): D00 first makes two D, then the bye wins.
   Tippen(da, 'D', 0);
   Tippen(da, 'V', 5);
   EXPECT_FALSE(da.PanEing->ButtOk->isEnabled());
-  EXPECT_EQ(u.Bediener.Pieps, 1);
+  EXPECT_EQ(u.Bediener.Pieps, 2);
   EXPECT_TRUE(da.Spalte1->Rot(1));
   EXPECT_EQ(da.LabFehler->text(), "Gefecht 1: ein Freilos kann nicht gegen einen Fechter gewinnen");
   // The other way round the bout is done.
