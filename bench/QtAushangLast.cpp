@@ -1,6 +1,7 @@
 // The built-in server under load: the largest tournament is published and
 // served on 127.0.0.1 while a result is confirmed every 100 ms on the main
-// thread, as the office would. Prints the longest confirmation at the end.
+// thread, as the office would. Prints at the end how long the confirmations
+// took: median, 99th percentile, longest, and how many took over 16 ms.
 // Usage: tirelo_aushang_last PORT SEKUNDEN (bench/aushang-last.sh runs it).
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "OffenesTurnier.h"
 #include "ui/aushang/QtAushang.h"
@@ -29,19 +31,21 @@ int main(int argc, char** argv) {
   std::printf("bereit %s\n", aushang.Adresse().toUtf8().constData());
   std::fflush(stdout);
 
-  int anzahl = 0;
-  double laengste = 0;
+  std::vector<double> dauern;
   QTimer takt;
   QObject::connect(&takt, &QTimer::timeout, [&] {
     QElapsedTimer uhr;
     uhr.start();
-    t.ErgebnisBestaetigen(anzahl % 111);
-    laengste = std::max(laengste, uhr.nsecsElapsed() / 1e6);
-    ++anzahl;
+    t.ErgebnisBestaetigen(int(dauern.size() % 111));
+    dauern.push_back(uhr.nsecsElapsed() / 1e6);
   });
   takt.start(100);
   QTimer::singleShot(sekunden * 1000, &app, &QCoreApplication::quit);
   app.exec();
-  std::printf("Bestätigungen: %d, längste: %.1f ms\n", anzahl, laengste);
+  std::sort(dauern.begin(), dauern.end());
+  auto anteil = [&](double q) { return dauern.empty() ? 0.0 : dauern[size_t(q * double(dauern.size() - 1))]; };
+  std::printf("Bestätigungen: %zu, Median %.1f ms, p99 %.1f ms, längste %.1f ms, über 16 ms: %zu\n", dauern.size(),
+              anteil(0.5), anteil(0.99), anteil(1.0),
+              size_t(dauern.end() - std::upper_bound(dauern.begin(), dauern.end(), 16.0)));
   return 0;
 }

@@ -11,6 +11,6 @@ hier=$(dirname "$0")
 server=$!
 trap 'kill $server 2>/dev/null; rm -f /tmp/aushang-last.$$' EXIT
 until grep -q bereit /tmp/aushang-last.$$ 2>/dev/null; do sleep 0.5; done
-wrk -t2 -c200 -d"${dauer}s" --latency -s "$hier/aushang-last.lua" "http://127.0.0.1:$port/"
+nice -n 19 wrk -t2 -c200 -d"${dauer}s" --latency -s "$hier/aushang-last.lua" "http://127.0.0.1:$port/"
 wait $server
 cat /tmp/aushang-last.$$

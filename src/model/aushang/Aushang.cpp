@@ -40,7 +40,7 @@ std::string TAushang::Stempel(int n, long long& neueste) const {
 }
 
 bool TAushang::Schreiben(const std::string& datei, const std::string& inhalt, TErgebnis& ergebnis) {
-  std::error_code ec = DateiSchreiben(Ordner() / datei, inhalt);
+  std::error_code ec = DateiTauschen(Ordner() / datei, inhalt);
   if (!ec) {
     ++ergebnis.Geschrieben;
     return true;

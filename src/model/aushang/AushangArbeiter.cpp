@@ -1,6 +1,7 @@
 #include "model/aushang/AushangArbeiter.h"
 
 #include "model/aushang/Aushang.h"
+#include "model/aushang/Nachrang.h"
 
 TAushangArbeiter::TAushangArbeiter(std::filesystem::path programmPfad, TStoerungMelder stoerungGeaendert)
     : stoerungGeaendert_(std::move(stoerungGeaendert)), thread_([this, pfad = std::move(programmPfad)] { Arbeiten(pfad); }) {}
@@ -15,6 +16,7 @@ TAushangArbeiter::~TAushangArbeiter() {
 }
 
 void TAushangArbeiter::Arbeiten(std::filesystem::path programmPfad) {
+  NachrangigLaufen();
   TAushang aushang(std::move(programmPfad), &ende_);
   std::string stoerung;
   std::unique_lock<std::mutex> sperre(mutex_);

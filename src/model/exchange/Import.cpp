@@ -121,7 +121,7 @@ bool KatalogErgaenzen(TZustand& z, TKeyValueListe& katalog, const std::string& d
   std::vector<std::string> vorher = katalog.Zeilen;
   for (const auto& text : texte) katalog.Schreiben(NeuerKatalogSchluessel(katalog), text);
   if (z.KatalogSpeichern(dateiBasis)) {
-    for (const auto& text : texte) KatalogEintragProtokollieren(z, dateiBasis, text);
+    KatalogEintraegeProtokollieren(z, dateiBasis, texte);
     return true;
   }
   katalog.Zeilen = std::move(vorher);

@@ -51,7 +51,7 @@ std::optional<std::string> Check_ID(TZustand& z, const std::string& text, const 
     return std::nullopt;
   }
   neuerText = Feld(text, ',', 1);
-  KatalogEintragProtokollieren(z, dateiBasis, text);
+  KatalogEintraegeProtokollieren(z, dateiBasis, {text});
   return key;
 }
 

@@ -49,7 +49,11 @@ std::string NeuerKatalogSchluessel(const TKeyValueListe& katalog) {
   return std::to_string(n);
 }
 
-void KatalogEintragProtokollieren(TZustand& z, const std::string& dateiBasis, const std::string& text) {
-  TurnierProtokollieren(z, (dateiBasis == "Nationen" ? "Nation" : "Verein") +
-                               std::string(" in den Katalog aufgenommen: ") + text);
+void KatalogEintraegeProtokollieren(TZustand& z, const std::string& dateiBasis, const std::vector<std::string>& texte) {
+  if (texte.empty()) return;
+  const bool nationen = dateiBasis == "Nationen", einer = texte.size() == 1;
+  std::string zeile = std::string(nationen ? (einer ? "Nation" : "Nationen") : (einer ? "Verein" : "Vereine")) +
+                      " in den Katalog aufgenommen: ";
+  for (size_t i = 0; i < texte.size(); ++i) zeile += (i ? "; " : "") + texte[i];
+  TurnierProtokollieren(z, zeile);
 }

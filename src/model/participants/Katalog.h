@@ -18,5 +18,6 @@ std::vector<std::string> KatalogTexte(const TKeyValueListe& katalog);
 std::string KatalogSchluessel(const TKeyValueListe& katalog, std::string_view text);
 // The smallest positive number whose decimal text is not yet a key.
 std::string NeuerKatalogSchluessel(const TKeyValueListe& katalog);
-// A new entry of the catalogue file dateiBasis ("Nationen", "Vereine") into the tournament's journal.
-void KatalogEintragProtokollieren(TZustand& z, const std::string& dateiBasis, const std::string& text);
+// New entries of the catalogue file dateiBasis ("Nationen", "Vereine") into the
+// tournament's journal: one line for all, so an import of hundreds flushes once.
+void KatalogEintraegeProtokollieren(TZustand& z, const std::string& dateiBasis, const std::vector<std::string>& texte);

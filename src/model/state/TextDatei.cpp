@@ -240,8 +240,8 @@ std::error_code TextDateiSchreiben(const fs::path& pfad, const std::vector<std::
   return DateiSchreiben(pfad, ZeilenVerbinden(zeilen), gelesen, geschrieben);
 }
 
-std::error_code DateiSchreiben(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
-                               TDateiKennung* geschrieben) {
+static std::error_code Ersetzen(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
+                                TDateiKennung* geschrieben, bool flushen) {
   if (Schreibgeschuetzt(pfad)) return TDateiFehler::Schreibgeschuetzt;
   fs::path temp;
   std::error_code ec;
@@ -249,7 +249,7 @@ std::error_code DateiSchreiben(const fs::path& pfad, std::string_view bytes, con
   if (fd.Fd() < 0) return ec;
   struct stat st;
   if (!ec) ec = AllesSchreiben(fd.Fd(), temp, bytes);
-  if (!ec) ec = Synchronisieren(fd.Fd(), temp);
+  if (!ec && flushen) ec = Synchronisieren(fd.Fd(), temp);
   if (!ec && ::fstat(fd.Fd(), &st) != 0) ec = SystemFehler();
   if (!ec) ec = fd.Schliessen();
   if (!ec && gelesen) {
@@ -263,7 +263,16 @@ std::error_code DateiSchreiben(const fs::path& pfad, std::string_view bytes, con
     return ec;
   }
   if (geschrieben) *geschrieben = KennungVon(st);
-  return OrdnerSynchronisieren(pfad);
+  return flushen ? OrdnerSynchronisieren(pfad) : std::error_code();
+}
+
+std::error_code DateiSchreiben(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
+                               TDateiKennung* geschrieben) {
+  return Ersetzen(pfad, bytes, gelesen, geschrieben, true);
+}
+
+std::error_code DateiTauschen(const fs::path& pfad, std::string_view bytes) {
+  return Ersetzen(pfad, bytes, nullptr, nullptr, false);
 }
 
 std::error_code DateiAnhaengen(const fs::path& pfad, std::string_view bytes) {

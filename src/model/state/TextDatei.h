@@ -47,6 +47,11 @@ std::error_code TextDateiSchreiben(const std::filesystem::path& pfad, const std:
 std::error_code DateiSchreiben(const std::filesystem::path& pfad, std::string_view bytes,
                                const TDateiKennung* gelesen = nullptr, TDateiKennung* geschrieben = nullptr);
 
+// Replaces a file for its readers in one step, whole, but without waiting
+// for the disk: for files rebuilt from the data at any time (the live pages),
+// so that they never hold up the flushes of the data itself.
+std::error_code DateiTauschen(const std::filesystem::path& pfad, std::string_view bytes);
+
 // Appends bytes to a file (created when missing) in one write and flushes
 // them; what stood before is never rewritten.
 std::error_code DateiAnhaengen(const std::filesystem::path& pfad, std::string_view bytes);

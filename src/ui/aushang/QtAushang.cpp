@@ -4,6 +4,7 @@
 #include <QNetworkInterface>
 #include <QThread>
 
+#include "model/aushang/Nachrang.h"
 #include "ui/aushang/QtAushangServer.h"
 
 TQtAushang::TQtAushang(std::filesystem::path programmPfad, QObject* eltern)
@@ -43,7 +44,12 @@ void TQtAushang::NetzEinstellen(bool an, int port) {
     quint16 offen = 0;
     QHostAddress wo = NurLokal ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::Any);
     QMetaObject::invokeMethod(
-        server_, [&] { offen = server_->listen(wo, quint16(port)); }, Qt::BlockingQueuedConnection);
+        server_,
+        [&] {
+          NachrangigLaufen();
+          offen = server_->listen(wo, quint16(port));
+        },
+        Qt::BlockingQueuedConnection);
     if (offen == 0) {
       NetzStoppen();
       text = QString("Aushang im Netz: Port %1 ist nicht verfügbar").arg(port);

@@ -176,12 +176,12 @@ TEST_F(ImportTest, AFailedWriteLeavesTheListAsItWas) {
 // An import is one line of the competition's journal; the catalogue entries
 // it makes are lines of the tournament's.
 TEST_F(ImportTest, AnImportIsJournaledWithItsFiguresAndNewCatalogueEntries) {
-  Importieren("Name;Vorname;Nation;Verein\nEins;A;GER;Fechtclub Nord\nEins;a;ger;\nZwei;B;TLS;\n");
+  Importieren("Name;Vorname;Nation;Verein\nEins;A;GER;Fechtclub Nord\nEins;a;ger;\nZwei;B;TLS;Fechtclub S\xfc" "d\n");
   ASSERT_EQ(ProtokollLesen(z.WettbewerbPfad()).size(), 1u);
   EXPECT_EQ(ProtokollLesen(z.WettbewerbPfad())[0].Text,
             "Import: 2 Teilnehmer angemeldet, 1 schon gemeldete \xfc" "bersprungen, 0 Zeilen abgelehnt");
   std::vector<std::string> turnier;
   for (const auto& zeile : ProtokollLesen(z.TurnierPfad())) turnier.push_back(zeile.Text);
   EXPECT_EQ(turnier, (std::vector<std::string>{"Nation in den Katalog aufgenommen: TLS",
-                                               "Verein in den Katalog aufgenommen: Fechtclub Nord"}));
+                                               "Vereine in den Katalog aufgenommen: Fechtclub Nord; Fechtclub S\xfc" "d"}));
 }

@@ -291,3 +291,29 @@ TEST(DateiStoerung, ACompetitionFileChangedOutsideIsReadAnewNotOverwritten) {
   abgelaufen.Stand = TStand::Endgueltig;
   EXPECT_TRUE(StatusSpeichern(z, abgelaufen));
 }
+
+// A live page is swapped whole for its readers but never waits for the disk:
+// the flushes of the competition's data must not queue behind it.
+TEST(DateiStoerung, APageIsSwappedWholeWithoutAFlush) {
+  TTempOrdner ordner;
+  const fs::path seite = ordner.Pfad() / "seite.html";
+  ordner.Schreiben("seite.html", "alt");
+  std::vector<TDateiSchritt> schritte;
+  {
+    TStoerungAktiv stoerung([&](TDateiSchritt s, const fs::path&) {
+      schritte.push_back(s);
+      return std::error_code();
+    });
+    ASSERT_FALSE(DateiTauschen(seite, "neu"));
+  }
+  EXPECT_EQ(ordner.Lesen("seite.html"), "neu");
+  EXPECT_EQ(schritte, (std::vector<TDateiSchritt>{TDateiSchritt::Anlegen, TDateiSchritt::Schreiben,
+                                                  TDateiSchritt::Umbenennen}));
+  // A refused rename leaves the old page and no temporary file beside it.
+  {
+    TStoerungAktiv stoerung(NterAufrufScheitert(TDateiSchritt::Umbenennen, 1, std::errc::io_error));
+    EXPECT_TRUE(DateiTauschen(seite, "neuer"));
+  }
+  EXPECT_EQ(ordner.Lesen("seite.html"), "neu");
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), 1);
+}
