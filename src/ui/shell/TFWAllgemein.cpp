@@ -80,6 +80,8 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
       "QCheckBox::indicator:checked { background: black; border: 3px solid white; width: 8px; height: 8px; }"
       "QCheckBox::indicator:disabled { background: rgb(170,170,170); }");
   auto* spalte = new QVBoxLayout(panel);
+  // Five boxes under each other: close spacing keeps them on a screen of 768 lines.
+  spalte->setSpacing(2);
 
   auto* waffeBox = new QGroupBox("Waffe:", panel);
   RadioWaffe = Radiogruppe(waffeBox, {"Degen", "Florett", "Säbel"}, 3, "RadioWaffe");
@@ -141,10 +143,6 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   PanAushang = new TFAushangEinstellung(zustand, panel);
   spalte->addWidget(PanAushang);
 
-  Butt = new QPushButton("Wettbewerb löschen", panel);
-  Butt->setObjectName("Butt");
-  Butt->setStyleSheet("color: red; font-weight: bold;");
-  spalte->addWidget(Butt, 0, Qt::AlignLeft);
   spalte->addStretch(1);
 
   auto* mitte = new QHBoxLayout();
@@ -175,6 +173,11 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   seitenLayout->addWidget(ButtProtokoll);
   Protokoll = new TFProtokoll(Z, druck_, this);
   seitenLayout->addStretch(1);
+  // At the foot of the panel, apart from the rest, as "DA verwerfen" is.
+  Butt = new QPushButton("Wettbewerb löschen", seite);
+  Butt->setObjectName("Butt");
+  Butt->setStyleSheet("color: red; font-weight: bold;");
+  seitenLayout->addWidget(Butt);
 
   connect(RadioWaffe, &QButtonGroup::idClicked, this, [this](int id) { modell_.Waffe = id; });
   connect(RadioWett, &QButtonGroup::idClicked, this, [this](int id) {

@@ -269,6 +269,8 @@ TEST(Hauptfenster, ALongTournamentNameIsShortenedAndNeverWidensTheWindow) {
 TEST(Hauptfenster, TheWindowFitsAScreenOf1024PixelsWithLongCaptions) {
   THauptfensterUmgebung u;
   u.Ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Tab=" + std::string(300, 'M') + "\r\n");
+  // Passes and a DA: every box of the settings is shown.
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "ARunden=2\r\nDirektA=2\r\n");
   TFComp& f = u.Starten();
   // Every view lives in the work area, so the window's least size holds for
   // all of them; the window manager's frame takes a few pixels of the screen.
@@ -284,6 +286,14 @@ TEST(Hauptfenster, TheWindowFitsAScreenOf1024PixelsWithLongCaptions) {
   u.Abarbeiten();
   QPushButton* export_ = Kind<QPushButton>(f, "ButtExport");
   EXPECT_GE(export_->width(), export_->sizeHint().width());
+  // Nothing of the settings, the tallest view, falls off the foot of the window.
+  f.SofortAnfordern(NavAllgemein);
+  u.Abarbeiten();
+  ASSERT_TRUE(export_->isVisible());
+  for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
+    if (b->isVisible()) {
+      EXPECT_LE(b->mapTo(&f, QPoint(0, b->height())).y(), f.height()) << b->text().toStdString();
+    }
 }
 
 // After a crash the stored end of a deadline decides: competition 1's still
