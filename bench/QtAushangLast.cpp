@@ -2,13 +2,15 @@
 // served on 127.0.0.1 while a result is confirmed every 100 ms on the main
 // thread, as the office would. Prints at the end how long the confirmations
 // took: median, 99th percentile, longest, and how many took over 16 ms.
-// Usage: tirelo_aushang_last PORT SEKUNDEN (bench/aushang-last.sh runs it).
+// Usage: tirelo_aushang_last PORT SEKUNDEN (bench/aushang-last.sh runs it);
+// PORT 0 confirms without pages and server, for comparison.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "OffenesTurnier.h"
@@ -19,16 +21,20 @@ int main(int argc, char** argv) {
   const int port = argc > 1 ? std::atoi(argv[1]) : 8080;
   const int sekunden = argc > 2 ? std::atoi(argv[2]) : 40;
   TOffenesTurnier t;
-  TQtAushang aushang(t.ordner);
-  aushang.NurLokal = true;
-  aushang.NetzEinstellen(true, port);
-  if (aushang.Port() == 0) {
-    std::fprintf(stderr, "Port %d ist nicht verfügbar\n", port);
-    return 1;
+  // Port 0: no pages and no server, for the confirmation times without them.
+  std::unique_ptr<TQtAushang> aushang;
+  if (port != 0) {
+    aushang = std::make_unique<TQtAushang>(t.ordner);
+    aushang->NurLokal = true;
+    aushang->NetzEinstellen(true, port);
+    if (aushang->Port() == 0) {
+      std::fprintf(stderr, "Port %d ist nicht verfügbar\n", port);
+      return 1;
+    }
+    while (!std::filesystem::exists(t.ordner / "Turnier" / "Aushang" / "version.json"))
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
-  while (!std::filesystem::exists(t.ordner / "Turnier" / "Aushang" / "version.json"))
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  std::printf("bereit %s\n", aushang.Adresse().toUtf8().constData());
+  std::printf("bereit %s\n", aushang ? aushang->Adresse().toUtf8().constData() : "ohne Aushang");
   std::fflush(stdout);
 
   std::vector<double> dauern;
