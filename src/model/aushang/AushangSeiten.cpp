@@ -14,6 +14,7 @@
 #include "model/print/DruckListen.h"
 #include "model/print/DruckRangliste.h"
 #include "model/state/Ansi.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 
 namespace {
@@ -36,7 +37,7 @@ class TNamen {
   }
   std::string Name(const TTeiln* t) const {
     if (!t) return "unbekannt";
-    return t->Vorname.empty() ? Utf8(t->Name) : Utf8(t->Name) + ", " + Utf8(t->Vorname);
+    return Utf8(TeilnKurz(*t));
   }
   std::string Name(const std::string& id) const { return Name(Suche(id)); }
   const std::string& Nation(const TTeiln* t) const { return Katalog(nationen_, t ? t->Nation : "", true); }

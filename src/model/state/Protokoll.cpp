@@ -1,10 +1,8 @@
 #include "model/state/Protokoll.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
@@ -44,11 +42,11 @@ std::error_code ProtokollEintragen(const fs::path& ordner, std::string_view text
 
 std::vector<TProtokollZeile> ProtokollLesen(const fs::path& ordner) {
   std::vector<TProtokollZeile> zeilen;
-  std::ifstream datei(ordner / ProtokollDateiName, std::ios::binary);
-  if (!datei) return zeilen;
-  std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (DateiLesen(ordner / ProtokollDateiName, bytes)) return zeilen;
   // Only a line that reached its line end was written whole.
-  bytes.erase(bytes.find_last_of('\n') == std::string::npos ? 0 : bytes.find_last_of('\n') + 1);
+  const size_t ende = bytes.rfind('\n');
+  bytes.erase(ende == std::string::npos ? 0 : ende + 1);
   bytes.erase(std::min(bytes.size(), bytes.find('\0')));
   for (const auto& z : ZeilenTrennen(bytes)) {
     std::string_view zeile = z;

@@ -19,6 +19,7 @@
 #include "model/state/Ansi.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtListKlick.h"
@@ -231,7 +232,7 @@ void TFTeiln::MenuLoeClick() {
   QListWidgetItem* item = Gewaehlt();
   if (!item) return;
   const TTeiln* t = Z.SucheTeiln(NachAnsi(item->text()).value_or(std::string()));
-  const std::string wer = t ? " „" + AnsiNachUtf8(t->Name + (t->Vorname.empty() ? "" : ", " + t->Vorname)) + "“" : "";
+  const std::string wer = t ? " „" + AnsiNachUtf8(TeilnKurz(*t)) + "“" : "";
   if (!Z.Bediener.Bejaht("Soll der Teilnehmer" + wer + " gelöscht werden?", TBediener::Art::Loeschen,
                          TBediener::Knoepfe::JaNein))
     return;

@@ -39,6 +39,15 @@
 #include "ui/shell/TFSicherungen.h"
 #include "ui/shell/TFWAllgemein.h"
 
+namespace {
+
+void HinweisZeigen(QLabel* hinweis, const QString& text) {
+  hinweis->setText(text);
+  hinweis->setVisible(!text.isEmpty());
+}
+
+}  // namespace
+
 TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst)
     : zustand_(programmPfad, bediener), druckdienst_(druckdienst) {
   DABaum = std::make_unique<TDABaum>(zustand_);
@@ -71,19 +80,14 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   zustand_.VereineLaden();
   SichtenAnlegen();
   Aushang = new TQtAushang(programmPfad, this);
-  connect(Aushang, &TQtAushang::AdresseGeaendert, LabAushang, [this](const QString& adresse) {
-    LabAushang->setText(adresse);
-    LabAushang->setVisible(!adresse.isEmpty());
-  });
-  connect(Aushang, &TQtAushang::StoerungGeaendert, LabAushangStoerung, [this](const QString& stoerung) {
-    LabAushangStoerung->setText(stoerung);
-    LabAushangStoerung->setVisible(!stoerung.isEmpty());
-  });
+  connect(Aushang, &TQtAushang::AdresseGeaendert, LabAushang,
+          [this](const QString& adresse) { HinweisZeigen(LabAushang, adresse); });
+  connect(Aushang, &TQtAushang::StoerungGeaendert, LabAushangStoerung,
+          [this](const QString& stoerung) { HinweisZeigen(LabAushangStoerung, stoerung); });
   connect(SichtAllgemein->PanAushang, &TFAushangEinstellung::Geaendert, Aushang, &TQtAushang::NetzEinstellen);
   // A journal line that could not be written stops nothing; the header says so until one is written again.
   zustand_.ProtokollGestoert = [this](const std::string& stoerung) {
-    LabProtokollStoerung->setText(AusUtf8(stoerung));
-    LabProtokollStoerung->setVisible(!stoerung.empty());
+    HinweisZeigen(LabProtokollStoerung, AusUtf8(stoerung));
   };
 }
 
@@ -117,19 +121,19 @@ void TFComp::KopfAnlegen() {
   LabN1 = label("LabN1", 1, 16, true);
   LabN2 = label("LabN2", 2, 11, false);
   LabOrt = label("LabOrt", 3, 11, false);
-  LabAushang = label("LabAushang", 0, 10, false);
-  QSizePolicy ohneAdresse = LabAushang->sizePolicy();
-  ohneAdresse.setRetainSizeWhenHidden(false);  // takes room only while the server runs
-  LabAushang->setSizePolicy(ohneAdresse);
-  LabAushang->hide();
-  LabAushangStoerung = label("LabAushangStoerung", 0, 10, true);
-  LabAushangStoerung->setStyleSheet("color: #ffb0b0;");
-  LabAushangStoerung->setSizePolicy(ohneAdresse);
-  LabAushangStoerung->hide();
-  LabProtokollStoerung = label("LabProtokollStoerung", 0, 10, true);
-  LabProtokollStoerung->setStyleSheet("color: #ffb0b0;");
-  LabProtokollStoerung->setSizePolicy(ohneAdresse);
-  LabProtokollStoerung->hide();
+  // The notice lines take room only while they have something to say.
+  auto hinweis = [&](const char* name, bool stoerung) {
+    TFKurzLabel* l = label(name, 0, 10, stoerung);
+    if (stoerung) l->setStyleSheet("color: #ffb0b0;");
+    QSizePolicy nurMitText = l->sizePolicy();
+    nurMitText.setRetainSizeWhenHidden(false);
+    l->setSizePolicy(nurMitText);
+    l->hide();
+    return l;
+  };
+  LabAushang = hinweis("LabAushang", false);
+  LabAushangStoerung = hinweis("LabAushangStoerung", true);
+  LabProtokollStoerung = hinweis("LabProtokollStoerung", true);
   LabWK = new TFKurzLabel(kopf);
   LabWK->setObjectName("LabWK");
   LabWK->setProperty("tag", 4);
