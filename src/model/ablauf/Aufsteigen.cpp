@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ablauf/Aenderung.h"
 #include "model/ablauf/Rueckgaengig.h"
 #include "model/ablauf/Schritt.h"
 #include "model/elimination/DABaum.h"
@@ -16,35 +17,32 @@ TAufstieg Aufsteigen(TZustand& z, TDABaum& baum, const std::function<bool(int b)
     return TAufstieg::ZuWenige;
   }
   const bool zumDA = z.Stufe >= z.WettPara.ARunden;
+  // The seeding is asked inside the change, which gives back what it built in memory when not made.
+  TAenderung aenderung(z);
+  if (zumDA) aenderung.BeiRuecknahme([&baum] { baum.Verwerfen(); });
   if (!zumDA) {
     if (!setzen(b)) return TAufstieg::NichtGesetzt;
   } else if (z.WettPara.DAGroesse == 0) {
     // Reachable only when the settings changed meanwhile: the ranking stays the final one.
     z.Bediener.Meldung("Der Wettkampf ist mit dieser Runde beendet!");
     Protokollieren(z, "Wettkampf mit dem " + StufeName(z, z.Stufe) + " beendet");
+    (void)aenderung.Abschliessen({});
     return TAufstieg::Beendet;
   } else {
     b = std::min(b, z.WettPara.DAGroesse);
     if (z.AufAbListe.size() > size_t(b)) z.AufAbListe.resize(size_t(b));
   }
-  // What was built in memory for the next stage goes; the pass shows again as stored.
-  auto gescheitert = [&] {
-    if (zumDA) baum.Verwerfen();
-    z.TableausLaden(z.Stufe);
-    z.Bediener.Meldung(StandUnveraendert);
+  auto gescheitert = [&](const std::string& meldung) {
+    z.Bediener.Meldung(meldung);
     return TAufstieg::Fehler;
   };
   const int32_t naechste = z.Stufe + 1;
-  if (TSchritt sicherung = VorSchrittSichern(z, "Aufsteigen " + StufeName(z, naechste)); !sicherung) {
-    z.Bediener.Meldung(sicherung.Meldung);
-    z.TableausLaden(z.Stufe);
-    return TAufstieg::Fehler;
-  }
-  if (zumDA && !baum.DAErstellen()) return gescheitert();
-  // The pools of the next pass (or the DA seeding list) first, the status
-  // last: a stage is stored only when every file it needs is there.
+  if (TSchritt sicherung = VorSchrittSichern(z, "Aufsteigen " + StufeName(z, naechste)); !sicherung)
+    return gescheitert(sicherung.Meldung);
+  if (zumDA && !baum.DAErstellen()) return gescheitert(StandUnveraendert);
+  // The pools of the next pass (or the DA seeding list) and the status go together.
   if (!z.TableausSpeichern(naechste) || !StatusSpeichern(z, {naechste, TStand::Offen, TPhase::Tableaus}))
-    return gescheitert();
+    return gescheitert(StandUnveraendert);
   z.DurchgangBestimmen();
   z.DurchPara.AnzStarter = b;
   Protokollieren(z, "Aufgestiegen in den " + StufeName(z, naechste) + ": " +
@@ -54,5 +52,6 @@ TAufstieg Aufsteigen(TZustand& z, TDABaum& baum, const std::function<bool(int b)
                           " Fechter gesetzt");
   else
     GesetztProtokollieren(z, naechste);
+  if (TSchritt geschrieben = aenderung.Abschliessen({}); !geschrieben) return gescheitert(geschrieben.Meldung);
   return TAufstieg::Aufgestiegen;
 }

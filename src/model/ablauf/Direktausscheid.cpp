@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "model/ablauf/Aenderung.h"
 #include "model/elimination/DAGefecht.h"
 #include "model/state/Ansi.h"
 #include "model/state/Bediener.h"
@@ -12,9 +13,11 @@
 namespace {
 
 TSchritt StufeSetzen(TZustand& z, int32_t stufe) {
-  if (!StatusSpeichern(z, {stufe, z.Stand, z.Phase})) return Gescheitert(StandUnveraendert);
-  Protokollieren(z, "Wechsel zu: " + StufeName(z, stufe));
-  return {};
+  return Aendern(z, [&]() -> TSchritt {
+    if (!StatusSpeichern(z, {stufe, z.Stand, z.Phase})) return Gescheitert(StandUnveraendert);
+    Protokollieren(z, "Wechsel zu: " + StufeName(z, stufe));
+    return {};
+  });
 }
 
 // "Plätze: 1. Meyer, Anna; 2. Schulz" for every participant whose place differs from before.
@@ -44,6 +47,9 @@ std::string VerlustText(const std::vector<TDAVerlust>& verluste) {
 
 TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
                               const std::vector<TDABestaetigung>& gefechte) {
+  TAenderung aenderung(z);
+  // The bracket is rebuilt from the bouts as they were when the change is not made.
+  aenderung.BeiRuecknahme([&baum, stand = baum.Sichern()] { baum.Zuruecksetzen(stand); });
   std::string aenderungen;
   std::vector<std::pair<int, std::string>> zeilen;
   for (const TDABestaetigung& g : gefechte) {
@@ -61,23 +67,21 @@ TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
         geloescht = VerlustText(verluste);
         return z.Bediener.Bejaht(geloescht, TBediener::Art::Loeschen, TBediener::Knoepfe::OkAbbruch);
       });
-  if (!uebernommen) return {false, {}};
-  // Journaled whether or not the file was written: the results stand in memory
-  // and go to the file with the next write.
+  if (!uebernommen) return Abgebrochen();
   const bool gespeichert = baum.DASpeichern();
   Protokollieren(z, BestaetigtText("Tableau " + std::string(1, baum.Tableau(c).Buchstabe) + ": ", aenderungen));
   if (!geloescht.empty()) Protokollieren(z, Utf8NachAnsi(geloescht).value_or(geloescht));
   if (std::string text = Platzaenderungen(z, plaetze); !text.empty()) Protokollieren(z, text);
   if (!gespeichert) return Gescheitert("Die Ergebnisse sind nicht gespeichert.");
-  return {};
+  return aenderung.Abschliessen({});
 }
 
 TSchritt ZumFinale(TZustand& z) {
-  if (z.Stufe != z.WettPara.ARunden + 1) return {false, {}};
+  if (z.Stufe != z.WettPara.ARunden + 1) return NichtAnwendbar();
   return StufeSetzen(z, z.Stufe + 1);
 }
 
 TSchritt ZumDA(TZustand& z) {
-  if (z.Stufe != z.WettPara.ARunden + 2) return {false, {}};
+  if (z.Stufe != z.WettPara.ARunden + 2) return NichtAnwendbar();
   return StufeSetzen(z, z.Stufe - 1);
 }

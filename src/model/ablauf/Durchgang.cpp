@@ -1,5 +1,6 @@
 #include "model/ablauf/Durchgang.h"
 
+#include "model/ablauf/Aenderung.h"
 #include "model/ablauf/Rueckgaengig.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
@@ -7,14 +8,16 @@
 #include "model/state/Zustand.h"
 
 TSchritt PoolsGeaendert(TZustand& z) {
+  TAenderung aenderung(z);
   if (!PoolsSpeichern(z)) return Gescheitert("Die Tableaus sind nicht gespeichert. " + std::string(StandUnveraendert));
   z.TurnPara.Frist[size_t(z.WettNr)] = 0;
   TStand stand = AlleAusgewertet(z) ? TStand::Komplett : TStand::Offen;
   if (!StatusSpeichern(z, {z.Stufe, stand, z.Phase})) return Gescheitert(StandUnveraendert);
-  return {};
+  return aenderung.Abschliessen({});
 }
 
 TSchritt PoolBestaetigen(TZustand& z, const TBlatt& blatt, int k) {
+  TAenderung aenderung(z);
   TTableau& pool = z.TableauListe[size_t(k - 1)];
   TBlatt vorher;
   vorher.LadeBlatt(pool);
@@ -28,20 +31,20 @@ TSchritt PoolBestaetigen(TZustand& z, const TBlatt& blatt, int k) {
                          GefechtAenderung(z, blatt.Schluessel(i), blatt.Schluessel(j), neu1, neu2, alt1, alt2));
     }
   for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + blatt.Auswertung(i);
-  // Journaled whether or not the file was written: the results stand in memory
-  // and go to the file with the next write.
-  TSchritt schritt = PoolsGeaendert(z);
   Protokollieren(z, BestaetigtText(RundeText(k), aenderungen));
-  return schritt;
+  return aenderung.Abschliessen(PoolsGeaendert(z));
 }
 
 TSchritt PhaseWechseln(TZustand& z, TPhase phase) {
-  if (!StatusSpeichern(z, {z.Stufe, z.Stand, phase})) return Gescheitert(StandUnveraendert);
-  return {};
+  return Aendern(z, [&]() -> TSchritt {
+    if (!StatusSpeichern(z, {z.Stufe, z.Stand, phase})) return Gescheitert(StandUnveraendert);
+    return {};
+  });
 }
 
 TSchritt RanglisteFinalisieren(TZustand& z) {
-  if (z.Stand != TStand::FristAbgelaufen || FindeKonflikte(z) != -1) return {false, {}};
+  if (z.Stand != TStand::FristAbgelaufen || FindeKonflikte(z) != -1) return NichtAnwendbar();
+  TAenderung aenderung(z);
   if (TSchritt sicherung = VorSchrittSichern(z, "endgültige Rangliste " + StufeName(z, z.Stufe), true); !sicherung)
     return sicherung;
   for (const TAufAb& zeile : z.AufAbListe)
@@ -55,5 +58,5 @@ TSchritt RanglisteFinalisieren(TZustand& z) {
   const bool endstand = z.Stufe >= z.WettPara.ARunden && z.WettPara.DAGroesse == 0;
   Protokollieren(z, "Rangliste " + StufeName(z, z.Stufe) + " endg\xfcltig: " + std::to_string(z.AufAbListe.size()) +
                         (endstand ? " Endpl\xe4tze" : " Pl\xe4tze"));
-  return {};
+  return aenderung.Abschliessen({});
 }

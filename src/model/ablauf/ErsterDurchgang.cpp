@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ablauf/Aenderung.h"
 #include "model/ablauf/Rueckgaengig.h"
 #include "model/ablauf/Schritt.h"
 #include "model/participants/Teilnehmerliste.h"
@@ -11,18 +12,16 @@
 
 namespace {
 
-// The competition is in registration again, in memory and in its file.
-void ZurAnmeldung(TZustand& z) {
-  z.WettPara.Status = 0;
-  z.StatusLesen();
-  z.SetzListe.clear();
-  z.WettbewerbSpeichern();
-}
-
 bool Gesichert(TZustand& z) {
   TSchritt sicherung = VorSchrittSichern(z, "Setzen 1. Durchgang");
   if (!sicherung) z.Bediener.Meldung(sicherung.Meldung);
   return bool(sicherung);
+}
+
+bool Geschrieben(TZustand& z, TAenderung& aenderung) {
+  TSchritt schritt = aenderung.Abschliessen({});
+  if (!schritt) z.Bediener.Meldung(schritt.Meldung);
+  return bool(schritt);
 }
 
 }  // namespace
@@ -34,9 +33,10 @@ TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::functio
     if (!z.Bediener.Bejaht("Alle nicht anwesend markierten Meldungen werden gelöscht.\nFortsetzen?",
                            TBediener::Art::Loeschen, TBediener::Knoepfe::JaNein))
       return TStartErgebnis::Abgelehnt;
+    TAenderung aenderung(z);
     if (!Gesichert(z)) return TStartErgebnis::Abgelehnt;
     AbwesendeEntfernen(z);
-    if (!z.TeilnehmerSpeichern()) return TStartErgebnis::AbwesendeUngespeichert;
+    if (!z.TeilnehmerSpeichern() || !Geschrieben(z, aenderung)) return TStartErgebnis::AbwesendeUngespeichert;
     z.Bediener.Meldung("Bitte Teilnehmerliste kontrollieren, dann erneute Setzaufforderung.");
     return TStartErgebnis::AbwesendeEntfernt;
   }
@@ -45,31 +45,24 @@ TStartErgebnis ErsterDurchgang(TZustand& z, TNavigation& nav, const std::functio
     return TStartErgebnis::ZuWenige;
   }
   if (z.WettPara.ARunden == 0) {
-    if (!z.WettbewerbSpeichern()) return TStartErgebnis::Abgelehnt;
     nav.Anfordern(NavNeu);
     return TStartErgebnis::OhneRunden;
   }
 
+  // Nothing reaches the disk before the seeding is dealt: a program killed in
+  // the dialog opens again in registration. Whatever an earlier, discarded
+  // pass 1 had reached, it starts afresh.
+  TAenderung aenderung(z);
   if (!Gesichert(z)) return TStartErgebnis::Abgelehnt;
-  // Whatever an earlier, discarded pass 1 had reached: it starts afresh.
-  if (!StatusSpeichern(z, {1, TStand::Offen, TPhase::Tableaus})) {
-    ZurAnmeldung(z);
-    return TStartErgebnis::Abgelehnt;
-  }
+  if (!StatusSpeichern(z, {1, TStand::Offen, TPhase::Tableaus})) return TStartErgebnis::Abgelehnt;
   z.DurchgangBestimmen();
-  if (!setzen()) {
-    ZurAnmeldung(z);
-    return TStartErgebnis::NichtGesetzt;
-  }
+  if (!setzen()) return TStartErgebnis::NichtGesetzt;
   z.DurchPara.AnzStarter = int32_t(z.TeilnListe.size());
-  z.Bediener.Meldung("Aufsteigerzahlen sollten jetzt festgelegt werden!");
   // Without its pool file the pass cannot be run; stay in registration.
-  if (!z.TableausSpeichern(1)) {
-    ZurAnmeldung(z);
-    return TStartErgebnis::Abgelehnt;
-  }
-  if (!z.WettbewerbSpeichern()) return TStartErgebnis::Abgelehnt;
+  if (!z.TableausSpeichern(1) || !z.WettbewerbSpeichern()) return TStartErgebnis::Abgelehnt;
   GesetztProtokollieren(z, 1);
+  if (!Geschrieben(z, aenderung)) return TStartErgebnis::Abgelehnt;
+  z.Bediener.Meldung("Aufsteigerzahlen sollten jetzt festgelegt werden!");
   nav.Anfordern(NavNeu);
   return TStartErgebnis::Gesetzt;
 }

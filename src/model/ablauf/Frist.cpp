@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ablauf/Aenderung.h"
 #include "model/pools/Frist.h"
 #include "model/state/Ansi.h"
 #include "model/state/Protokollieren.h"
@@ -19,43 +20,48 @@ constexpr std::string_view FristAbgelaufenText = "Einspruchsfrist abgelaufen";
 }  // namespace
 
 TSchritt FristStarten(TZustand& z, int minuten, TZeitpunkt jetzt) {
-  if (z.Stand != TStand::Komplett || minuten < 0 || minuten > MaxFristMinuten) return {false, {}};
+  if (z.Stand != TStand::Komplett || minuten < 0 || minuten > MaxFristMinuten) return NichtAnwendbar();
   const int32_t ticks = FristTicks(minuten);
   // Rounded up to the second: a deadline never ends earlier than its counter.
   const TZeitpunkt ende = jetzt + std::chrono::milliseconds(500 * ticks + 999);
+  TAenderung aenderung(z);
   if (!StatusSpeichern(z, {z.Stufe, TStand::FristLaeuft, z.Phase}, std::chrono::floor<std::chrono::seconds>(ende)))
     return Gescheitert("Die Einspruchsfrist ist nicht gestartet. " + std::string(StandUnveraendert));
   z.TurnPara.Frist[size_t(z.WettNr)] = ticks;
   Protokollieren(z, "Einspruchsfrist gestartet: " + std::to_string(minuten) + " Minuten");
-  return {};
+  return aenderung.Abschliessen({});
 }
 
 TSchritt FristAbgelaufen(TZustand& z, bool zuDenTableaus) {
   TStatus neu{z.Stufe, TStand::FristAbgelaufen, zuDenTableaus ? TPhase::Tableaus : z.Phase};
+  TAenderung aenderung(z);
   if (!StatusSpeichern(z, neu)) return Gescheitert(StandUnveraendert);
   Protokollieren(z, FristAbgelaufenText);
-  return {};
+  return aenderung.Abschliessen({});
 }
 
-void FristAbgelaufenSpeichern(TZustand& z, int n) {
+TSchritt FristAbgelaufenSpeichern(TZustand& z, int n) {
   if (n == z.WettNr) {
     z.StatusLesen();
-    if (z.Stand == TStand::FristLaeuft) FristAbgelaufen(z, false);
-    return;
+    if (z.Stand == TStand::FristLaeuft) return FristAbgelaufen(z, false);
+    return NichtAnwendbar();
   }
   fs::path datei = z.TurnierPfad() / ("Wettbewerb" + std::to_string(n)) / "Wettbewerb.txt";
   TDateiInhalt inhalt = TextDateiLesen(datei);
-  if (!inhalt.Vorhanden || inhalt.Fehler) return;
+  if (!inhalt.Vorhanden || inhalt.Fehler) return NichtAnwendbar();
   TKeyValueListe liste;
   liste.Zeilen = std::move(inhalt.Zeilen);
   int32_t zahl = ZahlOder(liste.Lesen("Status"), 0);
-  if (zahl < 0) return;
+  if (zahl < 0) return NichtAnwendbar();
   TStatus status = StatusLesenAus(zahl);
-  if (status.Stand != TStand::FristLaeuft) return;
+  if (status.Stand != TStand::FristLaeuft) return NichtAnwendbar();
   status.Stand = TStand::FristAbgelaufen;
   liste.Schreiben("Status", std::to_string(StatusZahl(status)));
   liste.Schreiben(FristEndeKey, "");
-  if (z.Ablage.Schreiben(datei, liste.Zeilen)) ProtokollierenIn(z, datei.parent_path(), FristAbgelaufenText);
+  TAenderung aenderung(z, datei.parent_path());
+  if (!z.Ablage.Schreiben(datei, liste.Zeilen)) return Gescheitert(StandUnveraendert);
+  ProtokollierenIn(z, datei.parent_path(), FristAbgelaufenText);
+  return aenderung.Abschliessen({});
 }
 
 TFristNachStart FristWiederaufnehmen(TZustand& z, int n, TZeitpunkt jetzt) {

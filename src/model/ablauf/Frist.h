@@ -19,7 +19,7 @@ TSchritt FristAbgelaufen(TZustand& z, bool zuDenTableaus);
 
 // A deadline of competition n that is not open ends with the program: its
 // file gets the expired status. The open competition is stored as above.
-void FristAbgelaufenSpeichern(TZustand& z, int n);
+TSchritt FristAbgelaufenSpeichern(TZustand& z, int n);
 
 struct TFristNachStart {
   bool Laeuft = false;  // the counter of the competition counts on

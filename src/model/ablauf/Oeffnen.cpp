@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "model/ablauf/Aenderung.h"
 #include "model/ablauf/Frist.h"
+#include "model/state/Ansi.h"
+#include "model/state/Protokollieren.h"
 #include "model/pools/Blatt.h"
 #include "model/state/Bediener.h"
 #include "model/state/TextDatei.h"
@@ -69,10 +72,12 @@ TStatus Zurueck(const TZustand& z, const TStatus& s) {
 TSchritt WettbewerbAufnehmen(TZustand& z, int n, bool fristMarke) {
   z.WettNr = n;
   z.WettbewerbOeffnen(n);
+  TSchritt frist = NichtAnwendbar();
   if (fristMarke)
-    FristAbgelaufen(z, true);
+    frist = FristAbgelaufen(z, true);
   else if (z.Stand == TStand::FristLaeuft && z.TurnPara.Frist[size_t(n)] == 0)
-    FristAbgelaufen(z, false);
+    frist = FristAbgelaufen(z, false);
+  if (frist.Ausgang == TAusgang::Gescheitert) z.Bediener.Meldung(frist.Meldung);
 
   const TStatus gespeichert{z.Stufe, z.Stand, z.Phase};
   TStatus s = gespeichert;
@@ -82,11 +87,15 @@ TSchritt WettbewerbAufnehmen(TZustand& z, int n, bool fristMarke) {
     s = Zurueck(z, s);
   }
   if (gruende.empty()) return {};
-  z.TurnPara.Frist[size_t(n)] = 0;
-  const bool korrigiert = StatusSpeichern(z, s);
+  const TSchritt korrigiert = Aendern(z, [&]() -> TSchritt {
+    z.TurnPara.Frist[size_t(n)] = 0;
+    if (!StatusSpeichern(z, s)) return Gescheitert(StandUnveraendert);
+    Protokollieren(z, "Stand beim \xd6" "ffnen auf " + StufeName(z, s.Stufe) + " zur\xfc" "ckgesetzt: " +
+                          Utf8NachAnsi(gruende).value_or(gruende));
+    return {};
+  });
   z.Bediener.Meldung("Wettbewerb " + std::to_string(n) + ": Der gespeicherte Stand passt nicht zu den Dateien:\n" +
                      gruende + ".\nDer Wettbewerb wird im letzten Stand geöffnet, den seine Dateien tragen; " +
                      "keine Datei wurde gelöscht.");
-  if (!korrigiert) return Gescheitert(StandUnveraendert);
-  return {};
+  return korrigiert;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ablauf/Aenderung.h"
 #include "model/ablauf/Oeffnen.h"
 #include "model/ablauf/Verluste.h"
 #include "model/state/Ansi.h"
@@ -78,7 +79,7 @@ std::string WiederherstellenFrage(const TZustand& z, const TSicherung& sicherung
 
 TSchritt SicherungWiederherstellen(TZustand& z, const TSicherung& sicherung) {
   if (!z.Bediener.Bejaht(WiederherstellenFrage(z, sicherung), TBediener::Art::Loeschen, TBediener::Knoepfe::JaNein))
-    return {false, {}};
+    return Abgebrochen();
   const auto ordner = z.WettbewerbPfad();
   TSicherung davor;
   davor.Schritt = "vor Wiederherstellen " + std::to_string(sicherung.Nummer);
@@ -86,10 +87,16 @@ TSchritt SicherungWiederherstellen(TZustand& z, const TSicherung& sicherung) {
   if (std::error_code ec = SicherungAnlegen(ordner, davor, std::chrono::system_clock::now()))
     return Gescheitert("Der jetzige Stand kann nicht gesichert werden:\n" + FehlerText(ec) +
                        "\nEs wurde nichts wiederhergestellt.");
-  const std::error_code fehler = SicherungZurueckspielen(z.Ablage, ordner, sicherung);
-  const std::string eintrag = Beschreibung(sicherung) + (fehler ? " nur teilweise" : "") +
-                              " wiederhergestellt; der Stand davor ist " + Nummer(davor);
-  ProtokollierenIn(z, ordner, Utf8NachAnsi(eintrag).value_or(eintrag));
+  const std::string eintrag = Beschreibung(sicherung) + " wiederhergestellt; der Stand davor ist " + Nummer(davor);
+  // Every file of the backup, or none: the restore is one change.
+  TSchritt geschrieben = Aendern(z, [&]() -> TSchritt {
+    if (std::error_code fehler = SicherungZurueckspielen(z.Ablage, ordner, sicherung))
+      return Gescheitert(Beschreibung(sicherung) + " ist nicht wiederhergestellt:\n" + FehlerText(fehler) +
+                         "\nEs wurde nichts geändert; der Stand davor liegt auch in " + Nummer(davor) + ".");
+    ProtokollierenIn(z, ordner, Utf8NachAnsi(eintrag).value_or(eintrag));
+    return {};
+  });
+  if (!geschrieben) return geschrieben;
   // Whatever stands now is what the competition is opened with; a counter of
   // a deadline belongs to the state that was replaced.
   z.TurnPara.Frist[size_t(z.WettNr)] = 0;
@@ -98,9 +105,6 @@ TSchritt SicherungWiederherstellen(TZustand& z, const TSicherung& sicherung) {
   z.TeilnehmerLaden();
   z.DurchgangBestimmen();
   z.TableausLaden(z.Stufe);
-  if (fehler)
-    return Gescheitert(Beschreibung(sicherung) + " ist nicht vollständig wiederhergestellt:\n" + FehlerText(fehler) +
-                       "\nDer Stand davor liegt in " + Nummer(davor) + ".");
   return geoeffnet;
 }
 

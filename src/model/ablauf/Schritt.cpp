@@ -3,7 +3,7 @@
 #include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
-TSchritt Gescheitert(std::string meldung) { return {false, std::move(meldung)}; }
+TSchritt Gescheitert(std::string meldung) { return {TAusgang::Gescheitert, std::move(meldung)}; }
 
 bool StatusSpeichern(TZustand& z, const TStatus& neu, std::optional<TZeitpunkt> fristEnde) {
   const int32_t vorher = z.WettPara.Status;
@@ -27,6 +27,7 @@ bool StatusSpeichern(TZustand& z, const TStatus& neu, std::optional<TZeitpunkt> 
 }
 
 std::string StufeName(const TZustand& z, int32_t stufe) {
+  if (stufe == 0) return "Anmeldung";
   if (stufe <= z.WettPara.ARunden) return std::to_string(stufe) + ". Durchgang";
   return stufe == z.WettPara.ARunden + 1 ? "Direktausscheid" : "Finale";
 }

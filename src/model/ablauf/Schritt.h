@@ -8,15 +8,20 @@
 
 class TZustand;
 
-// What a stage operation hands back to its view: whether it was done, and
-// when not, the German message the view shows. A failed step leaves the
-// stage where it was; the file layer has already shown the platform's error.
-struct TSchritt {
-  bool Ok = true;
+// What an operator's change hands back to its view: done, not applicable
+// (nothing to do in this stage), cancelled by the operator, or failed with the
+// German message the view shows. A change that is not done leaves files,
+// journal and memory as they were.
+enum class TAusgang { Erledigt, NichtAnwendbar, Abgebrochen, Gescheitert };
+
+struct [[nodiscard]] TSchritt {
+  TAusgang Ausgang = TAusgang::Erledigt;
   std::string Meldung;
-  explicit operator bool() const { return Ok; }
+  explicit operator bool() const { return Ausgang == TAusgang::Erledigt; }
 };
 
+inline TSchritt NichtAnwendbar() { return {TAusgang::NichtAnwendbar, {}}; }
+inline TSchritt Abgebrochen() { return {TAusgang::Abgebrochen, {}}; }
 TSchritt Gescheitert(std::string meldung);
 
 // The one place that stores a new status: "Wettbewerb.txt" is written with

@@ -6,7 +6,9 @@
 
 namespace fs = std::filesystem;
 
-TAushangLeser::TAushangLeser(const fs::path& programmPfad) : z_(programmPfad, schweigen_), baum_(z_) {}
+TAushangLeser::TAushangLeser(const fs::path& programmPfad) : z_(programmPfad, schweigen_), baum_(z_) {
+  z_.UnterbrocheneAbschliessen = false;
+}
 
 void TAushangLeser::TurnierLesen() {
   // Not TurnierOeffnen: that creates the folder and would write defaults.

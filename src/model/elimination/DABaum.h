@@ -100,6 +100,16 @@ class TDABaum {
   bool ErgebnisseEintragen(int c, TDASicht sicht, const std::vector<std::pair<int, std::string>>& gefechte,
                            const TDAVerlustFrage& bestaetigen);
 
+  // What a change of results may have to give back: bouts, tableaux and places.
+  struct TSicherung {
+    std::vector<std::string> Zeilen;
+    std::array<TDATableau, MaxTableaus + 1> Tableaus;
+    int Anzahl;
+    std::vector<std::pair<int32_t, char>> Plaetze;
+  };
+  TSicherung Sichern() const;
+  void Zuruecksetzen(const TSicherung& sicherung);
+
  private:
   // Gathers the participant-file writes of one operation, however deeply
   // nested, into a single write when the outermost operation ends.
@@ -114,13 +124,6 @@ class TDABaum {
     TDABaum& baum_;
   };
 
-  // What a change of results may have to give back.
-  struct TSicherung {
-    std::vector<std::string> Zeilen;
-    std::array<TDATableau, MaxTableaus + 1> Tableaus;
-    int Anzahl;
-    std::vector<std::pair<int32_t, char>> Plaetze;
-  };
 
   bool Gueltig(int k) const { return k >= 1 && k <= anzahl_; }
   char TableauPaarweise(int k);
@@ -131,8 +134,6 @@ class TDABaum {
   void GefechtLeeren(int n);
   // The bouts of "I" to "K" while the view has not laid them out.
   void FinalGefechteLeeren();
-  TSicherung Sichern() const;
-  void Zuruecksetzen(const TSicherung& sicherung);
   std::vector<TDAVerlust> Verluste(const std::vector<std::string>& vorher, int c) const;
   void Melden(const std::string& text);
   TDATableau& T(int k) { return tableaus_[size_t(k)]; }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "model/ablauf/Aenderung.h"
 #include "model/ablauf/Rueckgaengig.h"
 #include "model/exchange/Umschrift.h"
 #include "model/participants/Katalog.h"
@@ -113,19 +114,14 @@ class TPlaner {
   std::set<std::string> neueVereine_;
 };
 
-// Adds the texts under new keys and writes the catalogue; on a failed write
-// the catalogue is as before.
+// Adds the texts under new keys and writes the catalogue.
 bool KatalogErgaenzen(TZustand& z, TKeyValueListe& katalog, const std::string& dateiBasis,
                       const std::vector<std::string>& texte) {
   if (texte.empty()) return true;
-  std::vector<std::string> vorher = katalog.Zeilen;
   for (const auto& text : texte) katalog.Schreiben(NeuerKatalogSchluessel(katalog), text);
-  if (z.KatalogSpeichern(dateiBasis)) {
-    KatalogEintraegeProtokollieren(z, dateiBasis, texte);
-    return true;
-  }
-  katalog.Zeilen = std::move(vorher);
-  return false;
+  if (!z.KatalogSpeichern(dateiBasis)) return false;
+  KatalogEintraegeProtokollieren(z, dateiBasis, texte);
+  return true;
 }
 
 void Abschnitt(std::string& text, const std::string& titel, const std::vector<std::string>& zeilen) {
@@ -171,31 +167,28 @@ std::string VorschauText(const TImportPlan& plan) {
 std::string ImportAusfuehren(TZustand& z, const TImportPlan& plan) {
   if (std::string grund = ImportGesperrt(z); !grund.empty()) return grund;
   if (plan.Neu.empty()) return {};
-  if (TSchritt sicherung = VorSchrittSichern(z, "Import"); !sicherung) return sicherung.Meldung;
-  if (!KatalogErgaenzen(z, z.NationKatalog, "Nationen", plan.NeueNationen))
-    return "Nationen.txt konnte nicht gespeichert werden; es wurde nichts importiert.";
-  if (!KatalogErgaenzen(z, z.VereinKatalog, "Vereine", plan.NeueVereine))
-    return "Vereine.txt konnte nicht gespeichert werden; es wurde nichts importiert.";
-
-  const size_t vorher = z.TeilnListe.size();
-  TZusatzListe zusatz = ZusatzLaden(z);
-  int64_t naechsteID = std::stoll(NeueTeilnID(z));
-  for (const auto& e : plan.Neu) {
-    auto t = std::make_unique<TTeiln>(e.Teiln);
-    t->ID = std::to_string(naechsteID++);
-    t->Nation = KatalogSchluessel(z.NationKatalog, e.NationText);
-    t->Verein = KatalogSchluessel(z.VereinKatalog, e.VereinText);
-    zusatz[t->ID] = e.Zusatz;
-    z.TeilnListe.push_back(std::move(t));
-  }
-  // The side file first: a participant file that names somebody always finds his data.
-  if (!ZusatzSpeichern(z, zusatz) || !z.TeilnehmerSpeichern()) {
-    z.TeilnListe.resize(vorher);
-    z.AktTeiln = nullptr;
-    return "Die Teilnehmerdaten konnten nicht gespeichert werden; es wurde nichts importiert.";
-  }
-  Protokollieren(z, "Import: " + std::to_string(plan.Neu.size()) + " Teilnehmer angemeldet, " +
-                        std::to_string(plan.Doppelt.size()) + " schon gemeldete \xfc" "bersprungen, " +
-                        std::to_string(plan.Abgelehnt.size()) + " Zeilen abgelehnt");
-  return {};
+  const TSchritt schritt = Aendern(z, [&]() -> TSchritt {
+    if (TSchritt sicherung = VorSchrittSichern(z, "Import"); !sicherung) return sicherung;
+    if (!KatalogErgaenzen(z, z.NationKatalog, "Nationen", plan.NeueNationen))
+      return Gescheitert("Nationen.txt konnte nicht gespeichert werden; es wurde nichts importiert.");
+    if (!KatalogErgaenzen(z, z.VereinKatalog, "Vereine", plan.NeueVereine))
+      return Gescheitert("Vereine.txt konnte nicht gespeichert werden; es wurde nichts importiert.");
+    TZusatzListe zusatz = ZusatzLaden(z);
+    int64_t naechsteID = std::stoll(NeueTeilnID(z));
+    for (const auto& e : plan.Neu) {
+      auto t = std::make_unique<TTeiln>(e.Teiln);
+      t->ID = std::to_string(naechsteID++);
+      t->Nation = KatalogSchluessel(z.NationKatalog, e.NationText);
+      t->Verein = KatalogSchluessel(z.VereinKatalog, e.VereinText);
+      zusatz[t->ID] = e.Zusatz;
+      z.TeilnListe.push_back(std::move(t));
+    }
+    if (!ZusatzSpeichern(z, zusatz) || !z.TeilnehmerSpeichern())
+      return Gescheitert("Die Teilnehmerdaten konnten nicht gespeichert werden; es wurde nichts importiert.");
+    Protokollieren(z, "Import: " + std::to_string(plan.Neu.size()) + " Teilnehmer angemeldet, " +
+                          std::to_string(plan.Doppelt.size()) + " schon gemeldete \xfc" "bersprungen, " +
+                          std::to_string(plan.Abgelehnt.size()) + " Zeilen abgelehnt");
+    return {};
+  });
+  return schritt ? std::string() : schritt.Meldung;
 }

@@ -1,9 +1,11 @@
 #include "model/state/Dateiablage.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
 #include "model/state/Bediener.h"
+#include "model/state/Texte.h"
 
 namespace fs = std::filesystem;
 
@@ -68,8 +70,14 @@ std::error_code TDateiablage::SchreibenStill(const fs::path& pfad, const std::ve
     gesichert_.insert(normal);
   }
   auto bekannt = kennungen_.find(normal);
+  const TDateiKennung* gelesen = bekannt == kennungen_.end() ? nullptr : &bekannt->second;
+  if (transaktion_) {
+    if (std::any_of(zeilen.begin(), zeilen.end(), [](const std::string& z) { return HatSteuerzeichen(z); }))
+      return TDateiFehler::Steuerzeichen;
+    return Bereitstellen(normal, ZeilenVerbinden(zeilen), gelesen);
+  }
   TDateiKennung neu;
-  std::error_code ec = TextDateiSchreiben(pfad, zeilen, bekannt == kennungen_.end() ? nullptr : &bekannt->second, &neu);
+  std::error_code ec = TextDateiSchreiben(pfad, zeilen, gelesen, &neu);
   // Also after a failed folder flush: the new file stands there all the same.
   if (neu.Vorhanden) kennungen_[normal] = neu;
   return ec;
@@ -87,6 +95,10 @@ bool TDateiablage::Schreiben(const fs::path& pfad, const std::vector<std::string
 
 std::error_code TDateiablage::Ersetzen(const fs::path& pfad, std::string_view bytes) {
   fs::path normal = pfad.lexically_normal();
+  if (transaktion_) {
+    beschaedigt_.erase(normal);
+    return Bereitstellen(normal, bytes, nullptr);
+  }
   TDateiKennung neu;
   std::error_code ec = DateiSchreiben(pfad, bytes, nullptr, &neu);
   if (neu.Vorhanden) {
@@ -99,9 +111,103 @@ std::error_code TDateiablage::Ersetzen(const fs::path& pfad, std::string_view by
 std::error_code TDateiablage::Entfernen(const fs::path& pfad) {
   fs::path normal = pfad.lexically_normal();
   std::error_code ec;
+  if (transaktion_) {
+    // A folder in the file's place would stop the change after its point of no return.
+    if (fs::is_directory(pfad, ec)) return std::make_error_code(std::errc::is_a_directory);
+    kennungen_.erase(normal);
+    beschaedigt_.erase(normal);
+    Vormerken({normal, {}, {}});
+    return {};
+  }
   fs::remove(pfad, ec);
   if (ec) return ec;
   kennungen_.erase(normal);
   beschaedigt_.erase(normal);
   return {};
+}
+
+std::error_code TDateiablage::Bereitstellen(const fs::path& pfad, std::string_view bytes,
+                                            const TDateiKennung* gelesen) {
+  TBereitgestellt neu{pfad, {}, {}};
+  if (auto ec = DateiBereitstellen(pfad, bytes, gelesen, neu.Temp, neu.Kennung)) return ec;
+  Vormerken(std::move(neu));
+  return {};
+}
+
+void TDateiablage::Vormerken(TBereitgestellt datei) {
+  std::vector<TBereitgestellt>& dateien = transaktion_->Vermerk.Dateien;
+  // Written twice in one change: the later content is the one that counts.
+  // What an inherited record waits for stays: it is renamed first.
+  const auto eigene = dateien.begin() + std::ptrdiff_t(transaktion_->Geerbt ? transaktion_->Geerbt->Dateien.size() : 0);
+  auto frueher = std::find_if(eigene, dateien.end(), [&](const auto& d) { return d.Ziel == datei.Ziel; });
+  if (frueher != dateien.end()) {
+    std::error_code weg;
+    if (!frueher->Temp.empty()) fs::remove(frueher->Temp, weg);
+    dateien.erase(frueher);
+  }
+  dateien.push_back(std::move(datei));
+}
+
+void TDateiablage::TransaktionBeginnen(const fs::path& ordner) {
+  TransaktionVerwerfen();
+  // What a failed completion left behind comes first, so the journal keeps its order.
+  transaktion_ = TOffen{ordner, {}, {}};
+  if (!TransaktionNachholen(ordner).Fehler) return;
+  TTransaktionsVermerk alt;
+  std::error_code fehler;
+  if (VermerkLesen(ordner, alt, fehler) && !fehler) {
+    transaktion_->Vermerk = alt;
+    transaktion_->Geerbt = std::move(alt);
+  }
+}
+
+void TDateiablage::ProtokollVormerken(const fs::path& ordner, std::string zeile) {
+  transaktion_->Vermerk.Zeilen.push_back({ordner, std::move(zeile)});
+}
+
+TDateiablage::TFestschreibung TDateiablage::TransaktionAbschliessen() {
+  TFestschreibung ergebnis;
+  if (!transaktion_) return ergebnis;
+  TOffen offen = std::move(*transaktion_);
+  transaktion_.reset();
+  std::vector<TBereitgestellt>& dateien = offen.Vermerk.Dateien;
+  if (dateien.empty() && offen.Vermerk.Zeilen.empty()) {
+    ergebnis.Gemacht = true;
+    return ergebnis;
+  }
+  // The competition file holds the status: it becomes the file last.
+  std::stable_partition(dateien.begin(), dateien.end(),
+                        [](const TBereitgestellt& d) { return d.Ziel.filename() != "Wettbewerb.txt"; });
+  if ((ergebnis.Fehler = VermerkSchreiben(offen.Ordner, offen.Vermerk))) {
+    // A record that reached the disk without its confirmation must not be
+    // finished later; an inherited one is put back as it was.
+    std::error_code weg;
+    if (offen.Geerbt)
+      VermerkSchreiben(offen.Ordner, *offen.Geerbt);
+    else
+      fs::remove(offen.Ordner / TransaktionDateiName, weg);
+    EigeneTempsEntfernen(offen);
+    return ergebnis;
+  }
+  ergebnis.Gemacht = true;
+  for (const TBereitgestellt& d : dateien)
+    if (!d.Temp.empty()) kennungen_[d.Ziel] = d.Kennung;
+  ergebnis.Fehler = VermerkAusfuehren(offen.Ordner, offen.Vermerk);
+  return ergebnis;
+}
+
+void TDateiablage::TransaktionVerwerfen() {
+  if (!transaktion_) return;
+  EigeneTempsEntfernen(*transaktion_);
+  transaktion_.reset();
+}
+
+void TDateiablage::EigeneTempsEntfernen(const TOffen& offen) {
+  auto geerbt = [&](const fs::path& temp) {
+    return offen.Geerbt && std::any_of(offen.Geerbt->Dateien.begin(), offen.Geerbt->Dateien.end(),
+                                       [&](const TBereitgestellt& d) { return d.Temp == temp; });
+  };
+  std::error_code weg;
+  for (const TBereitgestellt& d : offen.Vermerk.Dateien)
+    if (!d.Temp.empty() && !geerbt(d.Temp)) fs::remove(d.Temp, weg);
 }

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "model/state/TextDatei.h"
+#include "model/state/Transaktion.h"
 
 class TBediener;
 
@@ -39,11 +41,39 @@ class TDateiablage {
   // Removes a file that a restore does not bring back.
   std::error_code Entfernen(const std::filesystem::path& pfad);
 
+  // A change made as one (Transaktion.h). From TransaktionBeginnen on, every
+  // write through this store is only staged beside its target and every
+  // journal line only noted; TransaktionAbschliessen makes them the files and
+  // the journal together, TransaktionVerwerfen drops them. `ordner` keeps the
+  // record. A record that an earlier failure left behind is finished first.
+  void TransaktionBeginnen(const std::filesystem::path& ordner);
+  bool TransaktionOffen() const { return transaktion_.has_value(); }
+  void ProtokollVormerken(const std::filesystem::path& ordner, std::string zeile);
+  struct TFestschreibung {
+    bool Gemacht = false;   // the record is on disk: the change counts as made
+    std::error_code Fehler;  // not made; or made, but still to be finished on opening
+  };
+  TFestschreibung TransaktionAbschliessen();
+  void TransaktionVerwerfen();
+
  private:
   bool KopieBewahren(const std::filesystem::path& pfad);
+  std::error_code Bereitstellen(const std::filesystem::path& pfad, std::string_view bytes,
+                                const TDateiKennung* gelesen);
+  void Vormerken(TBereitgestellt datei);
+  struct TOffen;
+  static void EigeneTempsEntfernen(const TOffen& offen);
 
   TBediener& bediener_;
   std::set<std::filesystem::path> beschaedigt_;
   std::set<std::filesystem::path> gesichert_;
   std::map<std::filesystem::path, TDateiKennung> kennungen_;
+  struct TOffen {
+    std::filesystem::path Ordner;
+    TTransaktionsVermerk Vermerk;
+    // A record that could not be finished yet (a journal that cannot be
+    // written, say): the new one carries it on, so nothing of it is lost.
+    std::optional<TTransaktionsVermerk> Geerbt;
+  };
+  std::optional<TOffen> transaktion_;
 };

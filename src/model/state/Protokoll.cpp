@@ -33,11 +33,32 @@ bool IstZeit(std::string_view text) {
 
 std::string ProtokollZeit(TZeitpunkt zeit) { return ZeitText(zeit); }
 
-std::error_code ProtokollEintragen(const fs::path& ordner, std::string_view text, TZeitpunkt zeit) {
+std::string ProtokollZeileBauen(std::string_view text, TZeitpunkt zeit) {
   std::string zeile = ZeitText(zeit) + ' ';
   for (char c : text) zeile += (unsigned char)c < 0x20 || c == 0x7f ? ' ' : c;
-  zeile += "\r\n";
-  return DateiAnhaengen(ordner / ProtokollDateiName, zeile);
+  return zeile;
+}
+
+std::string ProtokollText(std::string_view zeile) {
+  return std::string(zeile.size() > ZeitMuster.size() ? zeile.substr(ZeitMuster.size() + 1) : zeile);
+}
+
+std::error_code ProtokollZeilenAnhaengen(const fs::path& ordner, const std::vector<std::string>& zeilen) {
+  std::string bytes;
+  for (const std::string& zeile : zeilen) bytes += zeile + "\r\n";
+  return DateiAnhaengen(ordner / ProtokollDateiName, bytes);
+}
+
+bool ProtokollEndetMit(const fs::path& ordner, const std::vector<std::string>& zeilen) {
+  std::string erwartet;
+  for (const std::string& zeile : zeilen) erwartet += zeile + "\r\n";
+  std::string bytes;
+  if (DateiLesen(ordner / ProtokollDateiName, bytes)) return false;
+  return bytes.size() >= erwartet.size() && bytes.compare(bytes.size() - erwartet.size(), erwartet.size(), erwartet) == 0;
+}
+
+std::error_code ProtokollEintragen(const fs::path& ordner, std::string_view text, TZeitpunkt zeit) {
+  return ProtokollZeilenAnhaengen(ordner, {ProtokollZeileBauen(text, zeit)});
 }
 
 std::vector<TProtokollZeile> ProtokollLesen(const fs::path& ordner) {

@@ -26,6 +26,15 @@ std::string ProtokollZeit(TZeitpunkt zeit);
 std::error_code ProtokollEintragen(const std::filesystem::path& ordner, std::string_view text,
                                    TZeitpunkt zeit = std::chrono::system_clock::now());
 
+// The journal line of a change, as ProtokollEintragen would append it, without its line end.
+std::string ProtokollZeileBauen(std::string_view text, TZeitpunkt zeit = std::chrono::system_clock::now());
+// Its text without the time.
+std::string ProtokollText(std::string_view zeile);
+// Appends whole lines in one write.
+std::error_code ProtokollZeilenAnhaengen(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen);
+// Whether the journal in `ordner` ends with these lines already.
+bool ProtokollEndetMit(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen);
+
 // The lines in the order they were written. A last line cut by a crash and
 // lines that are no journal lines are left out.
 std::vector<TProtokollZeile> ProtokollLesen(const std::filesystem::path& ordner);

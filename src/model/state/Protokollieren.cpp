@@ -10,22 +10,20 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void StoerungSetzen(TZustand& z, std::string stoerung) {
+void ProtokollStoerungSetzen(TZustand& z, std::string stoerung) {
   if (stoerung == z.ProtokollStoerung) return;
   z.ProtokollStoerung = std::move(stoerung);
   if (z.ProtokollGestoert) z.ProtokollGestoert(z.ProtokollStoerung);
 }
 
-}  // namespace
-
 void ProtokollierenIn(TZustand& z, const fs::path& ordner, std::string_view text) {
   if (ordner.empty()) return;
+  // Inside a change the line goes to the journal together with the files.
+  if (z.Ablage.TransaktionOffen()) return z.Ablage.ProtokollVormerken(ordner, ProtokollZeileBauen(text));
   if (std::error_code fehler = ProtokollEintragen(ordner, text))
-    StoerungSetzen(z, "Protokoll nicht geschrieben: " + FehlerText(fehler));
+    ProtokollStoerungSetzen(z, "Protokoll nicht geschrieben: " + FehlerText(fehler));
   else
-    StoerungSetzen(z, {});
+    ProtokollStoerungSetzen(z, {});
 }
 
 void Protokollieren(TZustand& z, std::string_view text) { ProtokollierenIn(z, z.WettbewerbPfad(), text); }

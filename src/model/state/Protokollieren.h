@@ -13,6 +13,9 @@ struct TTeiln;
 // TZustand::ProtokollStoerung (and reported through ProtokollGestoert) until
 // a line is written again.
 
+// Sets or clears the journal's fault and tells the program.
+void ProtokollStoerungSetzen(TZustand& z, std::string stoerung);
+
 // Into the journal of the open competition; nothing while none is open.
 void Protokollieren(TZustand& z, std::string_view text);
 // Into the journal of the tournament (header and catalogues).

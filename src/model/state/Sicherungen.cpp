@@ -11,6 +11,7 @@
 #include "model/state/KeyValueListe.h"
 #include "model/state/Protokoll.h"
 #include "model/state/TextDatei.h"
+#include "model/state/Transaktion.h"
 #include "model/state/Texte.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,10 @@ std::vector<fs::path> WettbewerbsDateien(const fs::path& ordner, std::error_code
   std::vector<fs::path> dateien;
   for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
     std::error_code typFehler;
-    if (!it->is_regular_file(typFehler) || it->path().filename() == ProtokollDateiName) continue;
+    // Neither the journal nor what an unfinished write or change left behind.
+    if (!it->is_regular_file(typFehler) || it->path().filename() == ProtokollDateiName ||
+        it->path().filename() == TransaktionDateiName || IstTempName(it->path()))
+      continue;
     dateien.push_back(it->path());
   }
   return dateien;

@@ -240,14 +240,15 @@ std::error_code TextDateiSchreiben(const fs::path& pfad, const std::vector<std::
   return DateiSchreiben(pfad, ZeilenVerbinden(zeilen), gelesen, geschrieben);
 }
 
-static std::error_code Ersetzen(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
-                                TDateiKennung* geschrieben, bool flushen) {
+static std::error_code Bereitstellen(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
+                                     fs::path& temp, struct stat& st, bool flushen) {
   if (Schreibgeschuetzt(pfad)) return TDateiFehler::Schreibgeschuetzt;
-  fs::path temp;
+  // Found now, not when the rename that makes it the file fails.
+  if (struct stat ziel; ::stat(pfad.c_str(), &ziel) == 0 && S_ISDIR(ziel.st_mode))
+    return std::make_error_code(std::errc::is_a_directory);
   std::error_code ec;
   TDeskriptor fd(TempAnlegen(pfad, temp, ec));
   if (fd.Fd() < 0) return ec;
-  struct stat st;
   if (!ec) ec = AllesSchreiben(fd.Fd(), temp, bytes);
   if (!ec && flushen) ec = Synchronisieren(fd.Fd(), temp);
   if (!ec && ::fstat(fd.Fd(), &st) != 0) ec = SystemFehler();
@@ -256,14 +257,55 @@ static std::error_code Ersetzen(const fs::path& pfad, std::string_view bytes, co
     TDateiKennung jetzt = DateiKennung(pfad);
     if (jetzt.Vorhanden && jetzt != *gelesen) ec = TDateiFehler::FremdGeaendert;
   }
-  if (!ec) ec = Gestoert(TDateiSchritt::Umbenennen, pfad);
+  if (ec) ::unlink(temp.c_str());
+  return ec;
+}
+
+static std::error_code Umbenennen(const fs::path& temp, const fs::path& pfad) {
+  std::error_code ec = Gestoert(TDateiSchritt::Umbenennen, pfad);
   if (!ec && ::rename(temp.c_str(), pfad.c_str()) != 0) ec = SystemFehler();
-  if (ec) {
+  return ec;
+}
+
+static std::error_code Ersetzen(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
+                                TDateiKennung* geschrieben, bool flushen) {
+  fs::path temp;
+  struct stat st;
+  std::error_code ec = Bereitstellen(pfad, bytes, gelesen, temp, st, flushen);
+  if (ec) return ec;
+  if ((ec = Umbenennen(temp, pfad))) {
     ::unlink(temp.c_str());
     return ec;
   }
   if (geschrieben) *geschrieben = KennungVon(st);
   return flushen ? OrdnerSynchronisieren(pfad) : std::error_code();
+}
+
+std::error_code DateiBereitstellen(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
+                                   fs::path& temp, TDateiKennung& kennung) {
+  struct stat st;
+  std::error_code ec = Bereitstellen(pfad, bytes, gelesen, temp, st, true);
+  if (!ec) kennung = KennungVon(st);
+  return ec;
+}
+
+std::error_code BereitgestellteUebernehmen(const fs::path& temp, const fs::path& pfad) {
+  return Umbenennen(temp, pfad);
+}
+
+bool IstTempName(const fs::path& datei) {
+  // "<name>.neu-<pid>-<random>-<count>", as TempName makes them.
+  const std::string name = datei.filename().string();
+  const size_t neu = name.rfind(".neu-");
+  if (neu == std::string::npos || neu == 0) return false;
+  int striche = 0;
+  for (size_t i = neu + 5; i < name.size(); ++i) {
+    if (name[i] == '-')
+      ++striche;
+    else if (name[i] < '0' || name[i] > '9')
+      return false;
+  }
+  return striche == 2 && name.back() != '-';
 }
 
 std::error_code DateiSchreiben(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,

@@ -47,6 +47,16 @@ std::error_code TextDateiSchreiben(const std::filesystem::path& pfad, const std:
 std::error_code DateiSchreiben(const std::filesystem::path& pfad, std::string_view bytes,
                                const TDateiKennung* gelesen = nullptr, TDateiKennung* geschrieben = nullptr);
 
+// The two halves of DateiSchreiben, for a change of several files made as
+// one: the new content stands flushed under a temporary name beside the
+// target (`temp`, with the identity it keeps after the rename) ...
+std::error_code DateiBereitstellen(const std::filesystem::path& pfad, std::string_view bytes,
+                                   const TDateiKennung* gelesen, std::filesystem::path& temp, TDateiKennung& kennung);
+// ... and is renamed over the target; the caller flushes the folder.
+std::error_code BereitgestellteUebernehmen(const std::filesystem::path& temp, const std::filesystem::path& pfad);
+// Whether a file name is one of those temporary names.
+bool IstTempName(const std::filesystem::path& datei);
+
 // Replaces a file for its readers in one step, whole, but without waiting
 // for the disk: for files rebuilt from the data at any time (the live pages),
 // so that they never hold up the flushes of the data itself.

@@ -48,6 +48,9 @@ class TZustand {
   TTeiln TeilnPuffer;
   TTeiln* AktTeiln = nullptr;
   bool ProgrammStart = true;
+  // Opening finishes a change a kill interrupted; a reader beside the program
+  // (the page worker) must not: it would take the running change's files.
+  bool UnterbrocheneAbschliessen = true;
   // Why the last journal line could not be written (UTF-8 for the operator);
   // empty while the journal is written. Told to the program on every change.
   std::string ProtokollStoerung;
@@ -94,6 +97,8 @@ class TZustand {
 
  private:
   void KatalogLaden(TKeyValueListe& katalog, const std::string& dateiName);
+  // Finishes a change that a kill interrupted in `ordner` and says so.
+  void Nachholen(const std::filesystem::path& ordner, const std::string& was);
   void WettParaAbleiten(int n);
   void StatusPruefen(int n);
   bool OrdnerAnlegen(const std::filesystem::path& ordner);

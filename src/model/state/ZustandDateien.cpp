@@ -7,6 +7,7 @@
 #include "model/state/KommaZeile.h"
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
+#include "model/state/Transaktion.h"
 #include "model/state/Zustand.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +84,8 @@ void TZustand::TurnierOeffnen(const std::string& name) {
   TurnPara.Ordner = name;
   TurnPara.Pfad = Ordnertext(ProgrammPfad / name);
   OrdnerAnlegen(TurnierPfad());
+  Nachholen(ProgrammPfad, "Kataloge");
+  Nachholen(TurnierPfad(), "Turnier");
   std::error_code ec;
   for (int n = 1; n <= MaxWettbewerbe; ++n)
     wettOrdnerBekannt_[size_t(n)] = fs::is_directory(TurnierPfad() / ("Wettbewerb" + std::to_string(n)), ec);
@@ -125,6 +128,7 @@ bool TZustand::WettbewerbOeffnen(int n) {
   WettPara.Ordner = "Wettbewerb" + std::to_string(n);
   WettPara.Pfad = Ordnertext(TurnierPfad() / WettPara.Ordner);
   bool ordnerDa = WettbewerbsOrdnerPruefen(n);
+  if (ordnerDa) Nachholen(WettbewerbPfad(), "Wettbewerb " + std::to_string(n));
   WettbewerbDateiLaden(n);
   return ordnerDa;
 }
@@ -330,6 +334,22 @@ bool TZustand::TableausSpeichern(int stufe) {
   zeilen.reserve(TableauListe.size());
   for (const auto& tableau : TableauListe) zeilen.push_back(KommaZeileSchreiben(tableau));
   return GeschriebenOderNeuGeladen(RundenDatei(stufe), zeilen, [&] { TableausLaden(stufe); });
+}
+
+void TZustand::Nachholen(const fs::path& ordner, const std::string& was) {
+  if (!UnterbrocheneAbschliessen) return;
+  TNachgeholt nachgeholt = TransaktionNachholen(ordner);
+  if (nachgeholt.Fehler) {
+    Bediener.Meldung(was + ": Eine unterbrochene Änderung kann nicht abgeschlossen werden:\n" +
+                     FehlerText(nachgeholt.Fehler) + "\nSie bleibt in „" + (ordner / TransaktionDateiName).string() +
+                     "“ und wird beim nächsten Öffnen abgeschlossen.");
+    return;
+  }
+  if (nachgeholt.Texte.empty()) return;
+  std::string texte;
+  for (const std::string& text : nachgeholt.Texte) texte += "\n" + AnsiNachUtf8(text);
+  Bediener.Meldung(was + ": Eine Änderung, die das Programm beim Beenden unterbrochen hat, wurde jetzt abgeschlossen:" +
+                   texte);
 }
 
 void TZustand::LeseFehlerMelden(const fs::path& datei, const std::error_code& fehler) {

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/ablauf/Anmelden.h"
 #include "model/ablauf/ErsterDurchgang.h"
-#include "model/participants/Teilnehmerliste.h"
 #include "model/participants/Vergleiche.h"
 #include "model/state/Ansi.h"
 #include "model/state/Bediener.h"
@@ -140,17 +140,16 @@ void TFTeiln::Aufruf() {
   ButtImport->setVisible(anmeldung);
   ButtSetzen1->setVisible(anmeldung);
   MenuLoe->setEnabled(anmeldung);
-  // Opened again while still shown (its tab clicked once more): marks not
-  // yet stored belong to this competition and must not be forgotten.
-  Deaktiviert();
   ShowTeilnehmerliste();
-  ungespeichert_ = false;
 }
 
-void TFTeiln::Deaktiviert() {
-  if (Z.ProgrammStart || !ungespeichert_) return;
-  Z.TeilnehmerSpeichern();
-  ungespeichert_ = false;
+bool TFTeiln::Gemacht(const TSchritt& schritt) {
+  if (schritt.Ausgang == TAusgang::Gescheitert) {
+    if (!schritt.Meldung.empty()) Z.Bediener.Meldung(schritt.Meldung);
+    // The list is as it was: so is what it shows.
+    ShowTeilnehmerliste();
+  }
+  return bool(schritt);
 }
 
 void TFTeiln::CreateLB() {
@@ -190,25 +189,17 @@ QListWidgetItem* TFTeiln::Gewaehlt() const {
 void TFTeiln::LoescheEinzeln(int index) {
   QListWidgetItem* item = ListBoxTeiln->item(index);
   if (!item) return;
-  TeilnehmerEntfernen(Z, NachAnsi(item->text()).value_or(std::string()));
-  delete item;
-  // Written at once; a failed write is tried again when the list is left.
-  ungespeichert_ = !Z.TeilnehmerSpeichern();
+  if (Gemacht(Abmelden(Z, NachAnsi(item->text()).value_or(std::string())))) delete item;
 }
 
 void TFTeiln::ButtNeuClick() {
   Z.TeilnPuffer = TTeiln{};
   while (Anmelde->exec() == QDialog::Accepted) {
-    TTeiln& neu = PufferAnmelden(Z);
-    const bool gespeichert = Z.TeilnehmerSpeichern();
-    ItemAnhaengen(neu);
+    // The batch ends with an error.
+    if (!Gemacht(Anmelden(Z))) break;
+    ItemAnhaengen(*Z.TeilnListe.back());
     ListBoxTeiln->scrollToBottom();
     Z.TeilnPuffer = TTeiln{};
-    // The batch ends with the error; leaving the list tries the file again.
-    if (!gespeichert) {
-      ungespeichert_ = true;
-      break;
-    }
   }
   ListBoxTeiln->setFocus(Qt::OtherFocusReason);
 }
@@ -221,8 +212,7 @@ void TFTeiln::ListBoxTeilnDblClick() {
   Z.TeilnPuffer = *t;
   if (Anmelde->exec() != QDialog::Accepted) return;
   // The list may have changed during the dialog: the record is looked up afresh.
-  TeilnehmerAendern(Z);
-  Z.TeilnehmerSpeichern();
+  (void)Gemacht(AnmeldungAendern(Z));
   ListBoxTeiln->viewport()->update();
   ListBoxTeiln->setFocus(Qt::OtherFocusReason);
 }
@@ -240,16 +230,14 @@ void TFTeiln::MenuLoeClick() {
 }
 
 void TFTeiln::ListBoxTeilnClickCheck(QListWidgetItem* item) {
-  if (!AnwesendSetzen(Z, NachAnsi(item->text()).value_or(std::string()), item->checkState() == Qt::Checked)) return;
-  ungespeichert_ = !Z.TeilnehmerSpeichern();
+  (void)Gemacht(AnwesenheitSetzen(Z, NachAnsi(item->text()).value_or(std::string()), item->checkState() == Qt::Checked));
 }
 
 void TFTeiln::ButtSNRClick() {
   if (Z.TeilnListe.empty()) return;
   auto erste = Z.Bediener.Eingabe("Startnummern vergeben", "beginnen mit", "1");
   if (!erste) return;
-  StartnummernVergeben(Z, *erste);
-  Z.TeilnehmerSpeichern();
+  (void)Gemacht(StartnummernSetzen(Z, *erste));
   ListBoxTeiln->viewport()->update();
 }
 
@@ -258,9 +246,7 @@ void TFTeiln::ButtSetzen1Click() {
     setzDialog_.AusTeilnehmern();
     return setzDialog_.exec() == QDialog::Accepted;
   });
-  if (ergebnis == TStartErgebnis::AbwesendeEntfernt || ergebnis == TStartErgebnis::AbwesendeUngespeichert)
-    ShowTeilnehmerliste();
-  if (ergebnis == TStartErgebnis::AbwesendeUngespeichert) ungespeichert_ = true;
+  if (ergebnis == TStartErgebnis::AbwesendeEntfernt) ShowTeilnehmerliste();
 }
 
 void TFTeiln::Header1SectionClick(int spalte) {

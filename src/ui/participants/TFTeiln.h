@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/ablauf/Schritt.h"
 #include "ui/common/TFSicht.h"
 
 class QAction;
@@ -27,8 +28,6 @@ class TFTeiln : public TFSicht {
   TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TFSetzen& setzDialog, QWidget* eltern);
 
   void Aufruf() override;
-  void Deaktiviert() override;
-  bool Ungespeichert() const { return ungespeichert_; }
 
   void ShowTeilnehmerliste();
   void LoescheEinzeln(int index);
@@ -56,6 +55,8 @@ class TFTeiln : public TFSicht {
 
  private:
   void CreateLB();
+  // Shows a failed change's reason and the list as it stands again.
+  bool Gemacht(const TSchritt& schritt);
   void ItemAnhaengen(const TTeiln& t);
   QListWidgetItem* Gewaehlt() const;
   void ButtNeuClick();
@@ -72,5 +73,4 @@ class TFTeiln : public TFSicht {
   QWidget* panListe_ = nullptr;
   QWidget* kopfZeile_ = nullptr;
   std::string titel_;
-  bool ungespeichert_ = false;
 };

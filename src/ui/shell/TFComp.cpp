@@ -296,7 +296,9 @@ void TFComp::Verlassen() {
   for (TFSicht* s : AlleSichten()) s->Schliessen();
   // Deadline counters live in memory only: a running deadline ends with the program.
   for (int c = 1; c <= 9; ++c)
-    if (zustand_.TurnPara.Frist[size_t(c)] != 0) FristAbgelaufenSpeichern(zustand_, c);
+    if (zustand_.TurnPara.Frist[size_t(c)] != 0)
+      if (TSchritt schritt = FristAbgelaufenSpeichern(zustand_, c); schritt.Ausgang == TAusgang::Gescheitert)
+        zustand_.Bediener.Meldung(schritt.Meldung);
 }
 
 void TFComp::Sperren(bool an) {

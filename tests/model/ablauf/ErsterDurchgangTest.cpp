@@ -43,7 +43,9 @@ struct ErsterDurchgangTest : ::testing::Test {
     return ErsterDurchgang(z, nav, [&] {
       ++dialoge;
       EXPECT_EQ(z.WettPara.Status, 100);
-      EXPECT_NE(Datei("Wettbewerb.txt").find("Status=100\r\n"), std::string::npos);
+      // A program killed in the dialog opens again in registration.
+      EXPECT_EQ(Datei("Wettbewerb.txt").find("Status=100"), std::string::npos);
+      EXPECT_FALSE(std::filesystem::is_regular_file(ordner.Pfad() / "Turnier/Wettbewerb1/Runden1.txt"));
       setzen.AusTeilnehmern();
       return dialogOk && setzen.Setzen(-1);
     });
@@ -102,7 +104,7 @@ TEST_F(ErsterDurchgangTest, WithoutPoolPassesOnToTheSettings) {
   EXPECT_EQ(Starten(true), TStartErgebnis::OhneRunden);
   EXPECT_EQ(dialoge, 0);
   EXPECT_EQ(z.WettPara.Status, 0);
-  EXPECT_NE(Datei("Wettbewerb.txt").find("Status=0\r\n"), std::string::npos);
+  EXPECT_EQ(Datei("Wettbewerb.txt"), "Tab=Herren\r\n");
   EXPECT_FALSE(ordner.Existiert("Turnier/Wettbewerb1/Runden1.txt"));
   EXPECT_EQ(nav.Codes, std::vector<int>{NavNeu});
 }
@@ -128,6 +130,6 @@ TEST_F(ErsterDurchgangTest, PoolFileThatCannotBeWrittenKeepsRegistration) {
   Teilnehmer(4, 4);
   EXPECT_EQ(Starten(true), TStartErgebnis::Abgelehnt);
   EXPECT_EQ(z.WettPara.Status, 0);
-  EXPECT_NE(Datei("Wettbewerb.txt").find("Status=0\r\n"), std::string::npos);
+  EXPECT_EQ(Datei("Wettbewerb.txt"), "ARunden=2\r\n");
   EXPECT_TRUE(nav.Codes.empty());
 }

@@ -52,7 +52,8 @@ TEST_F(TProtokollZeilen, AConfirmedPoolNamesItsChangedBoutsWithTheirFormerResult
 }
 
 // A journal line that cannot be written neither stops nor undoes the step:
-// the fault is kept and told once, and goes when a line is written again.
+// the fault is told once; the line waits in the change's record and stands
+// in order as soon as the journal can be written again.
 TEST_F(TProtokollZeilen, AJournalThatCannotBeWrittenStopsNothingAndIsReportedUntilItWorksAgain) {
   Anlegen("ARunden=2\r\nStatus=104\r\n", {{"Runden1.txt", Pools(BeispielPool)}});
   Oeffnen();
@@ -74,5 +75,6 @@ TEST_F(TProtokollZeilen, AJournalThatCannotBeWrittenStopsNothingAndIsReportedUnt
   DateiStoerungSetzen({});
   ASSERT_TRUE(StufeVerwerfen(z));
   EXPECT_EQ(gemeldet, (std::vector<std::string>{gemeldet[0], ""}));
-  EXPECT_EQ(Texte(z), std::vector<std::string>{"1. Durchgang verworfen"});
+  EXPECT_EQ(Texte(z), (std::vector<std::string>{"Einspruchsfrist gestartet: 5 Minuten", "Einspruchsfrist abgelaufen",
+                                                 "1. Durchgang verworfen"}));
 }

@@ -25,11 +25,17 @@ struct TSchrittFall {
   const char* wo;
   std::string wettbewerb;
   std::map<std::string, std::string> dateien;
-  int schreibungen;          // files the step writes when all goes well
+  int schreibungen;          // files the step writes when all goes well, its record included
   std::string statusDanach;  // the stored status after the step without a fault
   // Runs the step; true when it reports success.
   std::function<bool(TZustand&, TDABaum&)> schritt;
 };
+
+// What a view does with a step's result: a failure is shown.
+bool Gezeigt(TZustand& z, const TSchritt& schritt) {
+  if (!schritt) z.Bediener.Meldung(schritt.Meldung);
+  return bool(schritt);
+}
 
 std::map<std::string, std::string> Dateien(const fs::path& ordner) {
   std::map<std::string, std::string> inhalt;
@@ -54,46 +60,46 @@ struct TSchreibFehlerTest : TAblaufFixture {
         {"pool confirmed",
          "ARunden=2\r\nDurchg1=4|2\r\nStatus=100\r\n",
          {{"Runden1.txt", pools}},
-         2,
+         3,
          "104",
-         [](TZustand& z, TDABaum&) { return bool(PoolsGeaendert(z)); }},
+         [](TZustand& z, TDABaum&) { return Gezeigt(z, PoolsGeaendert(z)); }},
         {"deadline started",
          "ARunden=2\r\nDurchg1=4|2\r\nStatus=104\r\n",
          {{"Runden1.txt", pools}},
-         1,
+         2,
          "108",
-         [](TZustand& z, TDABaum&) { return bool(FristStarten(z, 5, std::chrono::system_clock::now())); }},
+         [](TZustand& z, TDABaum&) { return Gezeigt(z, FristStarten(z, 5, std::chrono::system_clock::now())); }},
         {"deadline expired",
          "ARunden=2\r\nDurchg1=4|2\r\nStatus=104\r\n",
          {{"Runden1.txt", pools}},
-         1,
+         2,
          "112",
-         [](TZustand& z, TDABaum&) { return bool(FristAbgelaufen(z, false)); }},
+         [](TZustand& z, TDABaum&) { return Gezeigt(z, FristAbgelaufen(z, false)); }},
         {"ranking made final",
          "ARunden=2\r\nDurchg1=4|2\r\nStatus=113\r\n",
          {{"Runden1.txt", pools}},
-         2,
+         3,
          "117",
          [](TZustand& z, TDABaum&) {
            AufAbAusTableaus(z);
-           return bool(RanglisteFinalisieren(z));
+           return Gezeigt(z, RanglisteFinalisieren(z));
          }},
         {"to the ranking view",
          "ARunden=2\r\nDurchg1=4|2\r\nStatus=104\r\n",
          {{"Runden1.txt", pools}},
-         1,
+         2,
          "105",
-         [](TZustand& z, TDABaum&) { return bool(PhaseWechseln(z, TPhase::AufAb)); }},
+         [](TZustand& z, TDABaum&) { return Gezeigt(z, PhaseWechseln(z, TPhase::AufAb)); }},
         {"promotion to pass 2",
          "ARunden=2\r\nDurchg1=4|2\r\nStatus=117\r\n",
          {{"Runden1.txt", pools}},
-         2,
+         3,
          "200",
          aufsteigen},
         {"promotion to the DA",
          "ARunden=1\r\nDurchg1=4|4\r\nDirektA=1\r\nStatus=117\r\n",
          {{"Runden1.txt", pools}},
-         4,
+         5,
          "200",
          [](TZustand& z, TDABaum& baum) {
            AufAbAusTableaus(z);
@@ -102,9 +108,9 @@ struct TSchreibFehlerTest : TAblaufFixture {
         {"discarding pass 2",
          "ARunden=2\r\nDurchg1=4|2\r\nStatus=200\r\n",
          {{"Runden1.txt", pools}, {"Runden2.txt", Pools({"17=", "31="})}},
-         1,
+         2,
          "113",
-         [](TZustand& z, TDABaum&) { return bool(StufeVerwerfen(z)); }},
+         [](TZustand& z, TDABaum&) { return Gezeigt(z, StufeVerwerfen(z)); }},
     };
   }
 };
@@ -146,10 +152,7 @@ TEST_F(TSchreibFehlerTest, EveryWriteOfEveryStepMayFail) {
           EXPECT_FALSE(ok);
           EXPECT_FALSE(b.Meldungen.empty()) << "the operator is told";
           EXPECT_EQ(zustand.WettPara.Status, statusVorher) << "the stage stays in memory";
-          // The status in the file moves only when its own write replaced it.
-          if (!ersetzt || n < f.schreibungen) {
-            EXPECT_EQ(w.Lesen("Status"), std::to_string(statusVorher));
-          }
+          EXPECT_EQ(w.Lesen("Status"), std::to_string(statusVorher)) << "nor on disk";
         }
         for (const auto& [name, inhalt] : vorher) {
           ASSERT_TRUE(danach.count(name)) << name << " is lost";

@@ -5,8 +5,12 @@
 #include <random>
 #include <regex>
 
+#include <unistd.h>
+
 #include "model/ablauf/Aufsteigen.h"
+#include "model/ablauf/Direktausscheid.h"
 #include "model/ablauf/Durchgang.h"
+#include "model/ablauf/Frist.h"
 #include "model/ablauf/ErsterDurchgang.h"
 #include "model/ablauf/Oeffnen.h"
 #include "model/ablauf/Rueckgaengig.h"
@@ -16,10 +20,12 @@
 #include "model/exchange/Import.h"
 #include "model/passes/Rangliste.h"
 #include "model/passes/Setzen.h"
+#include "model/pools/Blatt.h"
 #include "model/state/KommaZeile.h"
 #include "model/state/Navigation.h"
 #include "model/state/Protokoll.h"
 #include "model/state/TextDatei.h"
+#include "model/state/Transaktion.h"
 #include "support/Abschuss.h"
 #include "support/PoolBeispiel.h"
 
@@ -375,3 +381,145 @@ TEST(SicherungAbsturz, AKilledBackupNeverLeavesAPartialBackupVisible) {
   }
   EXPECT_GE(SicherungenLesen(wett).size(), 40u);
 }
+
+namespace {
+
+// Every kind of change of the stage machine: the stage steps above and the
+// changes that take no backup.
+std::vector<TStufenSchritt> AlleAenderungen() {
+  std::vector<TStufenSchritt> alle(std::begin(StufenSchritte), std::end(StufenSchritte));
+  auto gewertet = [](SicherungTest& t, const char* status) {
+    t.Anlegen(std::string("Status=") + status + "\r\nARunden=1\r\n",
+              {{"Teilnehmer.txt", SicherungTest::Teilnehmer(40)},
+               {"Runden1.txt", KommaZeileSchreiben(BeispielPool) + "\r\n"}});
+  };
+  alle.push_back({"PoolBestaetigen", [=](SicherungTest& t) { gewertet(t, "101"); },
+                  [](SicherungTest& t) {
+                    TBlatt blatt;
+                    ASSERT_TRUE(blatt.LadeBlatt(t.z.TableauListe[0]));
+                    blatt.ZelleSetzen(1, 2, "D4");
+                    blatt.ZelleSetzen(2, 1, "V5");
+                    EXPECT_TRUE(PoolBestaetigen(t.z, blatt, 1));
+                  }});
+  alle.push_back({"FristStarten", [=](SicherungTest& t) { gewertet(t, "104"); },
+                  [](SicherungTest& t) { EXPECT_TRUE(FristStarten(t.z, 5, std::chrono::system_clock::now())); }});
+  alle.push_back({"DATableau",
+                  [](SicherungTest& t) {
+                    t.RanglisteFuerDA();
+                    t.ZumDA();
+                  },
+                  [](SicherungTest& t) {
+                    const TDATableau& a = t.baum.Tableau(1);
+                    std::vector<TDABestaetigung> gefechte;
+                    for (int n = a.ErstesGefecht; n <= a.LetztesGefecht(); ++n) {
+                      TDAGefecht g = t.Gefecht(n);
+                      if (IstFechter(g.Fechter1) && IstFechter(g.Fechter2))
+                        gefechte.push_back({n, g.Fechter1, g.Fechter2, "V10", "D7"});
+                    }
+                    EXPECT_TRUE(DATableauBestaetigen(t.z, t.baum, 1, TDASicht::DA, gefechte));
+                  }});
+  alle.push_back({"Rueckgaengig",
+                  [](SicherungTest& t) {
+                    t.RanglisteFuerDA();
+                    t.ZumDA();
+                  },
+                  [](SicherungTest& t) {
+                    t.bediener.Antworten = {A::Ja};
+                    EXPECT_TRUE(Rueckgaengig(t.z));
+                  }});
+  return alle;
+}
+
+// What the competition's files hold, without the deadline's end (a time) and
+// the backups; and how many journal lines stand.
+struct TOrdnerStand {
+  TDateien Dateien;
+  size_t Zeilen = 0;
+  bool operator==(const TOrdnerStand&) const = default;
+};
+
+TOrdnerStand StandVon(const fs::path& wett) {
+  TOrdnerStand stand{DateienVon(wett), ProtokollLesen(wett).size()};
+  if (auto w = stand.Dateien.find("Wettbewerb.txt"); w != stand.Dateien.end()) {
+    std::vector<std::string> zeilen = ZeilenTrennen(w->second);
+    std::erase_if(zeilen, [](const std::string& z) { return z.rfind(FristEndeKey, 0) == 0; });
+    w->second = ZeilenVerbinden(zeilen);
+  }
+  return stand;
+}
+
+std::string Beschreibung(const TOrdnerStand& s) {
+  std::string text = std::to_string(s.Zeilen) + " Protokollzeilen;";
+  for (const auto& [name, bytes] : s.Dateien) text += " " + name + " (" + std::to_string(bytes.size()) + ")";
+  return text;
+}
+
+struct AenderungAbschussTest : SicherungTest, ::testing::WithParamInterface<TStufenSchritt> {};
+
+}  // namespace
+
+// Killed at any moment of a change, the program leaves its files as they were
+// before the change or as they are after it, with the journal lines of just
+// that: opening finishes what the kill interrupted and removes what it left.
+TEST_P(AenderungAbschussTest, AKillAtAnyMomentLeavesFilesStatusAndJournalAgreeing) {
+  const fs::path turnier = ordner.Pfad() / "Turnier";
+  const fs::path wett = turnier / "Wettbewerb1";
+  auto leeren = [&] {
+    fs::remove_all(turnier);
+    for (const char* katalog : {"Nationen.txt", "Vereine.txt"}) fs::remove(ordner.Pfad() / katalog);
+  };
+  leeren();
+  const unsigned dauer = MikrosekundenImKind([&] { GetParam().Vorbereiten(*this); }, [&] { GetParam().Schritt(*this); });
+  ASSERT_GT(dauer, 0u);
+  constexpr int Laeufe = 24;
+  std::vector<TOrdnerStand> gefunden;
+  std::vector<std::string> meldungen;
+  for (int lauf = 0; lauf < Laeufe; ++lauf) {
+    leeren();
+    // Spread over the change and a little beyond. The child prepares and
+    // changes; this process never touches its own state until the end.
+    Abschiessen(dauer * 5 / 4 * unsigned(lauf) / (Laeufe - 1), [&](const std::function<void()>& bereit) {
+      GetParam().Vorbereiten(*this);
+      bereit();
+      GetParam().Schritt(*this);
+      for (;;) pause();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    TBedienerSkript leser;
+    TZustand l(ordner.Pfad(), leser);
+    l.TurnierOeffnen("Turnier");
+    l.WettbewerbOeffnen(1);
+    for (const std::string& m : leser.Meldungen) meldungen.push_back(m);
+    gefunden.push_back(StandVon(wett));
+    // Nothing of an unfinished write is left beside the files.
+    for (const auto& e : fs::directory_iterator(wett))
+      EXPECT_FALSE(IstTempName(e.path()) || e.path().filename() == TransaktionDateiName) << e.path();
+  }
+
+  leeren();
+  GetParam().Vorbereiten(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  const TOrdnerStand vorher = StandVon(wett);
+  GetParam().Schritt(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  const TOrdnerStand nachher = StandVon(wett);
+  ASSERT_NE(vorher, nachher);
+  int davor = 0, danach = 0;
+  for (const TOrdnerStand& s : gefunden) {
+    if (s == vorher)
+      ++davor;
+    else if (s == nachher)
+      ++danach;
+    else
+      ADD_FAILURE() << "weder vorher noch nachher: " << Beschreibung(s) << "\nvorher: " << Beschreibung(vorher)
+                    << "\nnachher: " << Beschreibung(nachher);
+  }
+  // The kills hit both sides of the change.
+  EXPECT_GT(davor, 0);
+  EXPECT_GT(danach, 0);
+  for (const std::string& m : meldungen)
+    EXPECT_NE(m.find("wurde jetzt abgeschlossen"), std::string::npos) << m;
+}
+
+INSTANTIATE_TEST_SUITE_P(Aenderung, AenderungAbschussTest, ::testing::ValuesIn(AlleAenderungen()),
+                         [](const auto& info) { return std::string(info.param.Name); });

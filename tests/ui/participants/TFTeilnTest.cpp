@@ -155,7 +155,6 @@ TEST_F(Teilnehmerliste, PresenceMarksAndDeletionsAreWrittenAtOnce) {
   EXPECT_EQ(u.Z().SucheTeiln("2")->Anwesend, 1);
   // A crash now must not lose the mark.
   EXPECT_NE(Datei("Teilnehmer.txt").find("2,0,Abel,Kai,4,,7,\" \",1,"), std::string::npos);
-  EXPECT_FALSE(t.Ungespeichert());
 
   // The context menu opens only on release of the right button, on the item below.
   QTest::mousePress(feld, Qt::RightButton, {}, Rechteck(3).center());
@@ -176,7 +175,6 @@ TEST_F(Teilnehmerliste, PresenceMarksAndDeletionsAreWrittenAtOnce) {
   EXPECT_EQ(Datei("Teilnehmer.txt"),
             "1,0,Zander,Eva,1,,0,\" \",1,\" \",0\r\n2,0,Abel,Kai,4,,7,\" \",1,\" \",0\r\n"
             "3,0,Meier,Jan,1,,2,\" \",1,\" \",0\r\n");
-  EXPECT_FALSE(t.Ungespeichert());
 }
 
 TEST_F(Teilnehmerliste, MarksSurviveOpeningTheListAgain) {
@@ -307,7 +305,10 @@ TEST_F(Teilnehmerliste, AbsentRegistrationsAreDeletedOnTheFirstClickAndSeededOnT
   EXPECT_EQ(Datei("Runden1.txt"), "3=,1=,4=\r\n");
 }
 
-TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenIsTriedAgainWhenTheListIsLeft) {
+// A change whose participant file cannot be written is not made: list, file
+// and journal stay as they were, the operator is told, and leaving the list
+// writes nothing.
+TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenLeavesListFileAndJournalAsTheyWere) {
   TFTeiln& t = Starten("ARunden=2\r\n", Vier);
   // Every write of the participant file fails while it is blocked; its copy into a backup does not.
   struct TSperre {
@@ -330,6 +331,8 @@ TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenIsTriedAgainWhenTheLi
     ListeOeffnen();
     return datei;
   };
+  const std::string vorher = Datei("Teilnehmer.txt");
+  const std::string journal = u.Ordner.Existiert("Turnier/Wettbewerb1/Protokoll.txt") ? Datei("Protokoll.txt") : "";
 
   sperre.Setzen();
   TModalSkript anmeldung(*t.Anmelde);
@@ -342,21 +345,25 @@ TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenIsTriedAgainWhenTheLi
   EXPECT_EQ(anmeldung.Gezeigt(), 1);  // the batch ends with the error
   ASSERT_EQ(u.Bediener.Meldungen.size(), 1u);
   EXPECT_TRUE(u.Bediener.Meldungen[0].starts_with("Teilnehmerdaten können nicht gespeichert werden"));
-  EXPECT_EQ(Items(), (QStringList{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(Items(), (QStringList{"1", "2", "3", "4"}));
+  QWidget* feld = t.ListBoxTeiln->viewport();
+  QTest::mouseClick(feld, Qt::LeftButton, {}, Rechteck(1).topLeft() + QPoint(7, 9));
+  EXPECT_EQ(t.ListBoxTeiln->item(1)->checkState(), Qt::Unchecked) << "the mark shows what stands";
+  EXPECT_EQ(u.Z().SucheTeiln("2")->Anwesend, 0);
+  u.Bediener.Antworten = {A::Ja};
+  Klicken(t.ButtSetzen1);
+  EXPECT_EQ(Items(), (QStringList{"1", "2", "3", "4"}));
+  EXPECT_EQ(u.Bediener.Meldungen.size(), 3u);
+  EXPECT_EQ(Datei("Teilnehmer.txt"), vorher);
   sperre.Aufheben();
-  EXPECT_NE(verlassenUndOeffnen().find("\r\n5,0,Neu,"), std::string::npos);
+  EXPECT_EQ(verlassenUndOeffnen(), vorher);
+  EXPECT_EQ(u.Ordner.Existiert("Turnier/Wettbewerb1/Protokoll.txt") ? Datei("Protokoll.txt") : "", journal);
 
-  // The new registration is not marked present, so 2 and 5 go.
-  sperre.Setzen();
+  // Written again, the same commands work.
   u.Bediener.Antworten = {A::Ja};
   Klicken(t.ButtSetzen1);
   EXPECT_EQ(Items(), (QStringList{"1", "3", "4"}));
-  EXPECT_NE(Datei("Teilnehmer.txt").find("\r\n2,"), std::string::npos);
-  sperre.Aufheben();
-  const std::string datei = verlassenUndOeffnen();
-  EXPECT_EQ(datei.find("\r\n2,"), std::string::npos);
-  EXPECT_EQ(datei.find("\r\n5,"), std::string::npos);
-  EXPECT_EQ(Items(), (QStringList{"1", "3", "4"}));
+  EXPECT_EQ(Datei("Teilnehmer.txt").find("\r\n2,"), std::string::npos);
 }
 
 TEST_F(Teilnehmerliste, TypedTextInTheSeedingDialogChoosesTheOptionItNamesOrTheFirst) {
