@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
@@ -74,4 +76,10 @@ struct THauptfensterUmgebung {
     }
   }
   TZustand& Z() { return Fenster->Zustand(); }
+  // The data files with their bytes; the live pages are output their worker writes on its own time.
+  std::map<std::string, std::string> Daten() const {
+    std::map<std::string, std::string> daten = Ordner.Inhalt();
+    std::erase_if(daten, [](const auto& datei) { return datei.first.starts_with("Turnier/Aushang/"); });
+    return daten;
+  }
 };

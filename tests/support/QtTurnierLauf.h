@@ -222,7 +222,7 @@ struct TTurnierLauf : TDAUmgebung {
     Ersetzen(s.SpinDA, "15");
     Ankreuzen(s.Check2);
     Ankreuzen(s.Check3);
-    Reiter(1);  // leaving the view stores the settings
+    Reiter(1);
   }
 
   void Durchgang1Setzen() {

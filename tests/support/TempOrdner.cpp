@@ -35,6 +35,16 @@ std::string TTempOrdner::Lesen(const fs::path& relativ) const {
 
 bool TTempOrdner::Existiert(const fs::path& relativ) const { return fs::exists(pfad_ / relativ); }
 
+std::map<std::string, std::string> TTempOrdner::Inhalt() const {
+  std::map<std::string, std::string> inhalt;
+  for (const auto& e : fs::recursive_directory_iterator(pfad_))
+    if (e.is_regular_file()) {
+      const fs::path relativ = fs::relative(e.path(), pfad_);
+      inhalt[relativ.generic_string()] = Lesen(relativ);
+    }
+  return inhalt;
+}
+
 void TTempOrdner::KatalogeKopieren() const {
   fs::copy_file(fs::path(TIRELO_KATALOG) / "Nationen.txt", pfad_ / "Nationen.txt");
   fs::copy_file(fs::path(TIRELO_KATALOG) / "Vereine.txt", pfad_ / "Vereine.txt");

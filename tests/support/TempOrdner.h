@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class TTempOrdner {
   void Schreiben(const std::filesystem::path& relativ, const std::string& bytes) const;
   std::string Lesen(const std::filesystem::path& relativ) const;
   bool Existiert(const std::filesystem::path& relativ) const;
+  // Every file below the folder with its bytes, by relative path: what "writes nothing" compares.
+  std::map<std::string, std::string> Inhalt() const;
   // Copies the catalogues the program ships with into this folder.
   void KatalogeKopieren() const;
 

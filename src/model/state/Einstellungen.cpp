@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/state/Protokollieren.h"
+#include "model/state/Status.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -13,15 +13,13 @@ int DreiViertelInSechsern(int starter) { return (starter * 75 / 100) / 6 * 6; }
 
 }  // namespace
 
-void TEinstellungen::AnzeigenBauen(TZustand& z) {
-  EingabenOffen = true;
+void TEinstellungen::Lesen(const TZustand& z) {
   Paesse = {};
-  Stufe = z.StatusLesen();
+  Stufe = StatusLesenAus(z.WettPara.Status).Stufe;
   const TKeyValueListe& w = z.WettListe;
   Waffe = SetzeKlemmen(ZahlOder(w.Lesen("Waffe"), 0), -1, 2);
   System = -1;
   int r = SetzeKlemmen(ZahlOder(w.Lesen("ARunden"), 0), 0, MaxPaesse);
-  Runden = r;
   HatRunden = r != 0;
   int d = ZahlOder(w.Lesen("DirektA"), 0);
   if (d < 0 || d > 2) d = 0;
@@ -54,6 +52,8 @@ void TEinstellungen::SystemWaehlen(int item) {
   if (item == 0) {
     SetzRundenWaehlen(true);
     HatDA = true;
+    // A DA needs a size; stored without one it would read back as pool passes only.
+    if (DAGroesse < 0) DAGroesse = 0;
   } else if (item == 1) {
     HatRunden = true;
     HatDA = false;
@@ -83,8 +83,6 @@ void TEinstellungen::PassWaehlen(int index) {
   Gewaehlt = index;
 }
 
-bool TEinstellungen::AufsteigerAenderbar() const { return Gewaehlt >= std::max(Stufe, 1) - 1; }
-
 std::string TEinstellungen::AufsteigerProzent() const {
   if (!PassGewaehlt()) return {};
   return ProzentText(GewaehlterPass().Starter, GewaehlterPass().Auf);
@@ -106,34 +104,58 @@ void TEinstellungen::AufsteigerUebernehmen() {
   }
 }
 
-void TEinstellungen::SaveEingaben(TZustand& z) {
-  TKeyValueListe& w = z.WettListe;
-  const TKeyValueListe vorher = w;
-  // The keys other parts of the program own survive the rewrite of the settings.
-  std::vector<std::pair<std::string, std::string>> behalten;
-  for (const char* key : {"Tab", "Name3", "Geschlecht", "Kategorie", "Datum"}) behalten.emplace_back(key, w.Lesen(key));
-  w.Leeren();
-  for (const auto& [key, wert] : behalten) w.Schreiben(key, wert);
-  w.Schreiben("Waffe", std::to_string(Waffe));
-  w.Schreiben("TidR", std::to_string(TrefferRunden));
-  if (HatRunden) {
-    auto passText = [](const TPass& p) { return std::to_string(p.Starter) + "|" + std::to_string(p.Auf); };
-    w.Schreiben("Durchg1", passText(Paesse[0]));
-    int geschrieben = 1;
-    for (int k = 2; k <= PassTabs; ++k) {
+int TEinstellungen::PassAnzahl() const {
+  if (!HatRunden) return 0;
+  int anzahl = 1;
+  while (anzahl < PassTabs && Paesse[size_t(anzahl)].Starter != 0 && Paesse[size_t(anzahl)].Auf != 0) ++anzahl;
+  return anzahl;
+}
+
+bool TEinstellungen::IstEigenerKey(std::string_view key) {
+  for (const char* eigener : {"Waffe", "TidR", "ARunden", "DirektA", "TiDA", "HLauf", "Platz3"})
+    if (GleichOhneGross(key, eigener)) return true;
+  for (int k = 1; k <= MaxPaesse; ++k)
+    if (GleichOhneGross(key, "Durchg" + std::to_string(k))) return true;
+  return false;
+}
+
+TKeyValueListe TEinstellungen::Liste(const TKeyValueListe& bisher,
+                                     const std::vector<std::string>& gespeichertBehalten) const {
+  TKeyValueListe eigene;
+  eigene.Schreiben("Waffe", std::to_string(Waffe));
+  eigene.Schreiben("TidR", std::to_string(TrefferRunden));
+  if (const int paesse = PassAnzahl(); paesse > 0) {
+    for (int k = 1; k <= paesse; ++k) {
       const TPass& p = Paesse[size_t(k - 1)];
-      if (p.Starter == 0 || p.Auf == 0) break;
-      w.Schreiben("Durchg" + std::to_string(k), passText(p));
-      ++geschrieben;
+      eigene.Schreiben("Durchg" + std::to_string(k), std::to_string(p.Starter) + "|" + std::to_string(p.Auf));
     }
-    w.Schreiben("ARunden", std::to_string(geschrieben));
+    eigene.Schreiben("ARunden", std::to_string(paesse));
   }
   if (HatDA) {
-    w.Schreiben("DirektA", std::to_string(DAGroesse + 1));
-    w.Schreiben("TiDA", std::to_string(TrefferDA));
-    if (Hoffnungslauf) w.Schreiben("HLauf", "1");
-    if (Platz3) w.Schreiben("Platz3", "1");
+    eigene.Schreiben("DirektA", std::to_string(DAGroesse + 1));
+    eigene.Schreiben("TiDA", std::to_string(TrefferDA));
+    if (Hoffnungslauf) eigene.Schreiben("HLauf", "1");
+    if (Platz3) eigene.Schreiben("Platz3", "1");
   }
-  EingabenOffen = false;
-  WettbewerbSpeichernProtokolliert(z, vorher, "Einstellungen ge\xe4ndert");
+  for (const std::string& key : gespeichertBehalten) eigene.Schreiben(key, bisher.Lesen(key));
+
+  // The settings' lines take the place of the first of them, or stand before the status.
+  TKeyValueListe neu;
+  bool eingefuegt = false;
+  auto einfuegen = [&] {
+    if (eingefuegt) return;
+    neu.Zeilen.insert(neu.Zeilen.end(), eigene.Zeilen.begin(), eigene.Zeilen.end());
+    eingefuegt = true;
+  };
+  for (const std::string& zeile : bisher.Zeilen) {
+    const std::string_view key = TKeyValueListe::KeyVon(zeile);
+    if (IstEigenerKey(key)) {
+      einfuegen();
+      continue;
+    }
+    if (GleichOhneGross(key, "Status")) einfuegen();
+    neu.Zeilen.push_back(zeile);
+  }
+  einfuegen();
+  return neu;
 }

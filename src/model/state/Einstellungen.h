@@ -2,6 +2,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/state/KeyValueListe.h"
 
 class TZustand;
 
@@ -12,6 +16,7 @@ class TEinstellungen {
   struct TPass {
     int Starter = 0;
     int Auf = 0;
+    bool operator==(const TPass&) const = default;
   };
   static constexpr int MaxPaesse = 9;
 
@@ -28,26 +33,27 @@ class TEinstellungen {
   std::array<TPass, MaxPaesse> Paesse{};
   int PassTabs = 0;   // numbered tabs; the "mehr.." tab follows them
   int Gewaehlt = -1;  // selected tab, -1 while the tabs are rebuilt
-  bool EingabenOffen = false;
   int Stufe = 0;
-  int Runden = 0;  // "ARunden" when the view was built
 
-  void AnzeigenBauen(TZustand& z);
+  // The settings as the open competition's file holds them.
+  void Lesen(const TZustand& z);
   void SystemWaehlen(int item);
   void SetzRundenWaehlen(bool an);
   void PassWaehlen(int index);
   void AufsteigerSetzen(int wert);
   void AufsteigerUebernehmen();
-  void SaveEingaben(TZustand& z);
 
-  // From the DA's creation until it is discarded the bracket is built on the
-  // system and the DA settings: they stay as they are meanwhile.
-  bool DABesteht() const { return Stufe > Runden; }
-  bool SystemAenderbar() const { return !DABesteht(); }
-  bool AufsteigerAenderbar() const;
+  // The passes that are stored: the tabs up to the first without starters or promoted.
+  int PassAnzahl() const;
+  // The competition file's lines with these settings: every key the settings
+  // do not own stays where it is; the keys in `gespeichertBehalten` keep
+  // their stored value.
+  TKeyValueListe Liste(const TKeyValueListe& bisher, const std::vector<std::string>& gespeichertBehalten) const;
+
   bool PassGewaehlt() const { return Gewaehlt >= 0 && Gewaehlt < PassTabs; }
   const TPass& GewaehlterPass() const { return Paesse[size_t(Gewaehlt)]; }
   std::string AufsteigerProzent() const;
 
+  static bool IstEigenerKey(std::string_view key);
   static int SetzeKlemmen(int wert, int min, int max) { return wert < min ? min : (wert > max ? max : wert); }
 };

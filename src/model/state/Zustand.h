@@ -79,6 +79,8 @@ class TZustand {
   // want it made anew: nothing of it can be written then.
   bool WettbewerbOeffnen(int n);
   bool WettbewerbSpeichern();
+  // The competition's parameters anew from its lines, after its settings changed.
+  void EinstellungenAbleiten();
   void TeilnehmerLaden();
   bool TeilnehmerSpeichern();
   void NationenLaden();

@@ -200,6 +200,11 @@ bool TZustand::WettbewerbSpeichern() {
                                    [this] { WettbewerbDateiLaden(WettNr); });
 }
 
+void TZustand::EinstellungenAbleiten() {
+  WettParaAbleiten(WettNr);
+  DurchgangBestimmen();
+}
+
 void TZustand::TeilnehmerLaden() {
   TeilnListe.clear();
   AktTeiln = nullptr;

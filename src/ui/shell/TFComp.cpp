@@ -91,7 +91,11 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   };
 }
 
-TFComp::~TFComp() { zustand_.ProtokollGestoert = nullptr; }
+TFComp::~TFComp() {
+  // A field still being typed in is finished while the state it stores into lives.
+  hide();
+  zustand_.ProtokollGestoert = nullptr;
+}
 
 void TFComp::KopfAnlegen() {
   auto* kopf = new QWidget(this);

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "model/ablauf/Einstellen.h"
 #include "model/ablauf/Verwerfen.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
@@ -110,7 +110,6 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   ar->addWidget(new QLabel("Aufsteiger:", PanAR), 3, 0);
   SpinAuf = new TFZahlFeld(0, 999, PanAR);
   SpinAuf->setObjectName("SpinAuf");
-  SpinAuf->installEventFilter(this);
   ar->addWidget(SpinAuf, 3, 1, Qt::AlignLeft);
   LabAuf = new QLabel(PanAR);
   LabAuf->setObjectName("LabAuf");
@@ -140,6 +139,11 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   da->addWidget(Check2, 2, 1, 1, 2);
   da->addWidget(Check3, 3, 1, 1, 2);
   spalte->addWidget(PanDA);
+  LabSperre = new QLabel(panel);
+  LabSperre->setObjectName("LabSperre");
+  LabSperre->setWordWrap(true);
+  LabSperre->setStyleSheet("color: rgb(255,230,140);");
+  spalte->addWidget(LabSperre);
   PanAushang = new TFAushangEinstellung(zustand, panel);
   spalte->addWidget(PanAushang);
 
@@ -179,60 +183,58 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   Butt->setStyleSheet("color: red; font-weight: bold;");
   seitenLayout->addWidget(Butt);
 
-  connect(RadioWaffe, &QButtonGroup::idClicked, this, [this](int id) { modell_.Waffe = id; });
+  // Each of these edits is stored at once.
+  auto speichernBei = [this](auto* sender, auto signal, auto TEinstellungen::*feld) {
+    connect(sender, signal, this, [this, feld](auto wert) {
+      modell_.*feld = wert;
+      Uebernehmen();
+    });
+  };
+  speichernBei(RadioWaffe, &QButtonGroup::idClicked, &TEinstellungen::Waffe);
+  speichernBei(AnzDa, &QButtonGroup::idClicked, &TEinstellungen::DAGroesse);
+  speichernBei(SpinAR, &QSpinBox::valueChanged, &TEinstellungen::TrefferRunden);
+  speichernBei(SpinDA, &QSpinBox::valueChanged, &TEinstellungen::TrefferDA);
+  speichernBei(Check2, &QCheckBox::toggled, &TEinstellungen::Hoffnungslauf);
+  speichernBei(Check3, &QCheckBox::toggled, &TEinstellungen::Platz3);
   connect(RadioWett, &QButtonGroup::idClicked, this, [this](int id) {
     modell_.SystemWaehlen(id);
-    Anzeigen();
+    Uebernehmen();
   });
-  connect(AnzDa, &QButtonGroup::idClicked, this, [this](int id) { modell_.DAGroesse = id; });
-  connect(SpinAR, &QSpinBox::valueChanged, this, [this](int v) { modell_.TrefferRunden = v; });
-  connect(SpinDA, &QSpinBox::valueChanged, this, [this](int v) { modell_.TrefferDA = v; });
-  connect(Check2, &QCheckBox::toggled, this, [this](bool an) { modell_.Hoffnungslauf = an; });
-  connect(Check3, &QCheckBox::toggled, this, [this](bool an) { modell_.Platz3 = an; });
+  // The number is stored when typing ends, not at every digit.
   connect(SpinAuf, &QSpinBox::valueChanged, this, [this](int v) {
     if (anzeigen_) return;
     modell_.AufsteigerSetzen(v);
     LabAuf->setText(AusUtf8(modell_.AufsteigerProzent()));
   });
+  connect(SpinAuf, &QSpinBox::editingFinished, this, &TFWAllgemein::AufsteigerFertig);
   connect(TabAR, &QTabBar::currentChanged, this, &TFWAllgemein::TabWechsel);
   connect(Butt, &QPushButton::clicked, this, &TFWAllgemein::Loeschen);
   connect(ButtErg, &QPushButton::clicked, this,
           [this] { druck_.Drucken("Ergebnisliste", {TDokument::Ergebnisliste}); });
   connect(ButtUrk, &QPushButton::clicked, this, [this] { druck_.Drucken("x", {TDokument::Urkunden}); });
-  connect(ButtProtokoll, &QPushButton::clicked, this, [this] {
-    // Settings are journaled when they are stored.
-    EingabenZwischenspeichern();
-    Protokoll->Zeigen();
-  });
-  connect(ButtExport, &QPushButton::clicked, this, [this] {
-    // The export reads the files.
-    EingabenZwischenspeichern();
-    Export->Ausfuehren();
-  });
-}
-
-void TFWAllgemein::EingabenZwischenspeichern() {
-  if (!modell_.EingabenOffen) return;
-  SaveEingaben();
-  modell_.EingabenOffen = true;
-}
-
-void TFWAllgemein::Aktiviert() { modell_.EingabenOffen = false; }
-
-void TFWAllgemein::Deaktiviert() {
-  if (Z.WettNr == 0) return;
-  if (modell_.EingabenOffen) SaveEingaben();
-  Z.WettbewerbOeffnen(Z.WettNr);
+  connect(ButtProtokoll, &QPushButton::clicked, this, [this] { Protokoll->Zeigen(); });
+  connect(ButtExport, &QPushButton::clicked, this, [this] { Export->Ausfuehren(); });
 }
 
 void TFWAllgemein::AnzeigenBauen() {
-  modell_.AnzeigenBauen(Z);
+  modell_.Lesen(Z);
   Anzeigen();
 }
 
-void TFWAllgemein::SaveEingaben() {
+void TFWAllgemein::Uebernehmen() {
+  if (anzeigen_ || Z.WettNr == 0) return;
+  const int gewaehlt = modell_.Gewaehlt;
+  if (TSchritt schritt = EinstellungenSpeichern(Z, modell_); schritt.Ausgang == TAusgang::Gescheitert)
+    Z.Bediener.Meldung(schritt.Meldung);
+  modell_.Lesen(Z);
+  if (gewaehlt >= 0 && gewaehlt < modell_.PassTabs) modell_.Gewaehlt = gewaehlt;
+  Anzeigen();
+}
+
+void TFWAllgemein::AufsteigerFertig() {
+  if (anzeigen_) return;
   modell_.AufsteigerUebernehmen();
-  modell_.SaveEingaben(Z);
+  Uebernehmen();
 }
 
 void TFWAllgemein::Anzeigen() {
@@ -241,27 +243,34 @@ void TFWAllgemein::Anzeigen() {
                                     QSignalBlocker(Check2), QSignalBlocker(Check3)};
   Waehlen(RadioWaffe, modell_.Waffe);
   Waehlen(RadioWett, modell_.System);
-  RadioWettBox->setEnabled(modell_.SystemAenderbar());
+  const TEinstellSperre sperre = EinstellSperre(Z);
+  RadioWettBox->setEnabled(!sperre.DA);
+  SpinAR->setEnabled(!sperre.TrefferRunden);
   PanAR->setVisible(modell_.HatRunden);
   PanDA->setVisible(modell_.HatDA);
   SpinAR->setValue(modell_.TrefferRunden);
   SpinDA->setValue(modell_.TrefferDA);
   Waehlen(AnzDa, modell_.DAGroesse);
   for (QWidget* einstellung : std::initializer_list<QWidget*>{AnzDaBox, SpinDA, Check2, Check3})
-    einstellung->setEnabled(!modell_.DABesteht());
+    einstellung->setEnabled(!sperre.DA);
   Check1->setChecked(modell_.SetzRunden);
   Check2->setChecked(modell_.Hoffnungslauf);
   Check3->setChecked(modell_.Platz3);
   while (TabAR->count() > 0) TabAR->removeTab(0);
   for (int k = 1; k <= modell_.PassTabs; ++k) TabAR->addTab(QString::number(k));
   TabAR->addTab("mehr..");
+  TabAR->setTabEnabled(modell_.PassTabs, !sperre.PassZahl);
   TabAR->setCurrentIndex(modell_.Gewaehlt);
   if (modell_.PassGewaehlt()) {
     LabTeiln->setText(QString::number(modell_.GewaehlterPass().Starter));
     SpinAuf->setValue(modell_.GewaehlterPass().Auf);
   }
   LabAuf->setText(AusUtf8(modell_.AufsteigerProzent()));
-  SpinAuf->setEnabled(modell_.AufsteigerAenderbar());
+  SpinAuf->setEnabled(modell_.Gewaehlt >= sperre.FestePaesse);
+  QStringList gruende;
+  for (const std::string& grund : sperre.Gruende) gruende << AusUtf8(grund);
+  LabSperre->setText(gruende.join("\n"));
+  LabSperre->setVisible(!gruende.isEmpty());
   anzeigen_ = false;
 }
 
@@ -271,16 +280,7 @@ void TFWAllgemein::TabWechsel(int index) {
   modell_.AufsteigerUebernehmen();
   // A clicked tab whose pass the field just removed is not chosen, nor taken for "mehr..".
   if (modell_.PassTabs == vorher || index < modell_.PassTabs) modell_.PassWaehlen(index);
-  Anzeigen();
-}
-
-bool TFWAllgemein::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (objekt == SpinAuf && ereignis->type() == QEvent::FocusOut && !anzeigen_) {
-    int vorher = modell_.PassTabs;
-    modell_.AufsteigerUebernehmen();
-    if (modell_.PassTabs != vorher) Anzeigen();
-  }
-  return TFSicht::eventFilter(objekt, ereignis);
+  Uebernehmen();
 }
 
 void TFWAllgemein::Loeschen() {
@@ -291,6 +291,5 @@ void TFWAllgemein::Loeschen() {
     Z.Bediener.Meldung(schritt.Meldung);
     return;
   }
-  modell_.EingabenOffen = false;
   Nav.Anfordern(NavNeuLaden);
 }

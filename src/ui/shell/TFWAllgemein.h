@@ -16,18 +16,15 @@ class TFExport;
 class TFProtokoll;
 class TFAushangEinstellung;
 
-// The settings of the open competition (tab "Allgemein"). Inputs are stored
-// when the view is left.
+// The settings of the open competition (tab "Allgemein"). Each edit is
+// stored at once as one change; what the stage fixes is shown locked, with why.
 class TFWAllgemein : public TFSicht {
   Q_OBJECT
  public:
   TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, QWidget* eltern);
 
   void Aufruf() override { AnzeigenBauen(); }
-  void Aktiviert() override;
-  void Deaktiviert() override;
   void AnzeigenBauen();
-  void SaveEingaben();
   const TEinstellungen& Modell() const { return modell_; }
 
   QLabel* LabTitel = nullptr;
@@ -40,6 +37,7 @@ class TFWAllgemein : public TFSicht {
   QLabel* LabTeiln = nullptr;
   QSpinBox* SpinAuf = nullptr;
   QLabel* LabAuf = nullptr;
+  QLabel* LabSperre = nullptr;
   QGroupBox* PanDA = nullptr;
   QGroupBox* AnzDaBox = nullptr;
   QButtonGroup* AnzDa = nullptr;
@@ -56,12 +54,10 @@ class TFWAllgemein : public TFSicht {
   TFProtokoll* Protokoll = nullptr;
   TFAushangEinstellung* PanAushang = nullptr;
 
- protected:
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
  private:
-  // Stores pending settings for a service that reads the files; they stay open for more edits.
-  void EingabenZwischenspeichern();
+  // Stores the edited settings; a refused edit is told and the stored ones shown again.
+  void Uebernehmen();
+  void AufsteigerFertig();
   void Anzeigen();
   void TabWechsel(int index);
   void Loeschen();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -474,17 +475,15 @@ TEST_P(AenderungAbschussTest, AKillAtAnyMomentLeavesFilesStatusAndJournalAgreein
   constexpr int Laeufe = 24;
   std::vector<TOrdnerStand> gefunden;
   std::vector<std::string> meldungen;
-  for (int lauf = 0; lauf < Laeufe; ++lauf) {
+  auto lauf = [&](unsigned mikrosekunden) {
     leeren();
-    // Spread over the change and a little beyond. The child prepares and
-    // changes; this process never touches its own state until the end.
-    Abschiessen(dauer * 5 / 4 * unsigned(lauf) / (Laeufe - 1), [&](const std::function<void()>& bereit) {
+    // The child prepares and changes; this process never touches its own state until the end.
+    Abschiessen(mikrosekunden, [&](const std::function<void()>& bereit) {
       GetParam().Vorbereiten(*this);
       bereit();
       GetParam().Schritt(*this);
       for (;;) pause();
     });
-    ASSERT_FALSE(HasFatalFailure());
     TBedienerSkript leser;
     TZustand l(ordner.Pfad(), leser);
     l.TurnierOeffnen("Turnier");
@@ -494,7 +493,14 @@ TEST_P(AenderungAbschussTest, AKillAtAnyMomentLeavesFilesStatusAndJournalAgreein
     // Nothing of an unfinished write is left beside the files.
     for (const auto& e : fs::directory_iterator(wett))
       EXPECT_FALSE(IstTempName(e.path()) || e.path().filename() == TransaktionDateiName) << e.path();
-  }
+  };
+  // Spread over the change and a little beyond.
+  for (int k = 0; k < Laeufe; ++k) lauf(dauer * 5 / 4 * unsigned(k) / (Laeufe - 1));
+  // A busy machine runs the child slower than measured: later kills until one sees the change made.
+  auto nurEinStand = [&] {
+    return std::all_of(gefunden.begin(), gefunden.end(), [&](const TOrdnerStand& s) { return s == gefunden[0]; });
+  };
+  for (unsigned spaeter = dauer * 2; nurEinStand() && spaeter < 4'000'000; spaeter *= 2) lauf(spaeter);
 
   leeren();
   GetParam().Vorbereiten(*this);

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "model/ablauf/Einstellen.h"
 #include "model/ablauf/Schritt.h"
 #include "model/elimination/DAFixture.h"
 #include "model/exchange/Export.h"
@@ -247,8 +248,10 @@ TEST(ExportAngaben, KeptInTheCompetitionFileThroughASettingsSaveAndDefaultedInOl
 
   ASSERT_TRUE(ExportAngabenSpeichern(z, {"F", "J", "24.12.2026"}));
   TEinstellungen einstellungen;
-  einstellungen.AnzeigenBauen(z);
-  einstellungen.SaveEingaben(z);
+  einstellungen.Lesen(z);
+  einstellungen.Waffe = 2;
+  z.WettNr = 1;
+  ASSERT_TRUE(EinstellungenSpeichern(z, einstellungen));
   z.WettbewerbOeffnen(1);
   EXPECT_EQ(bediener.Meldungen, std::vector<std::string>{});  // the new keys are no damage
   TExportAngaben neu = ExportAngabenLesen(z.WettListe);

@@ -414,7 +414,7 @@ TEST_F(Teilnehmerliste, LeavingTheSeedingDialogReturnsToRegistration) {
   Klicken(t.ButtSetzen1);
   EXPECT_EQ(setzen.Gezeigt(), 1);
   EXPECT_EQ(u.Z().WettPara.Status, 0);
-  EXPECT_NE(Datei("Wettbewerb.txt").find("Status=0\r\n"), std::string::npos);
+  EXPECT_EQ(Datei("Wettbewerb.txt"), "ARunden=2\r\n");
   EXPECT_FALSE(u.Ordner.Existiert("Turnier/Wettbewerb1/Runden1.txt"));
   EXPECT_EQ(Arbeitsbereich(*u.Fenster)->currentWidget(), liste);
   EXPECT_EQ(Reiter(*u.Fenster)->count(), 2);

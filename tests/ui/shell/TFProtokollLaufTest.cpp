@@ -101,9 +101,9 @@ TEST(Protokolllauf, TheJournalsOfAWholeRunListEveryChangeInOrder) {
   // A ranking that needed no draw has no draw lines: the expected run leaves them out.
   std::erase(arten, "Los");
   const std::vector<std::string> durchgang = {"Runde", "Frist", "abgelaufen", "Rangliste", "Aufstieg", "gesetzt"};
-  // Leaving the settings the first time stores their defaults.
-  std::vector<std::string> erwartet = {"Bezeichnung", "Einstellungen", "angemeldet",    "anwesend", "Startnummern",
-                                       "ge\xe4ndert",  "gel\xf6scht",    "Abwesende",     "Einstellungen", "gesetzt"};
+  // Viewing the settings stores nothing; each edit is a line of its own.
+  std::vector<std::string> erwartet = {"Bezeichnung", "angemeldet", "anwesend",      "Startnummern", "ge\xe4ndert",
+                                       "gel\xf6scht", "Abwesende",  "Einstellungen", "gesetzt"};
   erwartet.insert(erwartet.end(), durchgang.begin(), durchgang.end());
   erwartet.insert(erwartet.end(), {"Runde", "verworfen", "Rangliste", "Aufstieg", "gesetzt"});
   erwartet.insert(erwartet.end(), durchgang.begin(), durchgang.end() - 2);
@@ -131,7 +131,19 @@ TEST(Protokolllauf, TheJournalsOfAWholeRunListEveryChangeInOrder) {
     EXPECT_NE(plaetze.find(std::to_string(t->EndPlatz) + ". " + TeilnKurz(*t)), std::string::npos) << t->Name;
   }
   EXPECT_EQ(Texte(zeilen, "Rangliste 2. Durchgang endg\xfcltig: 34 Pl\xe4tze").size(), 1u);
-  EXPECT_EQ(Texte(zeilen, "Einstellungen ge\xe4ndert: Waffe=2 (vorher 0), Durchg1=36|34 (vorher ), ").size(), 1u);
+  // Each edit of the settings is stored and journaled on its own, with what it changed.
+  EXPECT_EQ(Texte(zeilen, "Einstellungen ge\xe4ndert: "),
+            (std::vector<std::string>{
+                "Einstellungen ge\xe4ndert: Waffe=2 (vorher ), TidR=5 (vorher )",
+                "Einstellungen ge\xe4ndert: Durchg1=36|24 (vorher ), ARunden=1 (vorher ), DirektA=1 (vorher ), "
+                "TiDA=10 (vorher )",
+                "Einstellungen ge\xe4ndert: Durchg1=36|34 (vorher 36|24), Durchg2=34|24 (vorher ), ARunden=2 (vorher 1)",
+                "Einstellungen ge\xe4ndert: Durchg2=34|32 (vorher 34|24)",
+                "Einstellungen ge\xe4ndert: DirektA=2 (vorher 1)",
+                "Einstellungen ge\xe4ndert: TiDA=15 (vorher 10)",
+                "Einstellungen ge\xe4ndert: HLauf=1 (vorher )",
+                "Einstellungen ge\xe4ndert: Platz3=1 (vorher )",
+            }));
 
   // The tournament's journal holds the header and the two new clubs.
   std::vector<std::string> turnier;

@@ -32,6 +32,14 @@ TEST(Einstellungen, FreshCompetitionShowsOnePassAndWritesNoPassesUntilASystemIsC
   Teilnehmer(u, 23);
   TFComp& f = u.Starten();
   TFWAllgemein& s = *Teil<TFWAllgemein>(f);
+  // Showing and leaving the view write nothing.
+  const auto vorher = u.Daten();
+  for (int reiter : {1, 0}) {
+    QTest::mouseClick(Reiter(f), Qt::LeftButton, {}, Reiter(f)->tabRect(reiter).center());
+    u.Abarbeiten();
+  }
+  EXPECT_EQ(f.AktiveSicht(), static_cast<TFSicht*>(&s));
+  EXPECT_EQ(u.Daten(), vorher);
   EXPECT_TRUE(s.RadioWaffe->button(0)->isChecked());
   EXPECT_EQ(s.RadioWett->checkedId(), -1);
   EXPECT_FALSE(s.PanAR->isVisibleTo(&s));
@@ -40,9 +48,9 @@ TEST(Einstellungen, FreshCompetitionShowsOnePassAndWritesNoPassesUntilASystemIsC
   EXPECT_EQ(s.TabAR->tabText(1), "mehr..");
   EXPECT_EQ(s.LabTeiln->text(), "23");
   EXPECT_EQ(s.SpinAuf->value(), 12);
-  s.Deaktiviert();
+  Klick(s.RadioWaffe->button(1));
   EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt"),
-            "Tab=Wettbewerb1\r\nName3=Wettbewerbsbezeichnung\r\nWaffe=0\r\nTidR=5\r\nStatus=0\r\n");
+            "Name3=Wettbewerbsbezeichnung\r\nTab=Wettbewerb1\r\nWaffe=1\r\nTidR=5\r\nStatus=0\r\n");
 }
 
 TEST(Einstellungen, DirectEliminationWritesItsKeysInOrder) {
@@ -65,9 +73,8 @@ TEST(Einstellungen, DirectEliminationWritesItsKeysInOrder) {
   EXPECT_EQ(s.LabTeiln->text(), "30");
   EXPECT_EQ(s.SpinAuf->value(), 18);
   EXPECT_EQ(s.LabAuf->text(), "(60%)");
-  s.Deaktiviert();
   EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt"),
-            "Tab=Wettbewerb1\r\nName3=Wettbewerbsbezeichnung\r\nWaffe=2\r\nTidR=5\r\nDurchg1=40|30\r\n"
+            "Name3=Wettbewerbsbezeichnung\r\nTab=Wettbewerb1\r\nWaffe=2\r\nTidR=5\r\nDurchg1=40|30\r\n"
             "Durchg2=30|18\r\nARunden=2\r\nDirektA=1\r\nTiDA=12\r\nHLauf=1\r\nPlatz3=1\r\nStatus=0\r\n");
   EXPECT_EQ(u.Z().WettPara.DAArt, 3);
 }
@@ -93,30 +100,45 @@ TEST(Einstellungen, PromotingNobodyRemovesThePassAndAllLaterOnes) {
       QTest::mouseClick(s.TabAR, Qt::LeftButton, {}, s.TabAR->tabRect(geklickt).center());
     EXPECT_EQ(s.TabAR->count(), 2);
     EXPECT_EQ(s.TabAR->currentIndex(), 0);
-    s.Deaktiviert();
     EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Durchg1=40|30\r\nARunden=1\r\n"),
               std::string::npos);
   }
 }
 
+// What the stage fixes is shown locked with the reason; "mehr.." and the tabs
+// change nothing then, and showing or leaving the view writes no byte.
 TEST(Einstellungen, LockedPassesAndSystemFollowTheStage) {
   struct Fall {
     const char* datei;
-    bool systemAktiv, tab1Aktiv;
+    bool systemAktiv, tab1Aktiv, mehrAktiv, trefferAktiv;
   } faelle[] = {
-      {"Status=200\r\nARunden=2\r\nDurchg1=40|30\r\nDurchg2=30|20\r\n", true, false},
-      {"Status=300\r\nARunden=2\r\nDirektA=1\r\nDurchg1=40|30\r\nDurchg2=30|20\r\n", false, false},
-      {"Status=100\r\nARunden=1\r\nDurchg1=40|30\r\n", true, true},
+      {"Status=200\r\nARunden=2\r\nDurchg1=40|30\r\nDurchg2=30|20\r\n", true, false, true, false},
+      {"Status=300\r\nARunden=2\r\nDirektA=1\r\nDurchg1=40|30\r\nDurchg2=30|20\r\n", false, false, false, false},
+      {"Status=100\r\nARunden=1\r\nDurchg1=40|30\r\n", true, true, true, false},
+      {"Status=0\r\nARunden=1\r\nDurchg1=40|30\r\n", true, true, true, true},
   };
   for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.datei);
     THauptfensterUmgebung u;
     Teilnehmer(u, 40);
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", fall.datei);
     TFComp& f = u.Starten();
     f.SofortAnfordern(NavAllgemein);
     TFWAllgemein& s = *Teil<TFWAllgemein>(f);
-    EXPECT_EQ(s.RadioWettBox->isEnabled(), fall.systemAktiv) << fall.datei;
-    EXPECT_EQ(s.SpinAuf->isEnabled(), fall.tab1Aktiv) << fall.datei;
+    EXPECT_EQ(s.RadioWettBox->isEnabled(), fall.systemAktiv);
+    EXPECT_EQ(s.SpinAuf->isEnabled(), fall.tab1Aktiv);
+    const int mehr = s.TabAR->count() - 1;
+    EXPECT_EQ(s.TabAR->isTabEnabled(mehr), fall.mehrAktiv);
+    EXPECT_EQ(s.SpinAR->isEnabled(), fall.trefferAktiv);
+    EXPECT_EQ(s.LabSperre->isVisibleTo(&s), !fall.trefferAktiv);
+    if (fall.mehrAktiv) continue;
+    const auto vorher = u.Daten();
+    QTest::mouseClick(s.TabAR, Qt::LeftButton, {}, s.TabAR->tabRect(mehr).center());
+    EXPECT_EQ(s.TabAR->count(), mehr + 1);
+    f.SofortAnfordern(NavAktuell);
+    u.Abarbeiten();
+    EXPECT_EQ(u.Daten(), vorher);
+    EXPECT_EQ(u.Z().WettPara.ARunden, 2);
   }
 }
 
