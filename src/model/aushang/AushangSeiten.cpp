@@ -14,7 +14,7 @@
 #include "model/print/DruckListen.h"
 #include "model/print/DruckRangliste.h"
 #include "model/state/Ansi.h"
-#include "model/state/Protokollieren.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Texte.h"
 
 namespace {
@@ -35,10 +35,7 @@ class TNamen {
     auto it = nachId_.find(id);
     return it == nachId_.end() ? nullptr : it->second;
   }
-  std::string Name(const TTeiln* t) const {
-    if (!t) return "unbekannt";
-    return Utf8(TeilnKurz(*t));
-  }
+  std::string Name(const TTeiln* t) const { return Utf8(AnzeigeName(t)); }
   std::string Name(const std::string& id) const { return Name(Suche(id)); }
   const std::string& Nation(const TTeiln* t) const { return Katalog(nationen_, t ? t->Nation : "", true); }
   const std::string& Verein(const TTeiln* t) const { return Katalog(vereine_, t ? t->Verein : "", false); }

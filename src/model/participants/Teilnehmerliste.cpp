@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/state/AnzeigeName.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -15,7 +16,7 @@ std::string TeilnText(const TZustand& z, const TTeiln& t) {
   std::string verein = z.VereinText(t.Verein);
   if (!herkunft.empty() && !verein.empty()) herkunft += ", ";
   herkunft += verein;
-  return herkunft.empty() ? TeilnKurz(t) : TeilnKurz(t) + " (" + herkunft + ")";
+  return herkunft.empty() ? AnzeigeName(t) : AnzeigeName(t) + " (" + herkunft + ")";
 }
 
 // "Verein Tauberbischofsheim (vorher Bonn), RL 5 (vorher 0)"
@@ -57,7 +58,7 @@ bool TeilnehmerAendern(TZustand& z) {
   if (!t) return false;
   std::string aenderung = Feldaenderungen(z, *t, z.TeilnPuffer);
   *t = z.TeilnPuffer;
-  if (!aenderung.empty()) Protokollieren(z, "Teilnehmer ge\xe4ndert: " + TeilnKurz(*t) + ": " + aenderung);
+  if (!aenderung.empty()) Protokollieren(z, "Teilnehmer ge\xe4ndert: " + AnzeigeName(*t) + ": " + aenderung);
   return true;
 }
 
@@ -75,7 +76,7 @@ bool AnwesendSetzen(TZustand& z, const std::string& id, bool anwesend) {
   if (!t) return false;
   if (t->Anwesend == (anwesend ? 1 : 0)) return true;
   t->Anwesend = anwesend ? 1 : 0;
-  Protokollieren(z, (anwesend ? "Anwesend: " : "Nicht anwesend: ") + TeilnKurz(*t));
+  Protokollieren(z, (anwesend ? "Anwesend: " : "Nicht anwesend: ") + AnzeigeName(*t));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/pools/PoolEintrag.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -83,7 +84,7 @@ void LosPlatzVergeben(TZustand& z, const TLosGruppe& gruppe, int offen, int j) {
     const TTeiln* t = z.FindeTeiln(zeile.ID);
     Protokollieren(z, "Losentscheid um Platz " + std::to_string(gruppe.Platz) + " bis " +
                           std::to_string(gruppe.Platz + gruppe.Anzahl - 1) + ": " + std::to_string(zeile.Platz) +
-                          ". Platz an " + (t ? TeilnKurz(*t) : zeile.ID));
+                          ". Platz an " + (t ? AnzeigeName(*t) : zeile.ID));
   };
   protokollieren(gezogen);
   // With two left the draw settles both: the other keeps the best place.

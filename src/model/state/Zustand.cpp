@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/state/AnzeigeName.h"
 #include "model/state/Texte.h"
 
 TZustand::TZustand(std::filesystem::path programmPfad, TBediener& bediener)
@@ -41,10 +42,7 @@ const TTeiln* TZustand::FindeTeiln(const std::string& id) const {
   return nullptr;
 }
 
-std::string TZustand::TeilnName() const {
-  if (!AktTeiln) return "unbekannt";
-  return Grossbuchstaben(AktTeiln->Name) + ", " + AktTeiln->Vorname;
-}
+std::string TZustand::TeilnName() const { return AnzeigeName(AktTeiln, TNamenForm::NameGross); }
 
 std::string TZustand::TeilnHerkunft() const {
   if (!AktTeiln) return "unbekannt";
