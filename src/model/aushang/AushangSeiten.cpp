@@ -8,6 +8,8 @@
 #include "model/elimination/DAGefecht.h"
 #include "model/elimination/DAVarianten.h"
 #include "model/participants/Endstand.h"
+#include "model/participants/Vergleiche.h"
+#include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
 #include "model/pools/PoolEintrag.h"
 #include "model/print/DruckHtml.h"
@@ -70,10 +72,7 @@ TAushangSeite TeilnehmerSeite(const TAushangLeser& leser, int n, const TNamen& n
   TAushangSeite s = Rahmen(leser, n, "teilnehmer", "Teilnehmer");
   std::vector<const TTeiln*> liste;
   for (const auto& t : leser.Zustand().TeilnListe) liste.push_back(t.get());
-  std::stable_sort(liste.begin(), liste.end(), [](const TTeiln* a, const TTeiln* b) {
-    int c = VergleicheOhneGross(a->Name, b->Name);
-    return c != 0 ? c < 0 : VergleicheOhneGross(a->Vorname, b->Vorname) < 0;
-  });
+  std::stable_sort(liste.begin(), liste.end(), [](const TTeiln* a, const TTeiln* b) { return VglName(*a, *b) < 0; });
   TAushangTabelle t{std::to_string(liste.size()) + " Teilnehmer",
                     {"SNR", "Name", "Nation", "Verein", "Anwesend"},
                     {},
@@ -133,18 +132,8 @@ int AnzahlAuf(const TZustand& z, int p) {
   return auf;
 }
 
-// The ranking of pass p by the places its entries carry; rows not yet ranked
-// follow by their figures.
+// The ranking of pass p in the order of the ranking view.
 TAushangTabelle RanglistenTabelle(const TZustand& z, const std::vector<TTableau>& pools, int p, const TNamen& namen) {
-  std::vector<TPoolEintrag> zeilen;
-  for (const auto& pool : pools)
-    for (const auto& eintrag : pool) zeilen.push_back(PoolEintragLesen(eintrag));
-  std::stable_sort(zeilen.begin(), zeilen.end(), [](const TPoolEintrag& a, const TPoolEintrag& b) {
-    if ((a.Platz == 0) != (b.Platz == 0)) return b.Platz == 0;
-    if (a.Platz != b.Platz) return a.Platz < b.Platz;
-    if (a.Index != b.Index) return a.Index > b.Index;
-    return a.Diff != b.Diff ? a.Diff > b.Diff : a.TG > b.TG;
-  });
   int auf = AnzahlAuf(z, p);
   TAushangTabelle t{"Rangliste nach dem " + std::to_string(p) + ". Durchgang" +
                         (auf > 0 ? " (" + std::to_string(auf) + " steigen auf)" : std::string()),
@@ -153,8 +142,8 @@ TAushangTabelle RanglistenTabelle(const TZustand& z, const std::vector<TTableau>
                     {},
                     "Es gibt noch keine Ergebnisse.",
                     "rangliste"};
-  for (const auto& e : zeilen) {
-    if (!e.Ausgewertet) continue;
+  for (const TAufAb& e : Rangfolge(pools)) {
+    if (!PoolEintragLesen(pools[size_t(e.PoolNr)][size_t(e.ZeileNr)]).Ausgewertet) continue;
     const TTeiln* f = namen.Suche(e.ID);
     // The figures beside the name: on a phone they stay in view, the origin scrolls in.
     t.Zeilen.push_back({{Zahl(e.Platz)},

@@ -72,10 +72,14 @@ int VglSchluessel(const TSetzEintrag& a, const TSetzEintrag& b) {
 
 static int Unterschied(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-int VglWertung(const TAufAb& a, const TAufAb& b) {
+int VglWertung(const TWertung& a, const TWertung& b) {
   if (a.Index != b.Index) return Unterschied(b.Index, a.Index);
   if (a.Diff != b.Diff) return Unterschied(b.Diff, a.Diff);
   return Unterschied(b.TG, a.TG);
 }
 
-int VglPlatz(const TAufAb& a, const TAufAb& b) { return Unterschied(a.Platz, b.Platz); }
+int VglPlatz(const TWertung& a, const TWertung& b) {
+  if (a.Platz == b.Platz) return VglWertung(a, b);
+  if (a.Platz == 0 || b.Platz == 0) return a.Platz == 0 ? 1 : -1;
+  return Unterschied(a.Platz, b.Platz);
+}

@@ -114,5 +114,8 @@ class TZustand {
 };
 
 int VglSchluessel(const TSetzEintrag& a, const TSetzEintrag& b);
-int VglWertung(const TAufAb& a, const TAufAb& b);
-int VglPlatz(const TAufAb& a, const TAufAb& b);
+// The program's ranking of pool figures: index, then difference, then touches
+// given, each the higher first. Equal figures compare 0 (a tie).
+int VglWertung(const TWertung& a, const TWertung& b);
+// By place; rows without a place (0) after every placed one, by their figures.
+int VglPlatz(const TWertung& a, const TWertung& b);
