@@ -223,7 +223,8 @@ class TXmlExport {
         pugi::xml_node t = phase.append_child("Tireur");
         Setzen(t, "REF", Xml(id));
         if (int32_t rang = SetzlistenRang(z_.TableauListe.front(), id); rang > 0) Setzen(t, "RangInitial", rang);
-        if (TTeiln* teiln = z_.SucheTeiln(id); teiln && teiln->EndPlatz > 0) Setzen(t, "RangFinal", teiln->EndPlatz);
+        if (const TTeiln* teiln = z_.FindeTeiln(id); teiln && teiln->EndPlatz > 0)
+          Setzen(t, "RangFinal", teiln->EndPlatz);
       }
     // The main line runs from the seeding list through the winners; every
     // tableau fed by losers, and all after it, is the repechage.

@@ -54,7 +54,7 @@ TTeiln& PufferAnmelden(TZustand& z) {
 }
 
 bool TeilnehmerAendern(TZustand& z) {
-  TTeiln* t = z.SucheTeiln(z.TeilnPuffer.ID);
+  TTeiln* t = z.FindeTeiln(z.TeilnPuffer.ID);
   if (!t) return false;
   std::string aenderung = Feldaenderungen(z, *t, z.TeilnPuffer);
   *t = z.TeilnPuffer;
@@ -72,7 +72,7 @@ bool TeilnehmerEntfernen(TZustand& z, const std::string& id) {
 }
 
 bool AnwesendSetzen(TZustand& z, const std::string& id, bool anwesend) {
-  TTeiln* t = z.SucheTeiln(id);
+  TTeiln* t = z.FindeTeiln(id);
   if (!t) return false;
   if (t->Anwesend == (anwesend ? 1 : 0)) return true;
   t->Anwesend = anwesend ? 1 : 0;

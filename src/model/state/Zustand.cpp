@@ -1,6 +1,7 @@
 #include "model/state/Zustand.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/state/AnzeigeName.h"
 #include "model/state/Texte.h"
@@ -31,9 +32,13 @@ void TZustand::DurchgangBestimmen() {
 }
 
 TTeiln* TZustand::SucheTeiln(const std::string& id) {
-  // The records belong to this state; only the look-up is shared.
-  AktTeiln = const_cast<TTeiln*>(FindeTeiln(id));
+  AktTeiln = FindeTeiln(id);
   return AktTeiln;
+}
+
+TTeiln* TZustand::FindeTeiln(const std::string& id) {
+  // The records belong to this state; only the look-up is shared.
+  return const_cast<TTeiln*>(std::as_const(*this).FindeTeiln(id));
 }
 
 const TTeiln* TZustand::FindeTeiln(const std::string& id) const {
@@ -42,12 +47,12 @@ const TTeiln* TZustand::FindeTeiln(const std::string& id) const {
   return nullptr;
 }
 
-std::string TZustand::TeilnName() const { return AnzeigeName(AktTeiln, TNamenForm::NameGross); }
+std::string TZustand::TeilnName(const TTeiln* t) const { return AnzeigeName(t, TNamenForm::NameGross); }
 
-std::string TZustand::TeilnHerkunft() const {
-  if (!AktTeiln) return "unbekannt";
-  std::string nation = NationText(AktTeiln->Nation);
-  return nation.empty() ? VereinText(AktTeiln->Verein) : nation + " " + VereinText(AktTeiln->Verein);
+std::string TZustand::TeilnHerkunft(const TTeiln* t) const {
+  if (!t) return "unbekannt";
+  std::string nation = NationText(t->Nation);
+  return nation.empty() ? VereinText(t->Verein) : nation + " " + VereinText(t->Verein);
 }
 
 static std::string AnzeigeText(const TKeyValueListe& katalog, const std::string& key) {

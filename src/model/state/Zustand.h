@@ -60,12 +60,19 @@ class TZustand {
   int32_t StatusLesen();
   void DurchgangBestimmen();
 
-  // Lookups
+  // Lookups; the first participant with the ID wins.
+  // The operator chose the participant: AktTeiln follows (nullptr when none).
   TTeiln* SucheTeiln(const std::string& id);
-  // The same look-up without moving AktTeiln, for drawing.
+  // The same look-up without moving AktTeiln, for drawing, reading and the
+  // changes no operator chose a participant for (places, presence).
+  TTeiln* FindeTeiln(const std::string& id);
   const TTeiln* FindeTeiln(const std::string& id) const;
-  std::string TeilnName() const;
-  std::string TeilnHerkunft() const;
+  // "NAME, Vorname" and "Nation Verein" of t; "unbekannt" for none.
+  std::string TeilnName(const TTeiln* t) const;
+  std::string TeilnHerkunft(const TTeiln* t) const;
+  // The same of AktTeiln.
+  std::string TeilnName() const { return TeilnName(AktTeiln); }
+  std::string TeilnHerkunft() const { return TeilnHerkunft(AktTeiln); }
   std::string NationText(const std::string& key) const;
   std::string VereinText(const std::string& key) const;
   std::string GefechteText() const;
