@@ -6,6 +6,7 @@
 #include "model/ablauf/Aenderung.h"
 #include "model/elimination/DAGefecht.h"
 #include "model/state/Ansi.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Bediener.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
@@ -28,8 +29,8 @@ std::string Platzaenderungen(const TZustand& z, const std::unordered_map<std::st
   std::stable_sort(neu.begin(), neu.end(), [](const TTeiln* a, const TTeiln* b) { return a->EndPlatz < b->EndPlatz; });
   std::string text;
   for (const TTeiln* t : neu)
-    AenderungAnhaengen(text, (t->EndPlatz > 0 ? std::to_string(t->EndPlatz) + ". " : std::string("ohne Platz: ")) +
-                                 TeilnKurz(*t));
+    AenderungAnhaengen(
+        text, (t->EndPlatz > 0 ? std::to_string(t->EndPlatz) + ". " : std::string("ohne Platz: ")) + AnzeigeName(*t));
   return text.empty() ? text : "Pl\xe4tze: " + text;
 }
 

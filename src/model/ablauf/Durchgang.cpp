@@ -48,7 +48,7 @@ TSchritt RanglisteFinalisieren(TZustand& z) {
   if (TSchritt sicherung = VorSchrittSichern(z, "endgültige Rangliste " + StufeName(z, z.Stufe), true); !sicherung)
     return sicherung;
   for (const TAufAb& zeile : z.AufAbListe)
-    if (TTeiln* t = z.SucheTeiln(zeile.ID)) {
+    if (TTeiln* t = z.FindeTeiln(zeile.ID)) {
       t->EndPlatz = zeile.Platz;
       t->EndRunde = char('0' + z.Stufe);
     }

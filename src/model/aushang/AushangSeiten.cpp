@@ -8,13 +8,15 @@
 #include "model/elimination/DAGefecht.h"
 #include "model/elimination/DAVarianten.h"
 #include "model/participants/Endstand.h"
+#include "model/participants/Vergleiche.h"
+#include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
 #include "model/pools/PoolEintrag.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/DruckListen.h"
 #include "model/print/DruckRangliste.h"
 #include "model/state/Ansi.h"
-#include "model/state/Protokollieren.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Texte.h"
 
 namespace {
@@ -35,10 +37,7 @@ class TNamen {
     auto it = nachId_.find(id);
     return it == nachId_.end() ? nullptr : it->second;
   }
-  std::string Name(const TTeiln* t) const {
-    if (!t) return "unbekannt";
-    return Utf8(TeilnKurz(*t));
-  }
+  std::string Name(const TTeiln* t) const { return Utf8(AnzeigeName(t)); }
   std::string Name(const std::string& id) const { return Name(Suche(id)); }
   const std::string& Nation(const TTeiln* t) const { return Katalog(nationen_, t ? t->Nation : "", true); }
   const std::string& Verein(const TTeiln* t) const { return Katalog(vereine_, t ? t->Verein : "", false); }
@@ -73,10 +72,7 @@ TAushangSeite TeilnehmerSeite(const TAushangLeser& leser, int n, const TNamen& n
   TAushangSeite s = Rahmen(leser, n, "teilnehmer", "Teilnehmer");
   std::vector<const TTeiln*> liste;
   for (const auto& t : leser.Zustand().TeilnListe) liste.push_back(t.get());
-  std::stable_sort(liste.begin(), liste.end(), [](const TTeiln* a, const TTeiln* b) {
-    int c = VergleicheOhneGross(a->Name, b->Name);
-    return c != 0 ? c < 0 : VergleicheOhneGross(a->Vorname, b->Vorname) < 0;
-  });
+  std::stable_sort(liste.begin(), liste.end(), [](const TTeiln* a, const TTeiln* b) { return VglName(*a, *b) < 0; });
   TAushangTabelle t{std::to_string(liste.size()) + " Teilnehmer",
                     {"SNR", "Name", "Nation", "Verein", "Anwesend"},
                     {},
@@ -136,18 +132,8 @@ int AnzahlAuf(const TZustand& z, int p) {
   return auf;
 }
 
-// The ranking of pass p by the places its entries carry; rows not yet ranked
-// follow by their figures.
+// The ranking of pass p in the order of the ranking view.
 TAushangTabelle RanglistenTabelle(const TZustand& z, const std::vector<TTableau>& pools, int p, const TNamen& namen) {
-  std::vector<TPoolEintrag> zeilen;
-  for (const auto& pool : pools)
-    for (const auto& eintrag : pool) zeilen.push_back(PoolEintragLesen(eintrag));
-  std::stable_sort(zeilen.begin(), zeilen.end(), [](const TPoolEintrag& a, const TPoolEintrag& b) {
-    if ((a.Platz == 0) != (b.Platz == 0)) return b.Platz == 0;
-    if (a.Platz != b.Platz) return a.Platz < b.Platz;
-    if (a.Index != b.Index) return a.Index > b.Index;
-    return a.Diff != b.Diff ? a.Diff > b.Diff : a.TG > b.TG;
-  });
   int auf = AnzahlAuf(z, p);
   TAushangTabelle t{"Rangliste nach dem " + std::to_string(p) + ". Durchgang" +
                         (auf > 0 ? " (" + std::to_string(auf) + " steigen auf)" : std::string()),
@@ -156,8 +142,8 @@ TAushangTabelle RanglistenTabelle(const TZustand& z, const std::vector<TTableau>
                     {},
                     "Es gibt noch keine Ergebnisse.",
                     "rangliste"};
-  for (const auto& e : zeilen) {
-    if (!e.Ausgewertet) continue;
+  for (const TAufAb& e : Rangfolge(pools)) {
+    if (!PoolEintragLesen(pools[size_t(e.PoolNr)][size_t(e.ZeileNr)]).Ausgewertet) continue;
     const TTeiln* f = namen.Suche(e.ID);
     // The figures beside the name: on a phone they stay in view, the origin scrolls in.
     t.Zeilen.push_back({{Zahl(e.Platz)},

@@ -18,14 +18,14 @@ void TDABaum::PlaetzeNullen(int32_t von, int32_t bis) {
     TDAGefecht g = Gefecht(n);
     for (const std::string* id : {&g.Fechter1, &g.Fechter2})
       if (IstFechter(*id))
-        if (TTeiln* teiln = z_.SucheTeiln(*id)) teiln->EndPlatz = 0;
+        if (TTeiln* teiln = z_.FindeTeiln(*id)) teiln->EndPlatz = 0;
   }
   teilnGeaendert_ = true;
 }
 
 void TDABaum::Platz(const std::string& id, int32_t platz, char runde) {
   if (!IstFechter(id)) return;
-  if (TTeiln* teiln = z_.SucheTeiln(id)) {
+  if (TTeiln* teiln = z_.FindeTeiln(id)) {
     teiln->EndPlatz = platz;
     teiln->EndRunde = runde;
   }
@@ -41,7 +41,7 @@ void TDABaum::SiegerPlaetzeNullen(int k) {
   teilnGeaendert_ = true;
   const TDATableau& t = T(k);
   for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
-    TTeiln* sieger = IstFechter(GefechtFechter(n, true)) ? z_.SucheTeiln(GefechtFechter(n, true)) : nullptr;
+    TTeiln* sieger = IstFechter(GefechtFechter(n, true)) ? z_.FindeTeiln(GefechtFechter(n, true)) : nullptr;
     if (sieger && sieger->EndRunde == t.Buchstabe) sieger->EndPlatz = 0;
   }
 }

@@ -9,6 +9,7 @@
 #include "model/elimination/DAVarianten.h"
 #include "model/exchange/Export.h"
 #include "model/exchange/ExportAngaben.h"
+#include "model/participants/Vergleiche.h"
 #include "model/pools/Blatt.h"
 #include "model/pools/PoolEintrag.h"
 #include "model/state/Ansi.h"
@@ -58,26 +59,18 @@ std::set<std::string> IDsDerStufe(const TZustand& z, int stufe) {
 std::map<std::string, int32_t> RangNachRL(const TZustand& z) {
   std::vector<const TTeiln*> liste;
   for (const auto& t : z.TeilnListe) liste.push_back(t.get());
-  std::stable_sort(liste.begin(), liste.end(), [](const TTeiln* a, const TTeiln* b) {
-    auto rang = [](const TTeiln* t) { return t->RLPlatz > 0 ? t->RLPlatz : INT32_MAX; };
-    return rang(a) < rang(b);
-  });
+  std::stable_sort(liste.begin(), liste.end(), [](const TTeiln* a, const TTeiln* b) { return VglRL(*a, *b) < 0; });
   std::map<std::string, int32_t> rang;
   for (size_t i = 0; i < liste.size(); ++i) rang.emplace(liste[i]->ID, int32_t(i + 1));
   return rang;
 }
 
-// Places within one pool by victory index, difference and touches given; equal fencers share.
+// Places within one pool by the program's ranking of figures; equal fencers share.
 std::vector<int32_t> PoolRaenge(const TPool& pool) {
-  auto besser = [](const TPoolEintrag& a, const TPoolEintrag& b) {
-    if (a.Index != b.Index) return a.Index > b.Index;
-    if (a.Diff != b.Diff) return a.Diff > b.Diff;
-    return a.TG > b.TG;
-  };
   std::vector<int32_t> raenge(pool.size(), 1);
   for (size_t i = 0; i < pool.size(); ++i)
     for (size_t j = 0; j < pool.size(); ++j)
-      if (besser(pool[j], pool[i])) ++raenge[i];
+      if (VglWertung(pool[j], pool[i]) < 0) ++raenge[i];
   return raenge;
 }
 
@@ -230,7 +223,8 @@ class TXmlExport {
         pugi::xml_node t = phase.append_child("Tireur");
         Setzen(t, "REF", Xml(id));
         if (int32_t rang = SetzlistenRang(z_.TableauListe.front(), id); rang > 0) Setzen(t, "RangInitial", rang);
-        if (TTeiln* teiln = z_.SucheTeiln(id); teiln && teiln->EndPlatz > 0) Setzen(t, "RangFinal", teiln->EndPlatz);
+        if (const TTeiln* teiln = z_.FindeTeiln(id); teiln && teiln->EndPlatz > 0)
+          Setzen(t, "RangFinal", teiln->EndPlatz);
       }
     // The main line runs from the seeding list through the winners; every
     // tableau fed by losers, and all after it, is the repechage.

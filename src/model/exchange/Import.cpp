@@ -9,6 +9,7 @@
 #include "model/participants/Namen.h"
 #include "model/participants/Teilnehmerliste.h"
 #include "model/state/Ansi.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -83,7 +84,7 @@ class TPlaner {
     const std::string person = PersonSchluessel(e.Teiln.Name, e.Teiln.Vorname, e.NationText);
     const bool gleicheLizenz = !e.Zusatz.Lizenz.empty() && lizenzen_.count(e.Zusatz.Lizenz);
     if (gleicheLizenz || personen_.count(person)) {
-      plan_.Doppelt.push_back(wo + AnsiNachUtf8(e.Teiln.Name) + ", " + AnsiNachUtf8(e.Teiln.Vorname) +
+      plan_.Doppelt.push_back(wo + AnsiNachUtf8(AnzeigeName(e.Teiln)) +
                               (e.NationText.empty() ? "" : " (" + AnsiNachUtf8(e.NationText) + ")") +
                               (gleicheLizenz ? " – Lizenz schon gemeldet" : " – schon gemeldet"));
       return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/state/AnzeigeName.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -15,7 +16,7 @@ std::string TeilnText(const TZustand& z, const TTeiln& t) {
   std::string verein = z.VereinText(t.Verein);
   if (!herkunft.empty() && !verein.empty()) herkunft += ", ";
   herkunft += verein;
-  return herkunft.empty() ? TeilnKurz(t) : TeilnKurz(t) + " (" + herkunft + ")";
+  return herkunft.empty() ? AnzeigeName(t) : AnzeigeName(t) + " (" + herkunft + ")";
 }
 
 // "Verein Tauberbischofsheim (vorher Bonn), RL 5 (vorher 0)"
@@ -53,11 +54,11 @@ TTeiln& PufferAnmelden(TZustand& z) {
 }
 
 bool TeilnehmerAendern(TZustand& z) {
-  TTeiln* t = z.SucheTeiln(z.TeilnPuffer.ID);
+  TTeiln* t = z.FindeTeiln(z.TeilnPuffer.ID);
   if (!t) return false;
   std::string aenderung = Feldaenderungen(z, *t, z.TeilnPuffer);
   *t = z.TeilnPuffer;
-  if (!aenderung.empty()) Protokollieren(z, "Teilnehmer ge\xe4ndert: " + TeilnKurz(*t) + ": " + aenderung);
+  if (!aenderung.empty()) Protokollieren(z, "Teilnehmer ge\xe4ndert: " + AnzeigeName(*t) + ": " + aenderung);
   return true;
 }
 
@@ -71,11 +72,11 @@ bool TeilnehmerEntfernen(TZustand& z, const std::string& id) {
 }
 
 bool AnwesendSetzen(TZustand& z, const std::string& id, bool anwesend) {
-  TTeiln* t = z.SucheTeiln(id);
+  TTeiln* t = z.FindeTeiln(id);
   if (!t) return false;
   if (t->Anwesend == (anwesend ? 1 : 0)) return true;
   t->Anwesend = anwesend ? 1 : 0;
-  Protokollieren(z, (anwesend ? "Anwesend: " : "Nicht anwesend: ") + TeilnKurz(*t));
+  Protokollieren(z, (anwesend ? "Anwesend: " : "Nicht anwesend: ") + AnzeigeName(*t));
   return true;
 }
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "model/pools/PoolEintrag.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
 namespace {
 
-void NachPlatzSortieren(TZustand& z) {
-  std::stable_sort(z.AufAbListe.begin(), z.AufAbListe.end(),
-                   [](const TAufAb& a, const TAufAb& b) { return VglPlatz(a, b) < 0; });
+void NachPlatzSortieren(std::vector<TAufAb>& zeilen) {
+  std::stable_sort(zeilen.begin(), zeilen.end(), [](const TAufAb& a, const TAufAb& b) { return VglPlatz(a, b) < 0; });
 }
 
 void PlatzEintragen(TZustand& z, const TAufAb& zeile) {
@@ -52,14 +52,15 @@ bool PoolsSpeichern(TZustand& z) {
   return BildeAufAbsteiger(z) && (!z.AufAbListe.empty() || z.TableausSpeichern(z.Stufe));
 }
 
-void AufAbAusTableaus(TZustand& z) {
-  z.AufAbListe.clear();
-  // Only the stored places matter here; the figures are drawn from the entries.
-  for (size_t p = 0; p < z.TableauListe.size(); ++p)
-    for (size_t l = 0; l < z.TableauListe[p].size(); ++l)
-      z.AufAbListe.push_back(ZeileLesen(z.TableauListe[p][l], int(p), int(l)));
-  NachPlatzSortieren(z);
+std::vector<TAufAb> Rangfolge(const std::vector<TTableau>& pools) {
+  std::vector<TAufAb> zeilen;
+  for (size_t p = 0; p < pools.size(); ++p)
+    for (size_t l = 0; l < pools[p].size(); ++l) zeilen.push_back(ZeileLesen(pools[p][l], int(p), int(l)));
+  NachPlatzSortieren(zeilen);
+  return zeilen;
 }
+
+void AufAbAusTableaus(TZustand& z) { z.AufAbListe = Rangfolge(z.TableauListe); }
 
 int FindeKonflikte(const TZustand& z) {
   const auto& zeilen = z.AufAbListe;
@@ -83,12 +84,12 @@ void LosPlatzVergeben(TZustand& z, const TLosGruppe& gruppe, int offen, int j) {
     const TTeiln* t = z.FindeTeiln(zeile.ID);
     Protokollieren(z, "Losentscheid um Platz " + std::to_string(gruppe.Platz) + " bis " +
                           std::to_string(gruppe.Platz + gruppe.Anzahl - 1) + ": " + std::to_string(zeile.Platz) +
-                          ". Platz an " + (t ? TeilnKurz(*t) : zeile.ID));
+                          ". Platz an " + (t ? AnzeigeName(*t) : zeile.ID));
   };
   protokollieren(gezogen);
   // With two left the draw settles both: the other keeps the best place.
   if (offen == 2) protokollieren(z.AufAbListe[size_t(gruppe.Position + (1 - j))]);
-  NachPlatzSortieren(z);
+  NachPlatzSortieren(z.AufAbListe);
 }
 
 void PlaetzeInTableaus(TZustand& z, int von, int bis) {

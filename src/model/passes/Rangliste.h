@@ -2,8 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-class TZustand;
+#include "model/state/Zustand.h"
 
 // The ranking of a pool pass across all its pools.
 
@@ -14,8 +15,10 @@ bool BildeAufAbsteiger(TZustand& z);
 // BildeAufAbsteiger, and the pool file stored even when no starter is left.
 bool PoolsSpeichern(TZustand& z);
 
-// Rows of the current pools with the places the entries carry (0 when none),
-// in place order.
+// The rows of a pass's pools with the places their entries carry (0 when none),
+// in the order every ranking shows them (VglPlatz); equal rows in pool order.
+std::vector<TAufAb> Rangfolge(const std::vector<TTableau>& pools);
+// Rangfolge of the current pools into AufAbListe.
 void AufAbAusTableaus(TZustand& z);
 
 // Position of the first row of the first tie among the first AnzAuf + 1 rows,

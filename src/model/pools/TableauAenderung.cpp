@@ -4,6 +4,7 @@
 
 #include "model/pools/Blatt.h"
 #include "model/pools/PoolEintrag.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
@@ -23,7 +24,7 @@ std::vector<bool> AusgewerteteEintraege(const TTableau& pool) {
 
 std::string StarterName(const TZustand& z, const std::string& id) {
   const TTeiln* t = z.FindeTeiln(id);
-  return t ? TeilnKurz(*t) : id;
+  return t ? AnzeigeName(*t) : id;
 }
 
 void Entfernen(TZustand& z, TBlatt& blatt, int k, int p) {

@@ -1,9 +1,8 @@
 #include "model/print/DruckRangliste.h"
 
-#include <algorithm>
 #include <vector>
 
-#include "model/pools/PoolEintrag.h"
+#include "model/passes/Rangliste.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/TeilnVerzeichnis.h"
 #include "model/state/Texte.h"
@@ -13,15 +12,6 @@ namespace {
 
 const std::vector<TDruckSpalte> RanglistenSpalten = {{6, true}, {6, true}, {25},      {8},       {19},     {5, true},
                                                      {5, true}, {6, true}, {6, true}, {6, true}, {8, true}};
-
-std::vector<TPoolEintrag> NachPlatz(const TZustand& z) {
-  std::vector<TPoolEintrag> zeilen;
-  for (const TTableau& pool : z.TableauListe)
-    for (const std::string& eintrag : pool) zeilen.push_back(PoolEintragLesen(eintrag));
-  std::stable_sort(zeilen.begin(), zeilen.end(),
-                   [](const TPoolEintrag& a, const TPoolEintrag& b) { return a.Platz < b.Platz; });
-  return zeilen;
-}
 
 bool Poolrunde(const TZustand& z) { return z.Stufe >= 1 && z.Stufe <= z.WettPara.ARunden; }
 
@@ -37,7 +27,7 @@ TDruckAbschnitt RanglistenAbschnitt(const TZustand& z, const TTeilnVerzeichnis& 
   abschnitt.Kopf = Tabellenzeile(RanglistenSpalten,
                                  {"Platz", "SNR", "Name", "Land", "Verein", "G", "V", "T.g", "T.e", "Diff", "Index"},
                                  TZeilenArt::Kopf);
-  for (const TPoolEintrag& e : NachPlatz(z)) {
+  for (const TAufAb& e : Rangfolge(z.TableauListe)) {
     const TTeiln* t = verzeichnis.Suche(e.ID);
     bool aufsteiger = zoneMarkieren && e.Platz > 0 && e.Platz <= z.DurchPara.AnzAuf;
     abschnitt.Bloecke.push_back(Tabellenzeile(

@@ -6,6 +6,7 @@
 #include "model/participants/Endstand.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/TeilnVerzeichnis.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Zustand.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::string Mitte(const std::string& html, const std::string& stil) {
 
 std::string Urkunde(const TZustand& z, const TDruckDokument& rahmen, const TTeilnVerzeichnis& verzeichnis,
                     const TTeiln& t) {
-  std::string name = HtmlAnsi(t.Vorname.empty() ? t.Name : t.Vorname + " " + t.Name);
+  std::string name = HtmlAnsi(AnzeigeName(t, TNamenForm::VornameZuerst));
   std::string herkunft = verzeichnis.Verein(t);
   std::string nation = verzeichnis.Nation(t);
   if (!nation.empty()) herkunft += herkunft.empty() ? nation : " (" + nation + ")";

@@ -1,16 +1,8 @@
 #include "model/print/TeilnVerzeichnis.h"
 
 #include "model/print/DruckHtml.h"
-#include "model/state/Texte.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Zustand.h"
-
-namespace {
-
-std::string MitVorname(const std::string& name, const std::string& vorname) {
-  return vorname.empty() ? name : name + ", " + vorname;
-}
-
-}  // namespace
 
 TTeilnVerzeichnis::TTeilnVerzeichnis(const TZustand& z) : z_(z) {
   nachId_.reserve(z.TeilnListe.size());
@@ -22,10 +14,10 @@ const TTeiln* TTeilnVerzeichnis::Suche(std::string_view id) const {
   return it == nachId_.end() ? nullptr : it->second;
 }
 
-std::string TTeilnVerzeichnis::Name(const TTeiln& t) const { return HtmlAnsi(MitVorname(t.Name, t.Vorname)); }
+std::string TTeilnVerzeichnis::Name(const TTeiln& t) const { return HtmlAnsi(AnzeigeName(t)); }
 
 std::string TTeilnVerzeichnis::NameGross(const TTeiln* t) const {
-  return t ? HtmlAnsi(MitVorname(Grossbuchstaben(t->Name), t->Vorname)) : "unbekannt";
+  return HtmlAnsi(AnzeigeName(t, TNamenForm::NameGross));
 }
 
 const std::string& TTeilnVerzeichnis::Katalogtext(std::unordered_map<std::string, std::string>& schon,

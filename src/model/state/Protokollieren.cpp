@@ -37,8 +37,6 @@ bool WettbewerbSpeichernProtokolliert(TZustand& z, const TKeyValueListe& vorher,
   return true;
 }
 
-std::string TeilnKurz(const TTeiln& t) { return t.Vorname.empty() ? t.Name : t.Name + ", " + t.Vorname; }
-
 std::string RundeText(int k) { return "Runde " + std::to_string(k) + ": "; }
 
 std::string GefechtAenderung(const TZustand& z, const std::string& id1, const std::string& id2,

@@ -6,7 +6,6 @@
 
 class TKeyValueListe;
 class TZustand;
-struct TTeiln;
 
 // The journal lines of the operations. A line that cannot be written never
 // undoes or stops the change it records: the fault is kept in
@@ -28,8 +27,6 @@ void ProtokollierenIn(TZustand& z, const std::filesystem::path& ordner, std::str
 bool WettbewerbSpeichernProtokolliert(TZustand& z, const TKeyValueListe& vorher, std::string_view was);
 
 // The shapes the lines share.
-// "Meyer, Anna"
-std::string TeilnKurz(const TTeiln& t);
 // "Runde 3: " for pool k.
 std::string RundeText(int k);
 // A bout whose result changed: "Meyer–Schulz V5/D3 (vorher D4/V5)", "(vorher offen)"

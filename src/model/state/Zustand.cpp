@@ -1,7 +1,9 @@
 #include "model/state/Zustand.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "model/state/AnzeigeName.h"
 #include "model/state/Texte.h"
 
 TZustand::TZustand(std::filesystem::path programmPfad, TBediener& bediener)
@@ -30,9 +32,13 @@ void TZustand::DurchgangBestimmen() {
 }
 
 TTeiln* TZustand::SucheTeiln(const std::string& id) {
-  // The records belong to this state; only the look-up is shared.
-  AktTeiln = const_cast<TTeiln*>(FindeTeiln(id));
+  AktTeiln = FindeTeiln(id);
   return AktTeiln;
+}
+
+TTeiln* TZustand::FindeTeiln(const std::string& id) {
+  // The records belong to this state; only the look-up is shared.
+  return const_cast<TTeiln*>(std::as_const(*this).FindeTeiln(id));
 }
 
 const TTeiln* TZustand::FindeTeiln(const std::string& id) const {
@@ -41,15 +47,12 @@ const TTeiln* TZustand::FindeTeiln(const std::string& id) const {
   return nullptr;
 }
 
-std::string TZustand::TeilnName() const {
-  if (!AktTeiln) return "unbekannt";
-  return Grossbuchstaben(AktTeiln->Name) + ", " + AktTeiln->Vorname;
-}
+std::string TZustand::TeilnName(const TTeiln* t) const { return AnzeigeName(t, TNamenForm::NameGross); }
 
-std::string TZustand::TeilnHerkunft() const {
-  if (!AktTeiln) return "unbekannt";
-  std::string nation = NationText(AktTeiln->Nation);
-  return nation.empty() ? VereinText(AktTeiln->Verein) : nation + " " + VereinText(AktTeiln->Verein);
+std::string TZustand::TeilnHerkunft(const TTeiln* t) const {
+  if (!t) return "unbekannt";
+  std::string nation = NationText(t->Nation);
+  return nation.empty() ? VereinText(t->Verein) : nation + " " + VereinText(t->Verein);
 }
 
 static std::string AnzeigeText(const TKeyValueListe& katalog, const std::string& key) {
@@ -74,10 +77,14 @@ int VglSchluessel(const TSetzEintrag& a, const TSetzEintrag& b) {
 
 static int Unterschied(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-int VglWertung(const TAufAb& a, const TAufAb& b) {
+int VglWertung(const TWertung& a, const TWertung& b) {
   if (a.Index != b.Index) return Unterschied(b.Index, a.Index);
   if (a.Diff != b.Diff) return Unterschied(b.Diff, a.Diff);
   return Unterschied(b.TG, a.TG);
 }
 
-int VglPlatz(const TAufAb& a, const TAufAb& b) { return Unterschied(a.Platz, b.Platz); }
+int VglPlatz(const TWertung& a, const TWertung& b) {
+  if (a.Platz == b.Platz) return VglWertung(a, b);
+  if (a.Platz == 0 || b.Platz == 0) return a.Platz == 0 ? 1 : -1;
+  return Unterschied(a.Platz, b.Platz);
+}

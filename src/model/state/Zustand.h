@@ -60,12 +60,19 @@ class TZustand {
   int32_t StatusLesen();
   void DurchgangBestimmen();
 
-  // Lookups
+  // Lookups; the first participant with the ID wins.
+  // The operator chose the participant: AktTeiln follows (nullptr when none).
   TTeiln* SucheTeiln(const std::string& id);
-  // The same look-up without moving AktTeiln, for drawing.
+  // The same look-up without moving AktTeiln, for drawing, reading and the
+  // changes no operator chose a participant for (places, presence).
+  TTeiln* FindeTeiln(const std::string& id);
   const TTeiln* FindeTeiln(const std::string& id) const;
-  std::string TeilnName() const;
-  std::string TeilnHerkunft() const;
+  // "NAME, Vorname" and "Nation Verein" of t; "unbekannt" for none.
+  std::string TeilnName(const TTeiln* t) const;
+  std::string TeilnHerkunft(const TTeiln* t) const;
+  // The same of AktTeiln.
+  std::string TeilnName() const { return TeilnName(AktTeiln); }
+  std::string TeilnHerkunft() const { return TeilnHerkunft(AktTeiln); }
   std::string NationText(const std::string& key) const;
   std::string VereinText(const std::string& key) const;
   std::string GefechteText() const;
@@ -116,5 +123,8 @@ class TZustand {
 };
 
 int VglSchluessel(const TSetzEintrag& a, const TSetzEintrag& b);
-int VglWertung(const TAufAb& a, const TAufAb& b);
-int VglPlatz(const TAufAb& a, const TAufAb& b);
+// The program's ranking of pool figures: index, then difference, then touches
+// given, each the higher first. Equal figures compare 0 (a tie).
+int VglWertung(const TWertung& a, const TWertung& b);
+// By place; rows without a place (0) after every placed one, by their figures.
+int VglPlatz(const TWertung& a, const TWertung& b);

@@ -11,7 +11,7 @@ class TQtGefechtZeichner : public QStyledItemDelegate {
  public:
   enum class Art { Nummer, Fechter, Ergebnis };
 
-  TQtGefechtZeichner(TZustand& zustand, const TFGefechtSpalte& spalte, Art art, QObject* eltern);
+  TQtGefechtZeichner(const TZustand& zustand, const TFGefechtSpalte& spalte, Art art, QObject* eltern);
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -29,7 +29,7 @@ class TQtGefechtZeichner : public QStyledItemDelegate {
   void Fechter(QPainter& p, const QRect& r, int zeile) const;
   void Ergebnis(QPainter& p, const QRect& r, int zeile, const QString& text, bool gewaehlt) const;
 
-  TZustand& z_;
+  const TZustand& z_;
   const TFGefechtSpalte& spalte_;
   const Art art_;
 };

@@ -9,6 +9,7 @@
 #include "model/ablauf/Beendet.h"
 #include "model/ablauf/Direktausscheid.h"
 #include "model/participants/Endstand.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"
@@ -118,7 +119,7 @@ void TFFin::EndstandZeigen() {
   if (beendet)
     for (const TTeiln* t : Endstand(Z))
       ListEndstand->addTopLevelItem(
-          new QTreeWidgetItem({QString("%1.").arg(t->EndPlatz), AusAnsi(t->Name + ", " + t->Vorname),
+          new QTreeWidgetItem({QString("%1.").arg(t->EndPlatz), AusAnsi(AnzeigeName(*t)),
                                AusAnsi(Z.NationText(t->Nation)), AusAnsi(Z.VereinText(t->Verein))}));
   LabEndstand->setVisible(beendet);
   ListEndstand->setVisible(beendet);

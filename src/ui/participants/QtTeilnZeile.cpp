@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "model/state/AnzeigeName.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtKurzText.h"
@@ -64,9 +65,9 @@ const TTeiln* TQtTeilnZeile::Teilnehmer(const QModelIndex& index) const {
 
 std::array<QString, 6> TQtTeilnZeile::Texte(const TTeiln& t, int zeile) const {
   auto zahl = [](int32_t n) { return n == 0 ? QString() : " " + QString::number(n); };
-  return {" " + QString::number(zeile + 1),         zahl(t.SNR),
-          " " + AusAnsi(t.Name + ", " + t.Vorname), " " + AusAnsi(Z.NationText(t.Nation)),
-          " " + AusAnsi(Z.VereinText(t.Verein)),    zahl(t.RLPlatz)};
+  return {" " + QString::number(zeile + 1),      zahl(t.SNR),
+          " " + AusAnsi(AnzeigeName(t)),         " " + AusAnsi(Z.NationText(t.Nation)),
+          " " + AusAnsi(Z.VereinText(t.Verein)), zahl(t.RLPlatz)};
 }
 
 QRect TQtTeilnZeile::Zelle(const QRect& zeile, size_t spalte) const {

@@ -12,6 +12,7 @@
 
 #include "model/participants/Anmeldung.h"
 #include "model/participants/Katalog.h"
+#include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtAnsiEingabe.h"
 #include "ui/common/QtFarben.h"
@@ -19,17 +20,19 @@
 
 namespace {
 
-// The boxes keep their entries sorted as the operator reads them.
-void SortiertEinfuegen(QComboBox* box, const QString& text) {
+// The boxes keep their entries in German order as every list, whatever the system's locale.
+void SortiertEinfuegen(QComboBox* box, const std::string& ansi) {
+  const QString text = AusAnsi(ansi);
   if (text.isEmpty() || box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0) return;
   int pos = 0;
-  while (pos < box->count() && QString::localeAwareCompare(box->itemText(pos), text) <= 0) ++pos;
+  while (pos < box->count() && VergleicheDeutsch(NachAnsi(box->itemText(pos)).value_or(std::string()), ansi) <= 0)
+    ++pos;
   box->insertItem(pos, text);
 }
 
 void KatalogEinfuellen(QComboBox* box, const TKeyValueListe& katalog) {
   if (box->count() > 0) return;
-  for (const std::string& text : KatalogTexte(katalog)) SortiertEinfuegen(box, AusAnsi(text));
+  for (const std::string& text : KatalogTexte(katalog)) SortiertEinfuegen(box, text);
 }
 
 void EditText(QComboBox* box, const std::string& ansi) {
@@ -177,8 +180,8 @@ void TFAnmelde::ButtOKClick() {
     reject();
     return;
   }
-  SortiertEinfuegen(ComboNat, AusAnsi(ergebnis.NeueNation));
-  SortiertEinfuegen(ComboVer, AusAnsi(ergebnis.NeuerVerein));
+  SortiertEinfuegen(ComboNat, ergebnis.NeueNation);
+  SortiertEinfuegen(ComboVer, ergebnis.NeuerVerein);
   EditText(ComboNat, felder.Nation);
   EditText(ComboVer, felder.Verein);
   switch (ergebnis.Art) {

@@ -17,9 +17,9 @@
 #include "model/ablauf/ErsterDurchgang.h"
 #include "model/participants/Vergleiche.h"
 #include "model/state/Ansi.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
-#include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtListKlick.h"
@@ -222,7 +222,7 @@ void TFTeiln::MenuLoeClick() {
   QListWidgetItem* item = Gewaehlt();
   if (!item) return;
   const TTeiln* t = Z.SucheTeiln(NachAnsi(item->text()).value_or(std::string()));
-  const std::string wer = t ? " „" + AnsiNachUtf8(TeilnKurz(*t)) + "“" : "";
+  const std::string wer = t ? " „" + AnsiNachUtf8(AnzeigeName(*t)) + "“" : "";
   if (!Z.Bediener.Bejaht("Soll der Teilnehmer" + wer + " gelöscht werden?", TBediener::Art::Loeschen,
                          TBediener::Knoepfe::JaNein))
     return;

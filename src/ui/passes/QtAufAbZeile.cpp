@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "model/state/AnzeigeName.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtKurzText.h"
@@ -19,7 +20,7 @@ QRect TQtAufAbZeile::Platz(const QRect& zeile, size_t spalte, int versatz) const
   return QRect(zeile.left() + s.X + 2, zeile.top() + 2 + versatz, s.Breite - 1, Hoehe);
 }
 
-QString TQtAufAbZeile::Name(const TTeiln& t) { return " " + AusAnsi(t.Name + ", " + t.Vorname); }
+QString TQtAufAbZeile::Name(const TTeiln& t) { return " " + AusAnsi(AnzeigeName(t)); }
 
 QString TQtAufAbZeile::Verein(const TTeiln& t) const { return " " + AusAnsi(zustand_.VereinText(t.Verein)); }
 

@@ -35,7 +35,7 @@ QRect ZellKasten(int j, int y) {
 
 }  // namespace
 
-TBlattZeichner::TBlattZeichner(QPainter& painter, const TBlatt& blatt, TZustand& zustand)
+TBlattZeichner::TBlattZeichner(QPainter& painter, const TBlatt& blatt, const TZustand& zustand)
     : p_(painter), blatt_(blatt), zustand_(zustand) {}
 
 void TBlattZeichner::ZeichneKopfzeile(int k) {
@@ -63,7 +63,7 @@ void TBlattZeichner::ZeichneKopfzeile(int k) {
 }
 
 void TBlattZeichner::ZeichneNamen(int i, int y) {
-  const TTeiln* teiln = zustand_.SucheTeiln(blatt_.Schluessel(i));
+  const TTeiln* teiln = zustand_.FindeTeiln(blatt_.Schluessel(i));
   const int breite = BlattBreite(blatt_.n());
   const int links = NamenBreite + SpaltenBreite;
   const QColor text = p_.pen().color();
@@ -78,14 +78,14 @@ void TBlattZeichner::ZeichneNamen(int i, int y) {
   p_.setFont(Schrift(12, true));
   p_.setPen(text);
   p_.drawText(QRect(0, y + 1, SpaltenBreite, ZeilenHoehe / 2), Qt::AlignCenter, QString::number(i));
-  TextLinks(p_, NamenLinks, y + 1, NamenPlatz, AusAnsi(zustand_.TeilnName()));
+  TextLinks(p_, NamenLinks, y + 1, NamenPlatz, AusAnsi(zustand_.TeilnName(teiln)));
 
   p_.setFont(Schrift(11, false));
   p_.setPen(Farben::Grau);
   if (teiln && teiln->SNR != 0)
     p_.drawText(QRect(0, y + ZeilenHoehe / 2, SpaltenBreite, ZeilenHoehe / 2), Qt::AlignCenter,
                 QString::number(teiln->SNR));
-  TextLinks(p_, NamenLinks, y + ZeilenHoehe / 2, NamenPlatz, AusAnsi(zustand_.TeilnHerkunft()));
+  TextLinks(p_, NamenLinks, y + ZeilenHoehe / 2, NamenPlatz, AusAnsi(zustand_.TeilnHerkunft(teiln)));
   p_.setPen(text);
 }
 

@@ -12,7 +12,7 @@ class TZustand;
 // numbers take the pen colour the caller has set.
 class TBlattZeichner {
  public:
-  TBlattZeichner(QPainter& painter, const TBlatt& blatt, TZustand& zustand);
+  TBlattZeichner(QPainter& painter, const TBlatt& blatt, const TZustand& zustand);
 
   void ZeichneKopfzeile(int k);
   void ZeichneNamen(int i, int y);
@@ -26,5 +26,5 @@ class TBlattZeichner {
 
   QPainter& p_;
   const TBlatt& blatt_;
-  TZustand& zustand_;
+  const TZustand& zustand_;
 };

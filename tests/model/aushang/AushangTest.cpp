@@ -15,6 +15,10 @@
 #include "model/aushang/AushangSeiten.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/PoolEintrag.h"
+#include "model/print/DruckRangliste.h"
+#include "model/print/TeilnVerzeichnis.h"
+#include "model/state/Ansi.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/CsvLesen.h"
@@ -239,6 +243,84 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AushangStand,
                                                       "Direktausscheid"},
                                            TStandFall{"Status=300\r\nARunden=1\r\nDirektA=1\r\n", "", "Finale"},
                                            TStandFall{"Status=300\r\nARunden=1\r\nDirektA=1\r\n", Sieger, "beendet"}));
+
+// Two pools of three whose places tie pairwise across the pools: Abel and Ärger
+// share place 1, Meyer and Otto place 3, Öztürk and Zimmermann place 5.
+struct AushangOrdnung : ::testing::Test {
+  TTempOrdner ordner;
+  TBedienerSkript bediener;
+  TZustand z{ordner.Pfad(), bediener};
+
+  void SetUp() override {
+    ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
+                     "Name3=Degen\r\nStatus=104\r\nARunden=1\r\nDurchg1=6|3|\r\n");
+    z.TurnierOeffnen("Turnier");
+    z.WettbewerbOeffnen(1);
+    const char* namen[][2] = {{"Zimmermann", "Jan"}, {"\xD6zt\xFCrk", "Emre"}, {"Pohl", "Eva"}, {"Meyer", ""},
+                              {"\xC4rger", "Uwe"},   {"Otto", "Tim"},          {"Abel", "Ida"}};
+    for (size_t i = 0; i < std::size(namen); ++i) {
+      z.TeilnListe.push_back(std::make_unique<TTeiln>());
+      z.TeilnListe.back()->ID = std::to_string(i + 1);
+      z.TeilnListe.back()->Name = namen[i][0];
+      z.TeilnListe.back()->Vorname = namen[i][1];
+    }
+    ASSERT_TRUE(z.TeilnehmerSpeichern());
+    // Abel, Meyer, Öztürk and Ärger, Otto, Zimmermann: the first beats both, the second the third.
+    for (const char* ids : {"742", "561"}) {
+      const std::string id[3] = {{ids[0]}, {ids[1]}, {ids[2]}};
+      z.TableauListe.push_back(
+          {id[0] + "=  V5V5|2|2|10|5|5|1000|", id[1] + "=D3  V5|2|1|8|9|-1|500|", id[2] + "=D2D4  |2|0|6|10|-4|0|"});
+    }
+    ASSERT_TRUE(BildeAufAbsteiger(z));
+  }
+
+  TAushangSeite Seite(const char* teil) {
+    TAushangLeser leser(ordner.Pfad());
+    leser.TurnierLesen();
+    EXPECT_TRUE(leser.WettbewerbLesen(1));
+    for (auto& seite : WettbewerbsSeiten(leser, 1))
+      if (seite.Name == SeitenName(1, teil)) return seite;
+    ADD_FAILURE() << teil;
+    return {};
+  }
+  static std::vector<std::string> Namen(const TAushangTabelle& t, size_t spalte) {
+    std::vector<std::string> namen;
+    for (const auto& zeile : t.Zeilen) namen.push_back(zeile[spalte].Text);
+    return namen;
+  }
+};
+
+TEST_F(AushangOrdnung, ParticipantsStandInGermanOrder) {
+  TAushangSeite seite = Seite("teilnehmer");
+  ASSERT_EQ(seite.Tabellen.size(), 1u);
+  EXPECT_EQ(Namen(seite.Tabellen[0], 1), (std::vector<std::string>{"Abel, Ida", "Ärger, Uwe", "Meyer", "Otto, Tim",
+                                                                   "Öztürk, Emre", "Pohl, Eva", "Zimmermann, Jan"}));
+}
+
+// A lot draw gives Otto, later in pool order, the better place of the tie with
+// Meyer: the page and the printed ranking follow the ranking view, not the figures.
+TEST_F(AushangOrdnung, TheRankingPageListsTheRankingViewsOrder) {
+  AufAbAusTableaus(z);
+  ASSERT_EQ(z.AufAbListe[2].ID, "4");
+  LosPlatzVergeben(z, TLosGruppe{2, 3, 2}, 2, 0);
+  PlaetzeInTableaus(z, 0, int(z.AufAbListe.size()));
+  AufAbAusTableaus(z);
+  std::vector<std::string> ansicht;
+  for (const TAufAb& zeile : z.AufAbListe) ansicht.push_back(AnsiNachUtf8(AnzeigeName(z.FindeTeiln(zeile.ID))));
+  ASSERT_EQ(ansicht, (std::vector<std::string>{"Abel, Ida", "Ärger, Uwe", "Otto, Tim", "Meyer", "Öztürk, Emre",
+                                               "Zimmermann, Jan"}));
+
+  TAushangSeite seite = Seite("rangliste");
+  ASSERT_EQ(seite.Tabellen.size(), 1u);
+  EXPECT_EQ(Namen(seite.Tabellen[0], 1), ansicht);
+  EXPECT_EQ(Namen(seite.Tabellen[0], 0), (std::vector<std::string>{"1", "1", "3", "4", "5", "5"}));
+
+  TTeilnVerzeichnis verzeichnis(z);
+  TDruckAbschnitt druck = RanglistenAbschnitt(z, verzeichnis, true);
+  ASSERT_EQ(druck.Bloecke.size(), z.AufAbListe.size());
+  for (size_t i = 0; i < druck.Bloecke.size(); ++i)
+    EXPECT_NE(druck.Bloecke[i].find(verzeichnis.Name(*z.FindeTeiln(z.AufAbListe[i].ID))), std::string::npos) << i;
+}
 
 // A bracket of 16 with repechage, fenced to the end.
 struct AushangDA : TDAFixture {};

@@ -62,7 +62,7 @@ void TDAFixture::FinalSichtOeffnen() {
 }
 
 TTeiln& TDAFixture::Teiln(const std::string& id) {
-  TTeiln* t = z.SucheTeiln(id);
+  TTeiln* t = z.FindeTeiln(id);
   if (!t) throw std::runtime_error("kein Teilnehmer " + id);
   return *t;
 }

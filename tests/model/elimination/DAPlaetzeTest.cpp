@@ -32,7 +32,10 @@ bool Wechselnd(const TDAGefecht& g) { return std::stoi(g.Fechter1) % 2 == 1; }
 
 TEST_F(DAPlaetze, LosersOfATableauGetConsecutivePlacesInSeedingOrder) {
   Anlegen(2, 16);
+  // Placing fencers is no choice of the operator's: his participant stays chosen.
+  TTeiln* gewaehlt = z.SucheTeiln(Id(17));
   Spielen(1, TDASicht::DA, Wechselnd);
+  EXPECT_EQ(z.AktTeiln, gewaehlt);
   auto verlierer = Verlierer(1, 'B');
   ASSERT_EQ(verlierer.size(), 8u);
   for (size_t i = 0; i < 8; ++i) EXPECT_EQ(verlierer[i].second, 9 + int(i)) << "Rang " << verlierer[i].first;

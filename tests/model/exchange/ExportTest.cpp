@@ -167,6 +167,15 @@ TEST_F(ExportTest, TheXmlOfAFinishedCompetitionIsValidAndHoldsEveryStage) {
   EXPECT_STREQ(finale.find_child_by_attribute("Tireur", "Statut", "V").attribute("REF").value(), Id(1).c_str());
 }
 
+// Exporting reads the participants without moving the operator's cursor.
+TEST_F(ExportTest, TheXmlLeavesTheParticipantCursorWhereItWas) {
+  TTeiln* gewaehlt = z.SucheTeiln(Id(20));
+  ASSERT_NE(gewaehlt, nullptr);
+  const std::string xml = ErgebnisXml(z, ZusatzLaden(z), ExportAngabenLesen(z.WettListe));
+  EXPECT_NE(xml.find("RangFinal=\"1\""), std::string::npos);
+  EXPECT_EQ(z.AktTeiln, gewaehlt);
+}
+
 TEST_F(ExportTest, EveryStageOfTheCompetitionExportsAValidFile) {
   // Back to the first pass, in progress and not yet promoted.
   ASSERT_TRUE(StatusSpeichern(z, {1, TStand::Offen, z.Phase}));

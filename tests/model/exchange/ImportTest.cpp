@@ -88,6 +88,14 @@ TEST_F(ImportTest, TheMelunFileAddsEveryFencerWithCatalogueKeysAndSideData) {
   EXPECT_EQ(Neu().TeilnListe.size(), 157u);
 }
 
+// A skipped fencer is named as everywhere: no comma dangles after a missing first name.
+TEST_F(ImportTest, ASkippedFencerIsNamedInTheProgramsShape) {
+  Importieren("Name;Vorname;Nation\nMeyer;;GER\nSchon;Da;GER\n");
+  TImportPlan plan = Planen("Name;Vorname;Nation\nmeyer;;ger\nschon;da;ger\n");
+  EXPECT_EQ(plan.Doppelt, (std::vector<std::string>{"Zeile 2: Meyer (GER) – schon gemeldet",
+                                                    "Zeile 3: Schon, Da (GER) – schon gemeldet"}));
+}
+
 TEST_F(ImportTest, ThePreviewCountsAddedSkippedRefusedNewCataloguesAndTransliterations) {
   Importieren("Name;Vorname;Nation;Verein;Lizenz\nSchon;Da;GER;Fechtclub Nord;L-7\n");
   TImportPlan plan = Planen(

@@ -118,7 +118,10 @@ TEST(Vergleiche, OrderRankingRowsAndSeedingEntries) {
   EXPECT_GT(VglWertung(a, b), 0);
   EXPECT_LT(VglWertung(a, c), 0);
   EXPECT_EQ(VglWertung(a, a), 0);
+  // Rows without a place follow every placed one, by their figures.
+  EXPECT_GT(VglPlatz(c, b), 0);
   a.Platz = 2;
+  EXPECT_LT(VglPlatz(a, b), 0);  // though b's figures are better
   b.Platz = 1;
   EXPECT_GT(VglPlatz(a, b), 0);
   EXPECT_LT(VglSchluessel({1, "x"}, {2, "y"}), 0);

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "QtDAUmgebung.h"
+#include "support/QtKurzPruefung.h"
 #include "ui/elimination/QtBaumBild.h"
 #include "ui/shell/TFWAllgemein.h"
 
@@ -86,6 +87,21 @@ TEST_F(DASicht, TableauAOf32InTwoColumnsAndOkWritesOnlyTheEditedColumn) {
   EXPECT_EQ(DateiZeile(1), "101|132|");
   EXPECT_EQ(DateiZeile(8), "129|104|");
   EXPECT_EQ(Texte(da.Spalte2->ListE).mid(0, 2), (QStringList{"V10", "D10"}));
+}
+
+// Painting the fencers and their tooltips reads the participants: the one the
+// operator chose stays chosen.
+TEST_F(DASicht, PaintingTheFencersLeavesTheParticipantCursor) {
+  Vorbereiten(2, 16);
+  TFDA& da = Aufsteigen();
+  TTeiln* gewaehlt = Z().SucheTeiln(da.Spalte1->Fechter(0));
+  ASSERT_NE(gewaehlt, nullptr);
+  const QStringList namen = GemalteTexte(*da.Spalte1->List);
+  const TTeiln* zweiter = Z().FindeTeiln(da.Spalte1->Fechter(1));
+  ASSERT_NE(zweiter, nullptr);
+  EXPECT_TRUE(namen.contains(QString::fromStdString(Z().TeilnName(zweiter)))) << namen.join("|").toStdString();
+  Tooltip(*da.Spalte1->List, da.Spalte1->List->visualItemRect(da.Spalte1->List->item(1)).topLeft() + QPoint(60, 6));
+  EXPECT_EQ(Z().AktTeiln, gewaehlt);
 }
 
 TEST_F(DASicht, AnImpossiblePairIsRedWithItsReasonAndKeepsOkAway) {

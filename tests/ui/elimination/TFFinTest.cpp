@@ -132,15 +132,12 @@ TEST_F(FinalSicht, TheDecidedFinalShowsTheStandingAndTheTabSaysFinished) {
 // shown in full as a tooltip, in the DA view and in the final view.
 TEST_F(FinalSicht, LongNamesAreShortenedWithTheirFullTextAsTooltip) {
   auto langMachen = [this](const std::string& id) {
-    TTeiln* t = Z().SucheTeiln(id);
+    TTeiln* t = Z().FindeTeiln(id);
     t->Name = "Shinnakerdchoke-Westermann";
     t->Vorname = "Chayanuporn";
     t->Verein = "9";
   };
-  auto name = [this](const std::string& id) {
-    Z().SucheTeiln(id);
-    return QString::fromStdString(Z().TeilnName());
-  };
+  auto name = [this](const std::string& id) { return QString::fromStdString(Z().TeilnName(Z().FindeTeiln(id))); };
   const QString lang = "SHINNAKERDCHOKE-WESTERMANN, Chayanuporn";
   Vorbereiten(2, 16);
   TFDA& da = Aufsteigen();
@@ -160,8 +157,7 @@ TEST_F(FinalSicht, LongNamesAreShortenedWithTheirFullTextAsTooltip) {
   langMachen(viertel->Fechter(0));
   KurzGezeigt(*viertel->List, lang, bei(viertel, 0, 6), name(viertel->Fechter(1)), bei(viertel, 1, 6));
   auto herkunft = [this](const std::string& id) {
-    Z().SucheTeiln(id);
-    return QString::fromStdString(Z().TeilnHerkunft());
+    return QString::fromStdString(Z().TeilnHerkunft(Z().FindeTeiln(id)));
   };
   ASSERT_EQ(herkunft(viertel->Fechter(0)), "GER Fechtclub Tauberbischofsheim an der Tauber");
   KurzGezeigt(*viertel->List, herkunft(viertel->Fechter(0)), bei(viertel, 0, 20), herkunft(viertel->Fechter(1)),

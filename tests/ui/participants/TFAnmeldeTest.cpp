@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +79,14 @@ TEST_F(Anmeldedialog, LooksAsTheOperatorKnowsIt) {
 }
 
 TEST_F(Anmeldedialog, OpensFromTheBufferAndAnUntouchedOkCancels) {
+  // A Swedish locale files Ö after Z; the boxes must not follow it.
+  struct TZurueck {
+    QLocale vorher;
+    ~TZurueck() { QLocale::setDefault(vorher); }
+  } zurueck{QLocale()};
+  QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+  z.VereinKatalog.Zeilen.push_back("3=\xD6tztaler FC");
+  z.VereinKatalog.Zeilen.push_back("5=Z\xFCrcher SV");
   z.TeilnPuffer = {
       .ID = "3", .SNR = 7, .RLPlatz = 12, .Verein = "2", .Nation = "4", .Name = "Abel", .Vorname = "Eva", .EMail = ""};
   skript.Dann([](QDialog& d) {
@@ -89,6 +98,8 @@ TEST_F(Anmeldedialog, OpensFromTheBufferAndAnUntouchedOkCancels) {
     EXPECT_EQ(a.EditRL->text(), "12");
     EXPECT_EQ(a.EditSNR->text(), "7");
     EXPECT_EQ(Eintraege(a.ComboNat), (QStringList{"AUT", "FRA", "GER"}));
+    EXPECT_EQ(Eintraege(a.ComboVer),
+              (QStringList{"FC Bonn", "\u00d6tztaler FC", "TSV M\u00fcnchen", "Z\u00fcrcher SV"}));
     Enter(a.EditName);
   });
   EXPECT_EQ(dialog.exec(), QDialog::Rejected);

@@ -89,7 +89,10 @@ TEST_F(BlattZeichnen, NamesStartNumbersAndUnknownKeys) {
   Teilnehmer("1", 12);
   Teilnehmer("2", 0);
   ASSERT_TRUE(blatt.LadeBlatt({"1=", "2=", "99="}));
+  // Drawing reads the participants; the one the operator chose stays chosen.
+  TTeiln* gewaehlt = z.SucheTeiln("1");
   QImage bild = Zeichnen();
+  EXPECT_EQ(z.AktTeiln, gewaehlt);
   auto startnummer = [](int i) { return QRect(1, ZeilenHoehe * i + 14, 24, 11); };
   EXPECT_GT(Tinte(bild, startnummer(1)), 0);
   EXPECT_EQ(Tinte(bild, startnummer(2)), 0);  // start number 0 is not shown

@@ -4,8 +4,8 @@
 #include <regex>
 #include <set>
 
+#include "model/state/AnzeigeName.h"
 #include "model/state/Protokoll.h"
-#include "model/state/Protokollieren.h"
 #include "support/QtTurnierLauf.h"
 
 namespace {
@@ -128,7 +128,7 @@ TEST(Protokolllauf, TheJournalsOfAWholeRunListEveryChangeInOrder) {
   // Every place the bracket gave, the last ones of the passes were given with their rankings.
   for (const auto& t : lauf.Z().TeilnListe) {
     if (std::isdigit((unsigned char)t->EndRunde)) continue;
-    EXPECT_NE(plaetze.find(std::to_string(t->EndPlatz) + ". " + TeilnKurz(*t)), std::string::npos) << t->Name;
+    EXPECT_NE(plaetze.find(std::to_string(t->EndPlatz) + ". " + AnzeigeName(*t)), std::string::npos) << t->Name;
   }
   EXPECT_EQ(Texte(zeilen, "Rangliste 2. Durchgang endg\xfcltig: 34 Pl\xe4tze").size(), 1u);
   // Each edit of the settings is stored and journaled on its own, with what it changed.
