@@ -4,6 +4,7 @@
 #include "model/ablauf/Rueckgaengig.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
@@ -38,15 +39,17 @@ TSchritt PoolBestaetigen(TZustand& z, const TBlatt& blatt, int k) {
 TSchritt PhaseWechseln(TZustand& z, TPhase phase) {
   return Aendern(z, [&]() -> TSchritt {
     if (!StatusSpeichern(z, {z.Stufe, z.Stand, phase})) return Gescheitert(StandUnveraendert);
+    if (TSchritt final = FinalisierenWennFaellig(z); final.Ausgang == TAusgang::Gescheitert) return final;
     return {};
   });
 }
 
-TSchritt RanglisteFinalisieren(TZustand& z) {
+TSchritt RanglisteFinalisieren(TZustand& z, bool sichern) {
   if (z.Stand != TStand::FristAbgelaufen || FindeKonflikte(z) != -1) return NichtAnwendbar();
   TAenderung aenderung(z);
-  if (TSchritt sicherung = VorSchrittSichern(z, "endgültige Rangliste " + StufeName(z, z.Stufe), true); !sicherung)
-    return sicherung;
+  if (sichern)
+    if (TSchritt sicherung = VorSchrittSichern(z, "endgültige Rangliste " + StufeName(z, z.Stufe), true); !sicherung)
+      return sicherung;
   for (const TAufAb& zeile : z.AufAbListe)
     if (TTeiln* t = z.FindeTeiln(zeile.ID)) {
       t->EndPlatz = zeile.Platz;
@@ -59,4 +62,28 @@ TSchritt RanglisteFinalisieren(TZustand& z) {
   Protokollieren(z, "Rangliste " + StufeName(z, z.Stufe) + " endg\xfcltig: " + std::to_string(z.AufAbListe.size()) +
                         (endstand ? " Endpl\xe4tze" : " Pl\xe4tze"));
   return aenderung.Abschliessen({});
+}
+
+TSchritt FinalisierenWennFaellig(TZustand& z, bool sichern) {
+  if (z.Phase != TPhase::AufAb || z.Stand != TStand::FristAbgelaufen || z.Stufe < 1 || z.Stufe > z.WettPara.ARunden)
+    return NichtAnwendbar();
+  AufAbAusTableaus(z);
+  return RanglisteFinalisieren(z, sichern);
+}
+
+TSchritt LosentscheidSpeichern(TZustand& z, const TLosGruppe& gruppe) {
+  return Aendern(z, [&]() -> TSchritt {
+    const int von = gruppe.Position, bis = gruppe.Position + gruppe.Anzahl;
+    for (int i = bis - 1; i >= von; --i) {
+      const TAufAb& zeile = z.AufAbListe[size_t(i)];
+      const TTeiln* t = z.FindeTeiln(zeile.ID);
+      Protokollieren(z, "Losentscheid um Platz " + std::to_string(gruppe.Platz) + " bis " +
+                            std::to_string(bis - von + gruppe.Platz - 1) + ": " + std::to_string(zeile.Platz) +
+                            ". Platz an " + (t ? AnzeigeName(*t) : zeile.ID));
+    }
+    if (!PlaetzeInTableaus(z, von, bis))
+      return Gescheitert("Der Losentscheid ist nicht gespeichert. " + std::string(StandUnveraendert));
+    if (TSchritt final = FinalisierenWennFaellig(z); final.Ausgang == TAusgang::Gescheitert) return final;
+    return {};
+  });
 }

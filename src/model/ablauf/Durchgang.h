@@ -4,6 +4,7 @@
 
 class TBlatt;
 class TZustand;
+struct TLosGruppe;
 
 // Stage steps of a pool pass.
 
@@ -26,4 +27,15 @@ TSchritt PhaseWechseln(TZustand& z, TPhase phase);
 // final: every ranked participant's place and stage are stored, then
 // Stand 4. False with an empty message when it is not yet time; false with a
 // message when the participants could not be stored (the stage stays).
-TSchritt RanglisteFinalisieren(TZustand& z);
+// Without `sichern` the step that asks has taken the backup already.
+TSchritt RanglisteFinalisieren(TZustand& z, bool sichern = true);
+
+// Whenever a step leaves the ranking of a pass shown with its deadline
+// expired, it finalises the ranking at once unless a tie waits for a lot
+// draw; the view only shows.
+TSchritt FinalisierenWennFaellig(TZustand& z, bool sichern = true);
+
+// The places a lot draw gave the tied rows of `gruppe` (AufAbListe holds
+// them): journaled from the last place up, written into the pools, and the
+// ranking finalised when no tie is left.
+TSchritt LosentscheidSpeichern(TZustand& z, const TLosGruppe& gruppe);

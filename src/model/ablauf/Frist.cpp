@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ablauf/Aenderung.h"
+#include "model/ablauf/Durchgang.h"
 #include "model/pools/Frist.h"
 #include "model/state/Ansi.h"
 #include "model/state/Protokollieren.h"
@@ -37,6 +38,8 @@ TSchritt FristAbgelaufen(TZustand& z, bool zuDenTableaus) {
   TAenderung aenderung(z);
   if (!StatusSpeichern(z, neu)) return Gescheitert(StandUnveraendert);
   Protokollieren(z, FristAbgelaufenText);
+  if (TSchritt final = FinalisierenWennFaellig(z); final.Ausgang == TAusgang::Gescheitert)
+    return aenderung.Abschliessen(final);
   return aenderung.Abschliessen({});
 }
 

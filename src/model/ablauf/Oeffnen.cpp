@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/ablauf/Aenderung.h"
+#include "model/ablauf/Durchgang.h"
 #include "model/ablauf/Frist.h"
 #include "model/state/Ansi.h"
 #include "model/state/Protokollieren.h"
@@ -72,11 +73,19 @@ TStatus Zurueck(const TZustand& z, const TStatus& s) {
 TSchritt WettbewerbAufnehmen(TZustand& z, int n, bool fristMarke) {
   z.WettNr = n;
   z.WettbewerbOeffnen(n);
+  z.TeilnehmerLaden();
   TSchritt frist = NichtAnwendbar();
-  if (fristMarke)
+  if (fristMarke) {
     frist = FristAbgelaufen(z, true);
-  else if (z.Stand == TStand::FristLaeuft && z.TurnPara.Frist[size_t(n)] == 0)
+  } else if (z.Stand == TStand::FristLaeuft && z.TurnPara.Frist[size_t(n)] == 0) {
+    // The ranking may become final with the deadline's end: it is built from the pools.
+    z.TableausLaden(z.Stufe);
     frist = FristAbgelaufen(z, false);
+  } else if (z.Stand == TStand::FristAbgelaufen && z.Phase == TPhase::AufAb) {
+    // Stored so by an older version, which finalised when the ranking was shown.
+    z.TableausLaden(z.Stufe);
+    frist = FinalisierenWennFaellig(z);
+  }
   if (frist.Ausgang == TAusgang::Gescheitert) z.Bediener.Meldung(frist.Meldung);
 
   const TStatus gespeichert{z.Stufe, z.Stand, z.Phase};

@@ -6,7 +6,8 @@
 
 class TZustand;
 
-// Opens competition n as the open one. Its deadline is settled first:
+// Opens competition n as the open one with its participants. Its deadline is
+// settled first, and a ranking left due is finalised:
 // fristMarke says it ran out while another competition was open; one with
 // no counter any more (the program ended) has run out too. Then the files
 // are checked against each other: a status that claims more than the pool

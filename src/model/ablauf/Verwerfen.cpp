@@ -1,6 +1,7 @@
 #include "model/ablauf/Verwerfen.h"
 
 #include "model/ablauf/Aenderung.h"
+#include "model/ablauf/Durchgang.h"
 #include "model/ablauf/Rueckgaengig.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
@@ -16,6 +17,12 @@ TSchritt StufeVerwerfen(TZustand& z) {
   if (!StatusSpeichern(z, zurueck)) return Gescheitert(StandUnveraendert);
   z.TurnPara.Frist[size_t(z.WettNr)] = 0;
   Protokollieren(z, verworfen + " verworfen");
+  // Back at the ranking of the pass before, which is final again at once;
+  // the backup before the discard holds what was.
+  z.DurchgangBestimmen();
+  z.TableausLaden(z.Stufe);
+  if (TSchritt final = FinalisierenWennFaellig(z, false); final.Ausgang == TAusgang::Gescheitert)
+    return aenderung.Abschliessen(final);
   return aenderung.Abschliessen({});
 }
 

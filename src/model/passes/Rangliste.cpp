@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "model/pools/PoolEintrag.h"
-#include "model/state/AnzeigeName.h"
-#include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -78,21 +76,11 @@ std::optional<TLosGruppe> LosGruppe(const TZustand& z) {
 }
 
 void LosPlatzVergeben(TZustand& z, const TLosGruppe& gruppe, int offen, int j) {
-  TAufAb& gezogen = z.AufAbListe[size_t(gruppe.Position + j)];
-  gezogen.Platz = gruppe.Platz + offen - 1;
-  auto protokollieren = [&](const TAufAb& zeile) {
-    const TTeiln* t = z.FindeTeiln(zeile.ID);
-    Protokollieren(z, "Losentscheid um Platz " + std::to_string(gruppe.Platz) + " bis " +
-                          std::to_string(gruppe.Platz + gruppe.Anzahl - 1) + ": " + std::to_string(zeile.Platz) +
-                          ". Platz an " + (t ? AnzeigeName(*t) : zeile.ID));
-  };
-  protokollieren(gezogen);
-  // With two left the draw settles both: the other keeps the best place.
-  if (offen == 2) protokollieren(z.AufAbListe[size_t(gruppe.Position + (1 - j))]);
+  z.AufAbListe[size_t(gruppe.Position + j)].Platz = gruppe.Platz + offen - 1;
   NachPlatzSortieren(z.AufAbListe);
 }
 
-void PlaetzeInTableaus(TZustand& z, int von, int bis) {
+bool PlaetzeInTableaus(TZustand& z, int von, int bis) {
   for (int i = von; i < bis && i < int(z.AufAbListe.size()); ++i) PlatzEintragen(z, z.AufAbListe[size_t(i)]);
-  z.TableausSpeichern(z.Stufe);
+  return z.TableausSpeichern(z.Stufe);
 }

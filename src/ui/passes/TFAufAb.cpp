@@ -152,10 +152,6 @@ void TFAufAb::Ausgeben() {
     ButtDruck->show();
     return;
   }
-  if (TSchritt schritt = RanglisteFinalisieren(Z))
-    konflikt_ = false;
-  else if (!schritt.Meldung.empty())
-    Z.Bediener.Meldung(schritt.Meldung);
   bool endgueltig = Z.Stand == TStand::Endgueltig;
   ButtKonfl->setVisible(Z.Stand == TStand::FristAbgelaufen);
   LabKeineKonfl->setVisible(endgueltig);
@@ -188,8 +184,7 @@ void TFAufAb::ButtKonflClick() {
 }
 
 std::string TFAufAb::LosName(int position) {
-  Z.SucheTeiln(Z.AufAbListe[size_t(position)].ID);
-  return Z.TeilnName();
+  return Z.TeilnName(Z.FindeTeiln(Z.AufAbListe[size_t(position)].ID));
 }
 
 void TFAufAb::NamenLaufen() {
@@ -223,8 +218,12 @@ void TFAufAb::Stopp() {
   }
   LabPlatz->hide();
   Z.Bediener.Meldung(std::to_string(gruppe.Platz) + ". Platz an: " + AnsiNachUtf8(LosName(gruppe.Position)));
-  PlaetzeInTableaus(Z, gruppe.Position, gruppe.Position + gruppe.Anzahl);
   LosEnde();
+  if (TSchritt schritt = LosentscheidSpeichern(Z, gruppe); !schritt) {
+    Z.Bediener.Meldung(schritt.Meldung);
+    // The tie stays open as the pools hold it.
+    AufAbAusTableaus(Z);
+  }
   Ausgeben();
 }
 

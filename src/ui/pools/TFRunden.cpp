@@ -13,11 +13,10 @@
 
 #include "model/ablauf/Durchgang.h"
 #include "model/ablauf/Frist.h"
+#include "model/ablauf/PoolBesetzung.h"
 #include "model/ablauf/Verwerfen.h"
-#include "model/passes/Rangliste.h"
 #include "model/pools/Frist.h"
 #include "model/pools/PoolEintrag.h"
-#include "model/pools/TableauAenderung.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"
@@ -143,7 +142,6 @@ int TFRunden::GewaehlteZeile() const {
 }
 
 void TFRunden::Aufruf() {
-  geaendert_ = false;
   Z.StatusLesen();
   if (Z.Stufe > Z.WettPara.ARunden) return;
   int k = AnzahlTableaus();
@@ -210,11 +208,6 @@ void TFRunden::Eingeben() {
   NeueFrist(PoolBestaetigen(Z, blatt_, tableauNr_));
 }
 
-void TFRunden::NeueFrist() {
-  // The changed pools are ranked and stored before the operation returns.
-  NeueFrist(PoolsGeaendert(Z));
-}
-
 void TFRunden::NeueFrist(const TSchritt& schritt) {
   if (schritt) {
     LabFrist->hide();
@@ -222,7 +215,6 @@ void TFRunden::NeueFrist(const TSchritt& schritt) {
     Nav.SofortAnfordern(NavFristQuittiert, Z.WettNr);
   }
   ZeigeRunde(tableauNr_);
-  geaendert_ = true;
   KomplettZeigen();
   if (!schritt) Z.Bediener.Meldung(schritt.Meldung);
 }
@@ -270,30 +262,20 @@ void TFRunden::FristenWeiterzaehlen() {
     if (Z.TurnPara.Frist[size_t(c)] != 0) Timer1->start();
 }
 
-void TFRunden::Deaktiviert() {
-  if (!Z.ProgrammStart && geaendert_) BildeAufAbsteiger(Z);
-}
-
 void TFRunden::StarterLoeschen() {
   int p = GewaehlteZeile();
   if (p < 1 || tableauNr_ == 0) return;
   if (!Z.Bediener.Bejaht("Soll der Starter gelöscht werden?", TBediener::Art::Loeschen, TBediener::Knoepfe::JaNein))
     return;
-  if (TTeiln* t = Z.SucheTeiln(blatt_.Schluessel(p))) {
-    t->EndPlatz = 0;
-    Z.TeilnehmerSpeichern();
-    --Z.DurchPara.AnzStarter;
-  }
-  StarterAusTableau(Z, blatt_, tableauNr_, p);
-  NeueFrist();
+  NeueFrist(PoolStarterLoeschen(Z, blatt_, tableauNr_, p));
 }
 
 void TFRunden::Verschieben(int richtung) {
   int p = GewaehlteZeile();
   if (p < 1 || tableauNr_ == 0) return;
-  StarterVerschieben(Z, blatt_, tableauNr_, p, richtung);
-  PoolsSpeichern(Z);
-  geaendert_ = true;
+  if (TSchritt schritt = PoolStarterVerschieben(Z, blatt_, tableauNr_, p, richtung);
+      schritt.Ausgang == TAusgang::Gescheitert)
+    Z.Bediener.Meldung(schritt.Meldung);
   ZeigeRunde(tableauNr_);
 }
 
@@ -309,12 +291,9 @@ void TFRunden::Umsetzen() {
     Z.Bediener.Meldung("Eingabe unzulässig");
     return;
   }
-  if (!StarterUmsetzen(Z, blatt_, tableauNr_, p, ziel)) {
-    Z.Bediener.Meldung("Runde " + std::to_string(ziel) + " hat schon " + std::to_string(MaxPoolGroesse) +
-                       " Fechter; mehr fasst ein Tableau nicht.");
-    return;
-  }
-  NeueFrist();
+  const TSchritt schritt = PoolStarterUmsetzen(Z, blatt_, tableauNr_, p, ziel);
+  NeueFrist(schritt);
+  if (!schritt) return;
   SpinRNR->setValue(ziel);
   ZeigeRunde(ziel);
 }
@@ -332,7 +311,6 @@ void TFRunden::Verwerfen() {
     Z.Bediener.Meldung(schritt.Meldung);
     return;
   }
-  geaendert_ = false;
   Nav.Anfordern(NavAktuell);
 }
 

@@ -23,11 +23,9 @@ class TFRunden : public TFSicht {
   TFRunden(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, QWidget* eltern);
 
   void Aufruf() override;
-  void Deaktiviert() override;
   void ZeigeRunde(int p);
   int TableauNr() const { return tableauNr_; }
   const TBlatt& Blatt() const { return blatt_; }
-  bool Geaendert() const { return geaendert_; }
   // Deadlines taken up again after a restart count on.
   void FristenWeiterzaehlen();
 
@@ -62,7 +60,6 @@ class TFRunden : public TFSicht {
   int GewaehlteZeile() const;
   void CreateLB();
   void Eingeben();
-  void NeueFrist();
   void NeueFrist(const TSchritt& schritt);
   void KomplettZeigen();
   void FristStarten();
@@ -76,5 +73,4 @@ class TFRunden : public TFSicht {
   TDruckdienst& druck_;
   TBlatt blatt_;
   int tableauNr_ = 0;
-  bool geaendert_ = false;
 };

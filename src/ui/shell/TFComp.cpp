@@ -335,7 +335,6 @@ void TFComp::OpenWettbewerb(int n) {
   WettButtons[size_t(n)]->setChecked(true);
   LabWK->setText(AusAnsi(zustand_.WettListe.Lesen("Name3")));
   WettButtons[size_t(n)]->setText(AusAnsi(zustand_.WettListe.Lesen("Tab")));
-  zustand_.TeilnehmerLaden();
   Anfordern(NavAktuell);
 }
 

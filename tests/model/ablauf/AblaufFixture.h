@@ -48,7 +48,6 @@ struct TAblaufFixture : ::testing::Test {
     TFristNachStart frist = FristWiederaufnehmen(zustand, 1, std::chrono::system_clock::now());
     if (!frist.Meldung.empty()) zustand.Bediener.Meldung(frist.Meldung);
     EXPECT_TRUE(WettbewerbAufnehmen(zustand, 1, false));
-    zustand.TeilnehmerLaden();
     zustand.DurchgangBestimmen();
     zustand.TableausLaden(zustand.Stufe);
   }

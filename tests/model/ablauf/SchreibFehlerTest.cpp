@@ -75,15 +75,12 @@ struct TSchreibFehlerTest : TAblaufFixture {
          2,
          "112",
          [](TZustand& z, TDABaum&) { return Gezeigt(z, FristAbgelaufen(z, false)); }},
-        {"ranking made final",
-         "ARunden=2\r\nDurchg1=4|2\r\nStatus=113\r\n",
+        {"ranking made final on the way to it",
+         "ARunden=2\r\nDurchg1=4|2\r\nStatus=112\r\n",
          {{"Runden1.txt", pools}},
          3,
          "117",
-         [](TZustand& z, TDABaum&) {
-           AufAbAusTableaus(z);
-           return Gezeigt(z, RanglisteFinalisieren(z));
-         }},
+         [](TZustand& z, TDABaum&) { return Gezeigt(z, PhaseWechseln(z, TPhase::AufAb)); }},
         {"to the ranking view",
          "ARunden=2\r\nDurchg1=4|2\r\nStatus=104\r\n",
          {{"Runden1.txt", pools}},
@@ -109,7 +106,7 @@ struct TSchreibFehlerTest : TAblaufFixture {
          "ARunden=2\r\nDurchg1=4|2\r\nStatus=200\r\n",
          {{"Runden1.txt", pools}, {"Runden2.txt", Pools({"17=", "31="})}},
          2,
-         "113",
+         "117",  // the ranking of pass 1 is final again at once
          [](TZustand& z, TDABaum&) { return Gezeigt(z, StufeVerwerfen(z)); }},
     };
   }

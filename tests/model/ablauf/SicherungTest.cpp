@@ -146,11 +146,11 @@ const TStufenSchritt StufenSchritte[] = {
     {"AufsteigenDA", [](SicherungTest& t) { t.RanglisteFuerDA(); }, [](SicherungTest& t) { t.ZumDA(); }},
     {"RanglisteEndgueltig",
      [](SicherungTest& t) {
-       t.Anlegen("Status=113\r\nARunden=1\r\n", {{"Teilnehmer.txt", SicherungTest::Teilnehmer(40)},
+       t.Anlegen("Status=112\r\nARunden=1\r\n", {{"Teilnehmer.txt", SicherungTest::Teilnehmer(40)},
                                                  {"Runden1.txt", KommaZeileSchreiben(BeispielPool) + "\r\n"}});
-       AufAbAusTableaus(t.z);
      },
-     [](SicherungTest& t) { EXPECT_TRUE(RanglisteFinalisieren(t.z)); }, true},
+     // On the way to the ranking, with the deadline over, it becomes final.
+     [](SicherungTest& t) { EXPECT_TRUE(PhaseWechseln(t.z, TPhase::AufAb)); }, true},
     {"VerwerfenDurchgang",
      [](SicherungTest& t) {
        t.Anlegen("Status=100\r\nARunden=1\r\n", {{"Teilnehmer.txt", SicherungTest::Teilnehmer(40)},

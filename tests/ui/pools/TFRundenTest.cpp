@@ -245,9 +245,7 @@ TEST_F(Rundensicht, ReorderingKeepsTheResults) {
   u.Starten();
   TFRunden& s = Sicht();
   Zeile(1);
-  EXPECT_TRUE(s.Geaendert() == false);
   s.MenuPlus->trigger();
-  EXPECT_TRUE(s.Geaendert());
   EXPECT_EQ(s.ListBoxTeiln->item(1)->text(), "2");
   EXPECT_EQ(s.Blatt().Zelle(2, 1), "V5");  // fencer 1, now seated second, still beat fencer 2
 }
