@@ -41,15 +41,24 @@ static std::string Zeitstempel() {
   return text;
 }
 
+namespace {
+constexpr std::string_view BeschaedigtMarke = ".beschaedigt-";
+}
+
+bool IstBeschaedigtKopie(const fs::path& datei) {
+  const std::string name = datei.filename().string();
+  const size_t marke = name.rfind(BeschaedigtMarke);
+  if (marke == std::string::npos || marke == 0 || marke + BeschaedigtMarke.size() == name.size()) return false;
+  return std::all_of(name.begin() + std::ptrdiff_t(marke + BeschaedigtMarke.size()), name.end(),
+                     [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+}
+
 bool TDateiablage::KopieBewahren(const fs::path& pfad) {
   std::error_code ec;
   if (!fs::exists(pfad, ec)) return true;
-  fs::path kopie = pfad;
-  kopie += ".beschaedigt-" + Zeitstempel();
-  for (int n = 2; fs::exists(kopie, ec); ++n) {
-    kopie = pfad;
-    kopie += ".beschaedigt-" + Zeitstempel() + "-" + std::to_string(n);
-  }
+  const std::string vorsilbe = pfad.string() + std::string(BeschaedigtMarke) + Zeitstempel();
+  fs::path kopie = vorsilbe;
+  for (int n = 2; fs::exists(kopie, ec); ++n) kopie = vorsilbe + "-" + std::to_string(n);
   // The copy is on disk before the original can be replaced.
   ec = DateiKopieren(pfad, kopie);
   if (ec) {

@@ -13,6 +13,11 @@
 
 class TBediener;
 
+// "<name>.beschaedigt-<date>-<time>": the copy of a damaged file kept before it
+// was first overwritten. It is no file of the competition: it stays where the
+// operator was told it is, and backups neither copy nor remove it.
+bool IstBeschaedigtKopie(const std::filesystem::path& datei);
+
 // Writes every file atomically and keeps a copy of a file that could not be
 // read completely before it is first overwritten, so damaged data stays
 // available for repair. A file that someone else has changed since this

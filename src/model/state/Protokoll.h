@@ -35,8 +35,9 @@ std::error_code ProtokollZeilenAnhaengen(const std::filesystem::path& ordner, co
 // Whether the journal in `ordner` ends with these lines already.
 bool ProtokollEndetMit(const std::filesystem::path& ordner, const std::vector<std::string>& zeilen);
 
-// The lines in the order they were written. A last line cut by a crash and
-// lines that are no journal lines are left out.
+// The lines in the order they were written. A line cut by a crash, the NUL
+// bytes a power cut leaves of an append, and lines that are no journal lines
+// are left out; every whole line after them is read.
 std::vector<TProtokollZeile> ProtokollLesen(const std::filesystem::path& ordner);
 
 // What the journal shows: the lines whose time or text holds filter

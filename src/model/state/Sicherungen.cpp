@@ -22,14 +22,15 @@ constexpr const char* TempVorsilbe = ".neu-";
 constexpr const char* StatusDateiName = "Wettbewerb.txt";
 
 // The files that make up the competition: everything in its folder but the
-// journal and the folders (the backups among them).
+// journal, the kept copies of damaged files and the folders (the backups
+// among them).
 std::vector<fs::path> WettbewerbsDateien(const fs::path& ordner, std::error_code& ec) {
   std::vector<fs::path> dateien;
   for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
     std::error_code typFehler;
-    // Neither the journal nor what an unfinished write or change left behind.
+    // Nor what an unfinished write or change left behind.
     if (!it->is_regular_file(typFehler) || it->path().filename() == ProtokollDateiName ||
-        it->path().filename() == TransaktionDateiName || IstTempName(it->path()))
+        it->path().filename() == TransaktionDateiName || IstTempName(it->path()) || IstBeschaedigtKopie(it->path()))
       continue;
     dateien.push_back(it->path());
   }

@@ -13,7 +13,8 @@ class TDateiablage;
 // The numbered backups of a competition, each a folder in "Sicherung" of the
 // competition's folder ("007-vor-Aufsteigen-2.Durchgang-1432"). A backup
 // holds every file of the competition as it was, except its journal, which
-// is never taken back, and a description of its own.
+// is never taken back, and the kept copies of damaged files (which stay
+// where they are), and a description of its own.
 inline constexpr const char* SicherungOrdnerName = "Sicherung";
 inline constexpr const char* SicherungInfoName = "Sicherung.txt";
 
@@ -41,6 +42,6 @@ std::error_code SicherungAnlegen(const std::filesystem::path& wettOrdner, TSiche
 
 // Puts the files of the backup back exactly: every one written atomically,
 // "Wettbewerb.txt" (the status) last; then the files it does not hold are
-// removed. The journal and the backups stay.
+// removed. The journal, the kept copies of damaged files and the backups stay.
 std::error_code SicherungZurueckspielen(TDateiablage& ablage, const std::filesystem::path& wettOrdner,
                                         const TSicherung& sicherung);

@@ -1,6 +1,7 @@
 #include "model/state/Transaktion.h"
 
 #include <algorithm>
+#include <set>
 
 #include "model/state/Protokoll.h"
 
@@ -88,8 +89,23 @@ TNachgeholt TransaktionNachholen(const fs::path& ordner) {
     if ((nachgeholt.Fehler = VermerkAusfuehren(ordner, vermerk))) return nachgeholt;
     for (const TProtokollVermerk& p : vermerk.Zeilen) nachgeholt.Texte.push_back(ProtokollText(p.Zeile));
   }
-  std::error_code ec;
-  for (const auto& eintrag : fs::directory_iterator(ordner, ec))
-    if (eintrag.is_regular_file(ec) && IstTempName(eintrag.path())) fs::remove(eintrag.path(), ec);
   return nachgeholt;
+}
+
+void TempResteEntfernen(const fs::path& ordner, const std::vector<fs::path>& vermerkOrdner) {
+  std::set<fs::path> gebraucht;
+  for (const fs::path& o : vermerkOrdner) {
+    TTransaktionsVermerk vermerk;
+    std::error_code fehler;
+    // A record that cannot be read may need any of them.
+    if (VermerkLesen(o, vermerk, fehler) && fehler) return;
+    for (const TBereitgestellt& d : vermerk.Dateien)
+      if (!d.Temp.empty()) gebraucht.insert(d.Temp.lexically_normal());
+  }
+  std::error_code ec;
+  for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+    std::error_code weg;
+    if (it->is_regular_file(weg) && IstTempName(it->path()) && !gebraucht.count(it->path().lexically_normal()))
+      fs::remove(it->path(), weg);
+  }
 }

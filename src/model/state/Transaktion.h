@@ -51,6 +51,12 @@ struct TNachgeholt {
 };
 
 // On opening a folder: a change that a kill interrupted after its record is
-// finished; temporary files of changes that never reached their record are
-// removed.
+// finished.
 TNachgeholt TransaktionNachholen(const std::filesystem::path& ordner);
+
+// Removes the temporary files in `ordner` that a killed write or a change
+// that never reached its record left behind. Those a record in one of
+// `vermerkOrdner` names are kept for it: they may lie beside the files of
+// another folder (the catalogues of an import). While a record there cannot
+// be read, nothing is removed.
+void TempResteEntfernen(const std::filesystem::path& ordner, const std::vector<std::filesystem::path>& vermerkOrdner);
