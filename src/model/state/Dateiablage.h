@@ -27,6 +27,12 @@ class TDateiablage {
  public:
   explicit TDateiablage(TBediener& bediener) : bediener_(bediener) {}
 
+  // The fault hook (tests) of every write made for this store: its files,
+  // records, journal lines and backups. Another store, such as the page
+  // worker's, is never asked. Empty in the program.
+  void StoerungSetzen(TDateiStoerung stoerung) { stoerung_ = std::move(stoerung); }
+  const TDateiStoerung& Stoerung() const { return stoerung_; }
+
   // Reads the file and remembers which file it was.
   TDateiInhalt Lesen(const std::filesystem::path& pfad);
   // Returns true when the file was not yet known as damaged, so that each
@@ -70,6 +76,7 @@ class TDateiablage {
   static void EigeneTempsEntfernen(const TOffen& offen);
 
   TBediener& bediener_;
+  TDateiStoerung stoerung_;
   std::set<std::filesystem::path> beschaedigt_;
   std::set<std::filesystem::path> gesichert_;
   std::map<std::filesystem::path, TDateiKennung> kennungen_;

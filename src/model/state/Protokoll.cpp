@@ -42,10 +42,11 @@ std::string ProtokollText(std::string_view zeile) {
   return std::string(zeile.size() > ZeitMuster.size() ? zeile.substr(ZeitMuster.size() + 1) : zeile);
 }
 
-std::error_code ProtokollZeilenAnhaengen(const fs::path& ordner, const std::vector<std::string>& zeilen) {
+std::error_code ProtokollZeilenAnhaengen(const fs::path& ordner, const std::vector<std::string>& zeilen,
+                                         const TDateiStoerung& stoerung) {
   std::string bytes;
   for (const std::string& zeile : zeilen) bytes += zeile + "\r\n";
-  return DateiAnhaengen(ordner / ProtokollDateiName, bytes);
+  return DateiAnhaengen(ordner / ProtokollDateiName, bytes, stoerung);
 }
 
 bool ProtokollEndetMit(const fs::path& ordner, const std::vector<std::string>& zeilen) {
@@ -56,8 +57,9 @@ bool ProtokollEndetMit(const fs::path& ordner, const std::vector<std::string>& z
   return bytes.size() >= erwartet.size() && bytes.compare(bytes.size() - erwartet.size(), erwartet.size(), erwartet) == 0;
 }
 
-std::error_code ProtokollEintragen(const fs::path& ordner, std::string_view text, TZeitpunkt zeit) {
-  return ProtokollZeilenAnhaengen(ordner, {ProtokollZeileBauen(text, zeit)});
+std::error_code ProtokollEintragen(const fs::path& ordner, std::string_view text, TZeitpunkt zeit,
+                                   const TDateiStoerung& stoerung) {
+  return ProtokollZeilenAnhaengen(ordner, {ProtokollZeileBauen(text, zeit)}, stoerung);
 }
 
 namespace {
@@ -69,7 +71,8 @@ void ZeilenAufnehmen(std::string_view bytes, std::vector<TProtokollZeile>& zeile
     if (zeile.size() <= ZeitMuster.size() || zeile[ZeitMuster.size()] != ' ' ||
         !IstZeit(zeile.substr(0, ZeitMuster.size())))
       continue;
-    zeilen.push_back({std::string(zeile.substr(0, ZeitMuster.size())), std::string(zeile.substr(ZeitMuster.size() + 1))});
+    zeilen.push_back(
+        {std::string(zeile.substr(0, ZeitMuster.size())), std::string(zeile.substr(ZeitMuster.size() + 1))});
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/state/FristEnde.h"
+#include "model/state/TextDatei.h"
 
 class TDateiablage;
 
@@ -37,8 +38,10 @@ std::vector<TSicherung> SicherungenLesen(const std::filesystem::path& wettOrdner
 // Copies the competition's files into a temporary folder, flushes every file
 // and the folder, and only then gives it its numbered name, made from
 // s.Schritt and the time. Fills in number, folder, time and the journal's
-// length. A leftover of a crashed backup is removed first.
-std::error_code SicherungAnlegen(const std::filesystem::path& wettOrdner, TSicherung& s, TZeitpunkt zeit);
+// length. A leftover of a crashed backup is removed first. `stoerung`: the
+// fault hook of the store the backup is made for.
+std::error_code SicherungAnlegen(const std::filesystem::path& wettOrdner, TSicherung& s, TZeitpunkt zeit,
+                                 const TDateiStoerung& stoerung);
 
 // Puts the files of the backup back exactly: every one written atomically,
 // "Wettbewerb.txt" (the status) last; then the files it does not hold are

@@ -395,12 +395,12 @@ TEST_F(SicherungTest, AFailedBackupStopsTheStepWithAMessage) {
     Anlegen("Status=100\r\nARunden=1\r\n",
             {{"Teilnehmer.txt", Teilnehmer(4)}, {"Runden1.txt", KommaZeileSchreiben(BeispielPool) + "\r\n"}});
     const TDateien vorher = DateienVon(Wett());
-    DateiStoerungSetzen([&](TDateiSchritt schritt, const fs::path& pfad) {
+    z.Ablage.StoerungSetzen([&](TDateiSchritt schritt, const fs::path& pfad) {
       bool inSicherung = pfad.string().find("/Sicherung/") != std::string::npos;
       return schritt == kaputt && inSicherung ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
     });
     TSchritt schritt = StufeVerwerfen(z);
-    DateiStoerungSetzen({});
+    z.Ablage.StoerungSetzen({});
     EXPECT_FALSE(schritt) << int(kaputt);
     EXPECT_NE(schritt.Meldung.find("Die Sicherung vor Verwerfen 1. Durchgang kann nicht geschrieben werden:\n"
                                    "Kein Platz mehr auf dem Datenträger"),
@@ -431,7 +431,7 @@ TEST(SicherungAbsturz, AKilledBackupNeverLeavesAPartialBackupVisible) {
       for (;;) {
         TSicherung s;
         s.Schritt = "vor Aufsteigen 2. Durchgang";
-        SicherungAnlegen(wett, s, std::chrono::system_clock::now());
+        SicherungAnlegen(wett, s, std::chrono::system_clock::now(), {});
         bereit();
       }
     });

@@ -243,7 +243,7 @@ TEST_F(ZustandDateien, OpeningRemovesLeftoversButKeepsTheFilesOfAPendingChange) 
   ordner.Schreiben(bereit.filename(), "1=GER\r\n2=FRA\r\n");
   TTransaktionsVermerk vermerk;
   vermerk.Dateien.push_back({ordner.Pfad() / "Nationen.txt", bereit, {}});
-  ASSERT_FALSE(VermerkSchreiben(wett1, vermerk));
+  ASSERT_FALSE(VermerkSchreiben(wett1, vermerk, {}));
   const std::vector<fs::path> reste = {"Vereine.txt.neu-4711-2-1", "Turnier/Turnier.txt.neu-4711-2-2",
                                        "Turnier/Wettbewerb1/Teilnehmer.txt.neu-4711-2-3"};
   for (const fs::path& rest : reste) ordner.Schreiben(rest, "halb");
