@@ -2,18 +2,19 @@
 
 #include <memory>
 
+#include "model/state/Dateiablage.h"
 #include "model/state/Protokoll.h"
 #include "model/state/Sicherungen.h"
 #include "model/state/TextDatei.h"
 
-void SchreibFehlerEinplanen(int n, std::errc fehler, bool ersetzt) {
+void SchreibFehlerEinplanen(TDateiablage& ablage, int n, std::errc fehler, bool ersetzt) {
   if (n <= 0) {
-    DateiStoerungSetzen({});
+    ablage.StoerungSetzen({});
     return;
   }
   // Every write creates one temporary file: counting those counts the writes.
   auto rest = std::make_shared<int>(n);
-  DateiStoerungSetzen(
+  ablage.StoerungSetzen(
       [rest, fehler, ersetzt](TDateiSchritt schritt, const std::filesystem::path& pfad) -> std::error_code {
         // Backups and journal lines are written beside the writes counted here.
         if (pfad.filename() == ProtokollDateiName) return {};

@@ -29,7 +29,8 @@ TSchritt VorSchrittSichern(TZustand& z, const std::string& schritt, bool selbstt
   TSicherung s;
   s.Schritt = "vor " + schritt;
   s.Selbsttaetig = selbsttaetig;
-  if (std::error_code ec = SicherungAnlegen(z.WettbewerbPfad(), s, std::chrono::system_clock::now()))
+  if (std::error_code ec =
+          SicherungAnlegen(z.WettbewerbPfad(), s, std::chrono::system_clock::now(), z.Ablage.Stoerung()))
     return Gescheitert("Die Sicherung " + s.Schritt + " kann nicht geschrieben werden:\n" + FehlerText(ec) +
                        "\nDer Schritt wird nicht ausgeführt; der Wettbewerb bleibt im bisherigen Stand.");
   return {};
@@ -84,7 +85,7 @@ TSchritt SicherungWiederherstellen(TZustand& z, const TSicherung& sicherung) {
   TSicherung davor;
   davor.Schritt = "vor Wiederherstellen " + std::to_string(sicherung.Nummer);
   davor.Wiederhergestellt = sicherung.Nummer;
-  if (std::error_code ec = SicherungAnlegen(ordner, davor, std::chrono::system_clock::now()))
+  if (std::error_code ec = SicherungAnlegen(ordner, davor, std::chrono::system_clock::now(), z.Ablage.Stoerung()))
     return Gescheitert("Der jetzige Stand kann nicht gesichert werden:\n" + FehlerText(ec) +
                        "\nEs wurde nichts wiederhergestellt.");
   const std::string eintrag = Beschreibung(sicherung) + " wiederhergestellt; der Stand davor ist " + Nummer(davor);

@@ -40,6 +40,7 @@ std::string TAushang::Stempel(int n, long long& neueste) const {
 }
 
 bool TAushang::Schreiben(const std::string& datei, const std::string& inhalt, TErgebnis& ergebnis) {
+  // The pages are the worker's own files, written without any store's fault hook.
   std::error_code ec = DateiTauschen(Ordner() / datei, inhalt);
   if (!ec) {
     ++ergebnis.Geschrieben;

@@ -41,17 +41,26 @@ static std::string Zeitstempel() {
   return text;
 }
 
+namespace {
+constexpr std::string_view BeschaedigtMarke = ".beschaedigt-";
+}
+
+bool IstBeschaedigtKopie(const fs::path& datei) {
+  const std::string name = datei.filename().string();
+  const size_t marke = name.rfind(BeschaedigtMarke);
+  if (marke == std::string::npos || marke == 0 || marke + BeschaedigtMarke.size() == name.size()) return false;
+  return std::all_of(name.begin() + std::ptrdiff_t(marke + BeschaedigtMarke.size()), name.end(),
+                     [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+}
+
 bool TDateiablage::KopieBewahren(const fs::path& pfad) {
   std::error_code ec;
   if (!fs::exists(pfad, ec)) return true;
-  fs::path kopie = pfad;
-  kopie += ".beschaedigt-" + Zeitstempel();
-  for (int n = 2; fs::exists(kopie, ec); ++n) {
-    kopie = pfad;
-    kopie += ".beschaedigt-" + Zeitstempel() + "-" + std::to_string(n);
-  }
+  const std::string vorsilbe = pfad.string() + std::string(BeschaedigtMarke) + Zeitstempel();
+  fs::path kopie = vorsilbe;
+  for (int n = 2; fs::exists(kopie, ec); ++n) kopie = vorsilbe + "-" + std::to_string(n);
   // The copy is on disk before the original can be replaced.
-  ec = DateiKopieren(pfad, kopie);
+  ec = DateiKopieren(pfad, kopie, true, stoerung_);
   if (ec) {
     bediener_.Meldung("Die beschädigte Datei „" + pfad.string() +
                       "“ konnte nicht gesichert werden und wird nicht überschrieben:\n" + FehlerText(ec));
@@ -77,7 +86,7 @@ std::error_code TDateiablage::SchreibenStill(const fs::path& pfad, const std::ve
     return Bereitstellen(normal, ZeilenVerbinden(zeilen), gelesen);
   }
   TDateiKennung neu;
-  std::error_code ec = TextDateiSchreiben(pfad, zeilen, gelesen, &neu);
+  std::error_code ec = TextDateiSchreiben(pfad, zeilen, gelesen, &neu, stoerung_);
   // Also after a failed folder flush: the new file stands there all the same.
   if (neu.Vorhanden) kennungen_[normal] = neu;
   return ec;
@@ -100,7 +109,7 @@ std::error_code TDateiablage::Ersetzen(const fs::path& pfad, std::string_view by
     return Bereitstellen(normal, bytes, nullptr);
   }
   TDateiKennung neu;
-  std::error_code ec = DateiSchreiben(pfad, bytes, nullptr, &neu);
+  std::error_code ec = DateiSchreiben(pfad, bytes, nullptr, &neu, stoerung_);
   if (neu.Vorhanden) {
     kennungen_[normal] = neu;
     beschaedigt_.erase(normal);
@@ -129,7 +138,7 @@ std::error_code TDateiablage::Entfernen(const fs::path& pfad) {
 std::error_code TDateiablage::Bereitstellen(const fs::path& pfad, std::string_view bytes,
                                             const TDateiKennung* gelesen) {
   TBereitgestellt neu{pfad, {}, {}};
-  if (auto ec = DateiBereitstellen(pfad, bytes, gelesen, neu.Temp, neu.Kennung)) return ec;
+  if (auto ec = DateiBereitstellen(pfad, bytes, gelesen, neu.Temp, neu.Kennung, stoerung_)) return ec;
   Vormerken(std::move(neu));
   return {};
 }
@@ -152,7 +161,7 @@ void TDateiablage::TransaktionBeginnen(const fs::path& ordner) {
   TransaktionVerwerfen();
   // What a failed completion left behind comes first, so the journal keeps its order.
   transaktion_ = TOffen{ordner, {}, {}};
-  if (!TransaktionNachholen(ordner).Fehler) return;
+  if (!TransaktionNachholen(ordner, stoerung_).Fehler) return;
   TTransaktionsVermerk alt;
   std::error_code fehler;
   if (VermerkLesen(ordner, alt, fehler) && !fehler) {
@@ -178,12 +187,12 @@ TDateiablage::TFestschreibung TDateiablage::TransaktionAbschliessen() {
   // The competition file holds the status: it becomes the file last.
   std::stable_partition(dateien.begin(), dateien.end(),
                         [](const TBereitgestellt& d) { return d.Ziel.filename() != "Wettbewerb.txt"; });
-  if ((ergebnis.Fehler = VermerkSchreiben(offen.Ordner, offen.Vermerk))) {
+  if ((ergebnis.Fehler = VermerkSchreiben(offen.Ordner, offen.Vermerk, stoerung_))) {
     // A record that reached the disk without its confirmation must not be
     // finished later; an inherited one is put back as it was.
     std::error_code weg;
     if (offen.Geerbt)
-      VermerkSchreiben(offen.Ordner, *offen.Geerbt);
+      VermerkSchreiben(offen.Ordner, *offen.Geerbt, stoerung_);
     else
       fs::remove(offen.Ordner / TransaktionDateiName, weg);
     EigeneTempsEntfernen(offen);
@@ -192,7 +201,7 @@ TDateiablage::TFestschreibung TDateiablage::TransaktionAbschliessen() {
   ergebnis.Gemacht = true;
   for (const TBereitgestellt& d : dateien)
     if (!d.Temp.empty()) kennungen_[d.Ziel] = d.Kennung;
-  ergebnis.Fehler = VermerkAusfuehren(offen.Ordner, offen.Vermerk);
+  ergebnis.Fehler = VermerkAusfuehren(offen.Ordner, offen.Vermerk, stoerung_);
   return ergebnis;
 }
 

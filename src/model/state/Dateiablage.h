@@ -13,6 +13,11 @@
 
 class TBediener;
 
+// "<name>.beschaedigt-<date>-<time>": the copy of a damaged file kept before it
+// was first overwritten. It is no file of the competition: it stays where the
+// operator was told it is, and backups neither copy nor remove it.
+bool IstBeschaedigtKopie(const std::filesystem::path& datei);
+
 // Writes every file atomically and keeps a copy of a file that could not be
 // read completely before it is first overwritten, so damaged data stays
 // available for repair. A file that someone else has changed since this
@@ -21,6 +26,12 @@ class TBediener;
 class TDateiablage {
  public:
   explicit TDateiablage(TBediener& bediener) : bediener_(bediener) {}
+
+  // The fault hook (tests) of every write made for this store: its files,
+  // records, journal lines and backups. Another store, such as the page
+  // worker's, is never asked. Empty in the program.
+  void StoerungSetzen(TDateiStoerung stoerung) { stoerung_ = std::move(stoerung); }
+  const TDateiStoerung& Stoerung() const { return stoerung_; }
 
   // Reads the file and remembers which file it was.
   TDateiInhalt Lesen(const std::filesystem::path& pfad);
@@ -65,6 +76,7 @@ class TDateiablage {
   static void EigeneTempsEntfernen(const TOffen& offen);
 
   TBediener& bediener_;
+  TDateiStoerung stoerung_;
   std::set<std::filesystem::path> beschaedigt_;
   std::set<std::filesystem::path> gesichert_;
   std::map<std::filesystem::path, TDateiKennung> kennungen_;

@@ -1,6 +1,5 @@
 #include "model/state/Protokoll.h"
 
-#include <algorithm>
 #include <cctype>
 #include <ctime>
 
@@ -43,10 +42,11 @@ std::string ProtokollText(std::string_view zeile) {
   return std::string(zeile.size() > ZeitMuster.size() ? zeile.substr(ZeitMuster.size() + 1) : zeile);
 }
 
-std::error_code ProtokollZeilenAnhaengen(const fs::path& ordner, const std::vector<std::string>& zeilen) {
+std::error_code ProtokollZeilenAnhaengen(const fs::path& ordner, const std::vector<std::string>& zeilen,
+                                         const TDateiStoerung& stoerung) {
   std::string bytes;
   for (const std::string& zeile : zeilen) bytes += zeile + "\r\n";
-  return DateiAnhaengen(ordner / ProtokollDateiName, bytes);
+  return DateiAnhaengen(ordner / ProtokollDateiName, bytes, stoerung);
 }
 
 bool ProtokollEndetMit(const fs::path& ordner, const std::vector<std::string>& zeilen) {
@@ -57,9 +57,26 @@ bool ProtokollEndetMit(const fs::path& ordner, const std::vector<std::string>& z
   return bytes.size() >= erwartet.size() && bytes.compare(bytes.size() - erwartet.size(), erwartet.size(), erwartet) == 0;
 }
 
-std::error_code ProtokollEintragen(const fs::path& ordner, std::string_view text, TZeitpunkt zeit) {
-  return ProtokollZeilenAnhaengen(ordner, {ProtokollZeileBauen(text, zeit)});
+std::error_code ProtokollEintragen(const fs::path& ordner, std::string_view text, TZeitpunkt zeit,
+                                   const TDateiStoerung& stoerung) {
+  return ProtokollZeilenAnhaengen(ordner, {ProtokollZeileBauen(text, zeit)}, stoerung);
 }
+
+namespace {
+
+// The journal lines among whole lines of text; anything else is left out.
+void ZeilenAufnehmen(std::string_view bytes, std::vector<TProtokollZeile>& zeilen) {
+  for (const auto& z : ZeilenTrennen(bytes)) {
+    std::string_view zeile = z;
+    if (zeile.size() <= ZeitMuster.size() || zeile[ZeitMuster.size()] != ' ' ||
+        !IstZeit(zeile.substr(0, ZeitMuster.size())))
+      continue;
+    zeilen.push_back(
+        {std::string(zeile.substr(0, ZeitMuster.size())), std::string(zeile.substr(ZeitMuster.size() + 1))});
+  }
+}
+
+}  // namespace
 
 std::vector<TProtokollZeile> ProtokollLesen(const fs::path& ordner) {
   std::vector<TProtokollZeile> zeilen;
@@ -68,14 +85,16 @@ std::vector<TProtokollZeile> ProtokollLesen(const fs::path& ordner) {
   // Only a line that reached its line end was written whole.
   const size_t ende = bytes.rfind('\n');
   bytes.erase(ende == std::string::npos ? 0 : ende + 1);
-  bytes.erase(std::min(bytes.size(), bytes.find('\0')));
-  for (const auto& z : ZeilenTrennen(bytes)) {
-    std::string_view zeile = z;
-    if (zeile.size() <= ZeitMuster.size() || zeile[ZeitMuster.size()] != ' ' ||
-        !IstZeit(zeile.substr(0, ZeitMuster.size())))
-      continue;
-    zeilen.push_back({std::string(zeile.substr(0, ZeitMuster.size())), std::string(zeile.substr(ZeitMuster.size() + 1))});
+  // A run of NUL bytes is what a power cut leaves of an append that never
+  // reached the disk: the line it cut is lost, the lines appended after it stand.
+  std::string_view rest = bytes;
+  for (size_t nul; (nul = rest.find('\0')) != std::string_view::npos;) {
+    const size_t zeilenEnde = rest.find_last_of("\r\n", nul);
+    ZeilenAufnehmen(rest.substr(0, zeilenEnde == std::string_view::npos ? 0 : zeilenEnde + 1), zeilen);
+    // The bytes end with a line end, so something follows the run.
+    rest.remove_prefix(rest.find_first_not_of('\0', nul));
   }
+  ZeilenAufnehmen(rest, zeilen);
   return zeilen;
 }
 

@@ -20,7 +20,7 @@ void ProtokollierenIn(TZustand& z, const fs::path& ordner, std::string_view text
   if (ordner.empty()) return;
   // Inside a change the line goes to the journal together with the files.
   if (z.Ablage.TransaktionOffen()) return z.Ablage.ProtokollVormerken(ordner, ProtokollZeileBauen(text));
-  if (std::error_code fehler = ProtokollEintragen(ordner, text))
+  if (std::error_code fehler = ProtokollEintragen(ordner, text, std::chrono::system_clock::now(), z.Ablage.Stoerung()))
     ProtokollStoerungSetzen(z, "Protokoll nicht geschrieben: " + FehlerText(fehler));
   else
     ProtokollStoerungSetzen(z, {});

@@ -22,14 +22,15 @@ constexpr const char* TempVorsilbe = ".neu-";
 constexpr const char* StatusDateiName = "Wettbewerb.txt";
 
 // The files that make up the competition: everything in its folder but the
-// journal and the folders (the backups among them).
+// journal, the kept copies of damaged files and the folders (the backups
+// among them).
 std::vector<fs::path> WettbewerbsDateien(const fs::path& ordner, std::error_code& ec) {
   std::vector<fs::path> dateien;
   for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
     std::error_code typFehler;
-    // Neither the journal nor what an unfinished write or change left behind.
+    // Nor what an unfinished write or change left behind.
     if (!it->is_regular_file(typFehler) || it->path().filename() == ProtokollDateiName ||
-        it->path().filename() == TransaktionDateiName || IstTempName(it->path()))
+        it->path().filename() == TransaktionDateiName || IstTempName(it->path()) || IstBeschaedigtKopie(it->path()))
       continue;
     dateien.push_back(it->path());
   }
@@ -89,14 +90,15 @@ int NaechsteNummer(const fs::path& sicherungen) {
   return letzte + 1;
 }
 
-std::error_code InhaltKopieren(const fs::path& wettOrdner, const fs::path& ziel, const std::vector<std::string>& info) {
+std::error_code InhaltKopieren(const fs::path& wettOrdner, const fs::path& ziel, const std::vector<std::string>& info,
+                               const TDateiStoerung& stoerung) {
   std::error_code ec;
   std::vector<fs::path> dateien = WettbewerbsDateien(wettOrdner, ec);
   if (ec) return ec;
   for (const auto& datei : dateien)
-    if ((ec = DateiKopieren(datei, ziel / datei.filename(), false))) return ec;
-  if ((ec = NeueDateiSchreiben(ziel / SicherungInfoName, ZeilenVerbinden(info), false))) return ec;
-  return OrdnerFlushen(ziel);
+    if ((ec = DateiKopieren(datei, ziel / datei.filename(), false, stoerung))) return ec;
+  if ((ec = NeueDateiSchreiben(ziel / SicherungInfoName, ZeilenVerbinden(info), false, stoerung))) return ec;
+  return OrdnerFlushen(ziel, stoerung);
 }
 
 }  // namespace
@@ -124,10 +126,11 @@ std::vector<TSicherung> SicherungenLesen(const fs::path& wettOrdner) {
   return liste;
 }
 
-std::error_code SicherungAnlegen(const fs::path& wettOrdner, TSicherung& s, TZeitpunkt zeit) {
+std::error_code SicherungAnlegen(const fs::path& wettOrdner, TSicherung& s, TZeitpunkt zeit,
+                                 const TDateiStoerung& stoerung) {
   const fs::path sicherungen = wettOrdner / SicherungOrdnerName;
   std::error_code ec;
-  if (!fs::is_directory(sicherungen, ec) && (ec = OrdnerAnlegen(sicherungen))) return ec;
+  if (!fs::is_directory(sicherungen, ec) && (ec = OrdnerAnlegen(sicherungen, stoerung))) return ec;
   s.Nummer = NaechsteNummer(sicherungen);
   s.Zeit = ProtokollZeit(zeit);
   s.ProtokollZeilen = ProtokollLesen(wettOrdner).size();
@@ -139,9 +142,9 @@ std::error_code SicherungAnlegen(const fs::path& wettOrdner, TSicherung& s, TZei
   if (s.Selbsttaetig) info.push_back("Selbsttaetig=1");
 
   const fs::path temp = sicherungen / (TempVorsilbe + DreiStellen(s.Nummer) + "-" + std::to_string(::getpid()));
-  if ((ec = OrdnerAnlegen(temp))) return ec;
-  ec = InhaltKopieren(wettOrdner, temp, info);
-  if (!ec) ec = OrdnerUmbenennen(temp, s.Ordner);
+  if ((ec = OrdnerAnlegen(temp, stoerung))) return ec;
+  ec = InhaltKopieren(wettOrdner, temp, info, stoerung);
+  if (!ec) ec = OrdnerUmbenennen(temp, s.Ordner, stoerung);
   if (ec) {
     std::error_code aufraeumen;
     fs::remove_all(temp, aufraeumen);
@@ -172,5 +175,5 @@ std::error_code SicherungZurueckspielen(TDateiablage& ablage, const fs::path& we
   std::stable_partition(jetzt.begin(), jetzt.end(), [](const fs::path& p) { return p.filename() == StatusDateiName; });
   for (const auto& datei : jetzt)
     if (!namen.count(datei.filename()) && (ec = ablage.Entfernen(datei))) return ec;
-  return OrdnerFlushen(wettOrdner);
+  return OrdnerFlushen(wettOrdner, ablage.Stoerung());
 }

@@ -15,13 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TDateiStoerung& Stoerung() {
-  static TDateiStoerung stoerung;
-  return stoerung;
-}
-
-std::error_code Gestoert(TDateiSchritt schritt, const fs::path& pfad) {
-  return Stoerung() ? Stoerung()(schritt, pfad) : std::error_code();
+std::error_code Gestoert(const TDateiStoerung& stoerung, TDateiSchritt schritt, const fs::path& pfad) {
+  return stoerung ? stoerung(schritt, pfad) : std::error_code();
 }
 
 std::error_code SystemFehler() { return std::error_code(errno, std::generic_category()); }
@@ -57,9 +52,9 @@ class TDeskriptor {
   int fd_;
 };
 
-std::error_code AllesSchreiben(int fd, const fs::path& pfad, std::string_view bytes) {
+std::error_code AllesSchreiben(int fd, const fs::path& pfad, std::string_view bytes, const TDateiStoerung& stoerung) {
   while (!bytes.empty()) {
-    if (auto ec = Gestoert(TDateiSchritt::Schreiben, pfad)) return ec;
+    if (auto ec = Gestoert(stoerung, TDateiSchritt::Schreiben, pfad)) return ec;
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -70,15 +65,15 @@ std::error_code AllesSchreiben(int fd, const fs::path& pfad, std::string_view by
   return {};
 }
 
-std::error_code Synchronisieren(int fd, const fs::path& pfad) {
-  if (auto ec = Gestoert(TDateiSchritt::Sync, pfad)) return ec;
+std::error_code Synchronisieren(int fd, const fs::path& pfad, const TDateiStoerung& stoerung) {
+  if (auto ec = Gestoert(stoerung, TDateiSchritt::Sync, pfad)) return ec;
   return ::fsync(fd) == 0 ? std::error_code() : SystemFehler();
 }
 
 // Makes a rename or a new name in the folder durable.
-std::error_code OrdnerSynchronisieren(const fs::path& datei) {
+std::error_code OrdnerSynchronisieren(const fs::path& datei, const TDateiStoerung& stoerung) {
   fs::path ordner = datei.parent_path().empty() ? fs::path(".") : datei.parent_path();
-  if (auto ec = Gestoert(TDateiSchritt::OrdnerSync, ordner)) return ec;
+  if (auto ec = Gestoert(stoerung, TDateiSchritt::OrdnerSync, ordner)) return ec;
   TDeskriptor fd(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.Fd() < 0) return SystemFehler();
   // Some file systems cannot flush a folder at all; nothing is lost there.
@@ -88,8 +83,8 @@ std::error_code OrdnerSynchronisieren(const fs::path& datei) {
 
 // A new file under a name nobody else uses; a link or folder planted at that
 // name is never followed nor used.
-int NeuAnlegen(const fs::path& pfad, std::error_code& ec) {
-  if ((ec = Gestoert(TDateiSchritt::Anlegen, pfad))) return -1;
+int NeuAnlegen(const fs::path& pfad, std::error_code& ec, const TDateiStoerung& stoerung) {
+  if ((ec = Gestoert(stoerung, TDateiSchritt::Anlegen, pfad))) return -1;
   int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) ec = SystemFehler();
   return fd;
@@ -104,10 +99,10 @@ fs::path TempName(const fs::path& ziel) {
   return temp;
 }
 
-int TempAnlegen(const fs::path& ziel, fs::path& temp, std::error_code& ec) {
+int TempAnlegen(const fs::path& ziel, fs::path& temp, std::error_code& ec, const TDateiStoerung& stoerung) {
   for (int versuch = 0; versuch < 20; ++versuch) {
     temp = TempName(ziel);
-    int fd = NeuAnlegen(temp, ec);
+    int fd = NeuAnlegen(temp, ec, stoerung);
     if (fd >= 0 || ec != std::errc::file_exists) return fd;
   }
   return -1;
@@ -142,8 +137,6 @@ const std::error_category& DateiFehlerKategorie() {
   static const TDateiFehlerKategorie kategorie;
   return kategorie;
 }
-
-void DateiStoerungSetzen(TDateiStoerung stoerung) { Stoerung() = std::move(stoerung); }
 
 TDateiKennung DateiKennung(const fs::path& pfad) {
   struct stat st;
@@ -234,23 +227,24 @@ TDateiInhalt TextDateiLesen(const fs::path& pfad) {
 }
 
 std::error_code TextDateiSchreiben(const fs::path& pfad, const std::vector<std::string>& zeilen,
-                                   const TDateiKennung* gelesen, TDateiKennung* geschrieben) {
+                                   const TDateiKennung* gelesen, TDateiKennung* geschrieben,
+                                   const TDateiStoerung& stoerung) {
   // A line break or NUL inside a text would split or end the record on the next reading.
   if (ZeileMitSteuerzeichen(zeilen)) return TDateiFehler::Steuerzeichen;
-  return DateiSchreiben(pfad, ZeilenVerbinden(zeilen), gelesen, geschrieben);
+  return DateiSchreiben(pfad, ZeilenVerbinden(zeilen), gelesen, geschrieben, stoerung);
 }
 
 static std::error_code Bereitstellen(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
-                                     fs::path& temp, struct stat& st, bool flushen) {
+                                     fs::path& temp, struct stat& st, bool flushen, const TDateiStoerung& stoerung) {
   if (Schreibgeschuetzt(pfad)) return TDateiFehler::Schreibgeschuetzt;
   // Found now, not when the rename that makes it the file fails.
   if (struct stat ziel; ::stat(pfad.c_str(), &ziel) == 0 && S_ISDIR(ziel.st_mode))
     return std::make_error_code(std::errc::is_a_directory);
   std::error_code ec;
-  TDeskriptor fd(TempAnlegen(pfad, temp, ec));
+  TDeskriptor fd(TempAnlegen(pfad, temp, ec, stoerung));
   if (fd.Fd() < 0) return ec;
-  if (!ec) ec = AllesSchreiben(fd.Fd(), temp, bytes);
-  if (!ec && flushen) ec = Synchronisieren(fd.Fd(), temp);
+  if (!ec) ec = AllesSchreiben(fd.Fd(), temp, bytes, stoerung);
+  if (!ec && flushen) ec = Synchronisieren(fd.Fd(), temp, stoerung);
   if (!ec && ::fstat(fd.Fd(), &st) != 0) ec = SystemFehler();
   if (!ec) ec = fd.Schliessen();
   if (!ec && gelesen) {
@@ -261,36 +255,36 @@ static std::error_code Bereitstellen(const fs::path& pfad, std::string_view byte
   return ec;
 }
 
-static std::error_code Umbenennen(const fs::path& temp, const fs::path& pfad) {
-  std::error_code ec = Gestoert(TDateiSchritt::Umbenennen, pfad);
+static std::error_code Umbenennen(const fs::path& temp, const fs::path& pfad, const TDateiStoerung& stoerung) {
+  std::error_code ec = Gestoert(stoerung, TDateiSchritt::Umbenennen, pfad);
   if (!ec && ::rename(temp.c_str(), pfad.c_str()) != 0) ec = SystemFehler();
   return ec;
 }
 
 static std::error_code Ersetzen(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
-                                TDateiKennung* geschrieben, bool flushen) {
+                                TDateiKennung* geschrieben, bool flushen, const TDateiStoerung& stoerung) {
   fs::path temp;
   struct stat st;
-  std::error_code ec = Bereitstellen(pfad, bytes, gelesen, temp, st, flushen);
+  std::error_code ec = Bereitstellen(pfad, bytes, gelesen, temp, st, flushen, stoerung);
   if (ec) return ec;
-  if ((ec = Umbenennen(temp, pfad))) {
+  if ((ec = Umbenennen(temp, pfad, stoerung))) {
     ::unlink(temp.c_str());
     return ec;
   }
   if (geschrieben) *geschrieben = KennungVon(st);
-  return flushen ? OrdnerSynchronisieren(pfad) : std::error_code();
+  return flushen ? OrdnerSynchronisieren(pfad, stoerung) : std::error_code();
 }
 
 std::error_code DateiBereitstellen(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
-                                   fs::path& temp, TDateiKennung& kennung) {
+                                   fs::path& temp, TDateiKennung& kennung, const TDateiStoerung& stoerung) {
   struct stat st;
-  std::error_code ec = Bereitstellen(pfad, bytes, gelesen, temp, st, true);
+  std::error_code ec = Bereitstellen(pfad, bytes, gelesen, temp, st, true, stoerung);
   if (!ec) kennung = KennungVon(st);
   return ec;
 }
 
-std::error_code BereitgestellteUebernehmen(const fs::path& temp, const fs::path& pfad) {
-  return Umbenennen(temp, pfad);
+std::error_code BereitgestellteUebernehmen(const fs::path& temp, const fs::path& pfad, const TDateiStoerung& stoerung) {
+  return Umbenennen(temp, pfad, stoerung);
 }
 
 bool IstTempName(const fs::path& datei) {
@@ -309,17 +303,17 @@ bool IstTempName(const fs::path& datei) {
 }
 
 std::error_code DateiSchreiben(const fs::path& pfad, std::string_view bytes, const TDateiKennung* gelesen,
-                               TDateiKennung* geschrieben) {
-  return Ersetzen(pfad, bytes, gelesen, geschrieben, true);
+                               TDateiKennung* geschrieben, const TDateiStoerung& stoerung) {
+  return Ersetzen(pfad, bytes, gelesen, geschrieben, true, stoerung);
 }
 
-std::error_code DateiTauschen(const fs::path& pfad, std::string_view bytes) {
-  return Ersetzen(pfad, bytes, nullptr, nullptr, false);
+std::error_code DateiTauschen(const fs::path& pfad, std::string_view bytes, const TDateiStoerung& stoerung) {
+  return Ersetzen(pfad, bytes, nullptr, nullptr, false, stoerung);
 }
 
-std::error_code DateiAnhaengen(const fs::path& pfad, std::string_view bytes) {
+std::error_code DateiAnhaengen(const fs::path& pfad, std::string_view bytes, const TDateiStoerung& stoerung) {
   std::error_code ec;
-  if ((ec = Gestoert(TDateiSchritt::Anlegen, pfad))) return ec;
+  if ((ec = Gestoert(stoerung, TDateiSchritt::Anlegen, pfad))) return ec;
   struct stat st;
   bool neu = ::lstat(pfad.c_str(), &st) != 0;
   TDeskriptor fd(::open(pfad.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -331,10 +325,10 @@ std::error_code DateiAnhaengen(const fs::path& pfad, std::string_view bytes) {
       !(st.st_size >= 2 && ::pread(fd.Fd(), ende, 2, st.st_size - 2) == 2 && ende[0] == '\r' && ende[1] == '\n'))
     text = "\r\n";
   text += bytes;
-  if ((ec = AllesSchreiben(fd.Fd(), pfad, text))) return ec;
-  if ((ec = Synchronisieren(fd.Fd(), pfad))) return ec;
+  if ((ec = AllesSchreiben(fd.Fd(), pfad, text, stoerung))) return ec;
+  if ((ec = Synchronisieren(fd.Fd(), pfad, stoerung))) return ec;
   if ((ec = fd.Schliessen())) return ec;
-  return neu ? OrdnerSynchronisieren(pfad) : std::error_code();
+  return neu ? OrdnerSynchronisieren(pfad, stoerung) : std::error_code();
 }
 
 std::error_code DateiLesen(const fs::path& pfad, std::string& bytes) {
@@ -343,37 +337,41 @@ std::error_code DateiLesen(const fs::path& pfad, std::string& bytes) {
   return LesenRoh(pfad, bytes, kennung, UINTMAX_MAX);
 }
 
-std::error_code NeueDateiSchreiben(const fs::path& pfad, std::string_view bytes, bool ordnerFlushen) {
+std::error_code NeueDateiSchreiben(const fs::path& pfad, std::string_view bytes, bool ordnerFlushen,
+                                   const TDateiStoerung& stoerung) {
   std::error_code ec;
-  TDeskriptor fd(NeuAnlegen(pfad, ec));
+  TDeskriptor fd(NeuAnlegen(pfad, ec, stoerung));
   if (fd.Fd() < 0) return ec;
-  if (!ec) ec = AllesSchreiben(fd.Fd(), pfad, bytes);
-  if (!ec) ec = Synchronisieren(fd.Fd(), pfad);
+  if (!ec) ec = AllesSchreiben(fd.Fd(), pfad, bytes, stoerung);
+  if (!ec) ec = Synchronisieren(fd.Fd(), pfad, stoerung);
   if (!ec) ec = fd.Schliessen();
-  if (!ec && ordnerFlushen) ec = OrdnerSynchronisieren(pfad);
+  if (!ec && ordnerFlushen) ec = OrdnerSynchronisieren(pfad, stoerung);
   if (ec) ::unlink(pfad.c_str());
   return ec;
 }
 
-std::error_code DateiKopieren(const fs::path& quelle, const fs::path& ziel, bool ordnerFlushen) {
+std::error_code DateiKopieren(const fs::path& quelle, const fs::path& ziel, bool ordnerFlushen,
+                              const TDateiStoerung& stoerung) {
   std::string bytes;
   if (auto ec = DateiLesen(quelle, bytes)) return ec;
-  return NeueDateiSchreiben(ziel, bytes, ordnerFlushen);
+  return NeueDateiSchreiben(ziel, bytes, ordnerFlushen, stoerung);
 }
 
-std::error_code OrdnerAnlegen(const fs::path& ordner) {
-  if (auto ec = Gestoert(TDateiSchritt::Anlegen, ordner)) return ec;
+std::error_code OrdnerAnlegen(const fs::path& ordner, const TDateiStoerung& stoerung) {
+  if (auto ec = Gestoert(stoerung, TDateiSchritt::Anlegen, ordner)) return ec;
   if (::mkdir(ordner.c_str(), 0755) != 0) return SystemFehler();
-  return OrdnerSynchronisieren(ordner);
+  return OrdnerSynchronisieren(ordner, stoerung);
 }
 
-std::error_code OrdnerFlushen(const fs::path& ordner) { return OrdnerSynchronisieren(ordner / "."); }
+std::error_code OrdnerFlushen(const fs::path& ordner, const TDateiStoerung& stoerung) {
+  return OrdnerSynchronisieren(ordner / ".", stoerung);
+}
 
-std::error_code OrdnerUmbenennen(const fs::path& von, const fs::path& nach) {
-  if (auto ec = Gestoert(TDateiSchritt::Umbenennen, nach)) return ec;
+std::error_code OrdnerUmbenennen(const fs::path& von, const fs::path& nach, const TDateiStoerung& stoerung) {
+  if (auto ec = Gestoert(stoerung, TDateiSchritt::Umbenennen, nach)) return ec;
   // A plain rename would replace an empty folder of that name.
   if (::renameat2(AT_FDCWD, von.c_str(), AT_FDCWD, nach.c_str(), RENAME_NOREPLACE) != 0) return SystemFehler();
-  return OrdnerSynchronisieren(nach);
+  return OrdnerSynchronisieren(nach, stoerung);
 }
 
 std::string FehlerText(const std::error_code& fehler) {

@@ -1,6 +1,7 @@
 #include "model/state/Transaktion.h"
 
 #include <algorithm>
+#include <set>
 
 #include "model/state/Protokoll.h"
 
@@ -38,17 +39,19 @@ bool VermerkLesen(const fs::path& ordner, TTransaktionsVermerk& vermerk, std::er
   return true;
 }
 
-std::error_code VermerkSchreiben(const fs::path& ordner, const TTransaktionsVermerk& vermerk) {
+std::error_code VermerkSchreiben(const fs::path& ordner, const TTransaktionsVermerk& vermerk,
+                                 const TDateiStoerung& stoerung) {
   std::vector<std::string> zeilen;
   for (const TBereitgestellt& d : vermerk.Dateien)
     zeilen.push_back(std::string(DateiKey) + Relativ(d.Ziel, ordner) + "|" +
                      (d.Temp.empty() ? std::string() : Relativ(d.Temp, ordner)));
   for (const TProtokollVermerk& p : vermerk.Zeilen)
     zeilen.push_back(std::string(ZeileKey) + Relativ(p.Ordner, ordner) + "|" + p.Zeile);
-  return TextDateiSchreiben(ordner / TransaktionDateiName, zeilen);
+  return TextDateiSchreiben(ordner / TransaktionDateiName, zeilen, nullptr, nullptr, stoerung);
 }
 
-std::error_code VermerkAusfuehren(const fs::path& ordner, const TTransaktionsVermerk& vermerk) {
+std::error_code VermerkAusfuehren(const fs::path& ordner, const TTransaktionsVermerk& vermerk,
+                                  const TDateiStoerung& stoerung) {
   std::error_code ec;
   std::vector<fs::path> ordnerListe;
   for (const TBereitgestellt& d : vermerk.Dateien) {
@@ -57,14 +60,14 @@ std::error_code VermerkAusfuehren(const fs::path& ordner, const TTransaktionsVer
       if (!fs::remove(d.Ziel, da) && da) return da;
     } else if (!fs::exists(d.Temp, da)) {
       continue;  // renamed before a kill
-    } else if ((ec = BereitgestellteUebernehmen(d.Temp, d.Ziel))) {
+    } else if ((ec = BereitgestellteUebernehmen(d.Temp, d.Ziel, stoerung))) {
       return ec;
     }
     if (std::find(ordnerListe.begin(), ordnerListe.end(), d.Ziel.parent_path()) == ordnerListe.end())
       ordnerListe.push_back(d.Ziel.parent_path());
   }
   for (const fs::path& o : ordnerListe)
-    if ((ec = OrdnerFlushen(o))) return ec;
+    if ((ec = OrdnerFlushen(o, stoerung))) return ec;
   std::vector<fs::path> journale;
   for (const TProtokollVermerk& p : vermerk.Zeilen)
     if (std::find(journale.begin(), journale.end(), p.Ordner) == journale.end()) journale.push_back(p.Ordner);
@@ -73,23 +76,38 @@ std::error_code VermerkAusfuehren(const fs::path& ordner, const TTransaktionsVer
     for (const TProtokollVermerk& p : vermerk.Zeilen)
       if (p.Ordner == journal) zeilen.push_back(p.Zeile);
     if (ProtokollEndetMit(journal, zeilen)) continue;
-    if ((ec = ProtokollZeilenAnhaengen(journal, zeilen))) return ec;
+    if ((ec = ProtokollZeilenAnhaengen(journal, zeilen, stoerung))) return ec;
   }
   fs::remove(ordner / TransaktionDateiName, ec);
   if (ec) return ec;
-  return OrdnerFlushen(ordner);
+  return OrdnerFlushen(ordner, stoerung);
 }
 
-TNachgeholt TransaktionNachholen(const fs::path& ordner) {
+TNachgeholt TransaktionNachholen(const fs::path& ordner, const TDateiStoerung& stoerung) {
   TNachgeholt nachgeholt;
   TTransaktionsVermerk vermerk;
   if (VermerkLesen(ordner, vermerk, nachgeholt.Fehler)) {
     if (nachgeholt.Fehler) return nachgeholt;
-    if ((nachgeholt.Fehler = VermerkAusfuehren(ordner, vermerk))) return nachgeholt;
+    if ((nachgeholt.Fehler = VermerkAusfuehren(ordner, vermerk, stoerung))) return nachgeholt;
     for (const TProtokollVermerk& p : vermerk.Zeilen) nachgeholt.Texte.push_back(ProtokollText(p.Zeile));
   }
-  std::error_code ec;
-  for (const auto& eintrag : fs::directory_iterator(ordner, ec))
-    if (eintrag.is_regular_file(ec) && IstTempName(eintrag.path())) fs::remove(eintrag.path(), ec);
   return nachgeholt;
+}
+
+void TempResteEntfernen(const fs::path& ordner, const std::vector<fs::path>& vermerkOrdner) {
+  std::set<fs::path> gebraucht;
+  for (const fs::path& o : vermerkOrdner) {
+    TTransaktionsVermerk vermerk;
+    std::error_code fehler;
+    // A record that cannot be read may need any of them.
+    if (VermerkLesen(o, vermerk, fehler) && fehler) return;
+    for (const TBereitgestellt& d : vermerk.Dateien)
+      if (!d.Temp.empty()) gebraucht.insert(d.Temp.lexically_normal());
+  }
+  std::error_code ec;
+  for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+    std::error_code weg;
+    if (it->is_regular_file(weg) && IstTempName(it->path()) && !gebraucht.count(it->path().lexically_normal()))
+      fs::remove(it->path(), weg);
+  }
 }

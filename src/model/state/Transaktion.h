@@ -34,13 +34,18 @@ struct TTransaktionsVermerk {
   std::vector<TProtokollVermerk> Zeilen;
 };
 
+// Every write below is given the fault hook of the store the change is made
+// for (TDateiablage).
+
 // Writes the record into `ordner`, atomically and flushed.
-std::error_code VermerkSchreiben(const std::filesystem::path& ordner, const TTransaktionsVermerk& vermerk);
+std::error_code VermerkSchreiben(const std::filesystem::path& ordner, const TTransaktionsVermerk& vermerk,
+                                 const TDateiStoerung& stoerung);
 
 // Carries out what the record in `ordner` says: the files still waiting are
 // renamed, the journal lines not yet at the end of their journal appended,
 // the record removed. Safe to repeat after a kill at any point.
-std::error_code VermerkAusfuehren(const std::filesystem::path& ordner, const TTransaktionsVermerk& vermerk);
+std::error_code VermerkAusfuehren(const std::filesystem::path& ordner, const TTransaktionsVermerk& vermerk,
+                                  const TDateiStoerung& stoerung);
 
 // Reads the record in `ordner`; false when there is none.
 bool VermerkLesen(const std::filesystem::path& ordner, TTransaktionsVermerk& vermerk, std::error_code& fehler);
@@ -51,6 +56,12 @@ struct TNachgeholt {
 };
 
 // On opening a folder: a change that a kill interrupted after its record is
-// finished; temporary files of changes that never reached their record are
-// removed.
-TNachgeholt TransaktionNachholen(const std::filesystem::path& ordner);
+// finished.
+TNachgeholt TransaktionNachholen(const std::filesystem::path& ordner, const TDateiStoerung& stoerung);
+
+// Removes the temporary files in `ordner` that a killed write or a change
+// that never reached its record left behind. Those a record in one of
+// `vermerkOrdner` names are kept for it: they may lie beside the files of
+// another folder (the catalogues of an import). While a record there cannot
+// be read, nothing is removed.
+void TempResteEntfernen(const std::filesystem::path& ordner, const std::vector<std::filesystem::path>& vermerkOrdner);

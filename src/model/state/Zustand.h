@@ -106,7 +106,8 @@ class TZustand {
 
  private:
   void KatalogLaden(TKeyValueListe& katalog, const std::string& dateiName);
-  // Finishes a change that a kill interrupted in `ordner` and says so.
+  // Finishes a change that a kill interrupted in `ordner` and says so, and
+  // removes what killed writes left there.
   void Nachholen(const std::filesystem::path& ordner, const std::string& was);
   void WettParaAbleiten(int n);
   void StatusPruefen(int n);

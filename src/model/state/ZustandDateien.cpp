@@ -343,7 +343,11 @@ bool TZustand::TableausSpeichern(int stufe) {
 
 void TZustand::Nachholen(const fs::path& ordner, const std::string& was) {
   if (!UnterbrocheneAbschliessen) return;
-  TNachgeholt nachgeholt = TransaktionNachholen(ordner);
+  TNachgeholt nachgeholt = TransaktionNachholen(ordner, Ablage.Stoerung());
+  // Every folder a change can keep its record in.
+  std::vector<fs::path> vermerkOrdner{ProgrammPfad, TurnierPfad()};
+  for (int n = 1; n <= MaxWettbewerbe; ++n) vermerkOrdner.push_back(TurnierPfad() / ("Wettbewerb" + std::to_string(n)));
+  TempResteEntfernen(ordner, vermerkOrdner);
   if (nachgeholt.Fehler) {
     Bediener.Meldung(was + ": Eine unterbrochene Änderung kann nicht abgeschlossen werden:\n" +
                      FehlerText(nachgeholt.Fehler) + "\nSie bleibt in „" + (ordner / TransaktionDateiName).string() +

@@ -22,8 +22,6 @@ struct TAblaufFixture : ::testing::Test {
   TBedienerSkript bediener;
   TZustand z{ordner.Pfad(), bediener};
 
-  ~TAblaufFixture() override { SchreibFehlerEinplanen(0, {}); }
-
   static std::string Teilnehmer() {
     std::string text;
     for (const char* id : {"17", "23", "31", "40"})

@@ -59,7 +59,7 @@ TEST_F(TProtokollZeilen, AJournalThatCannotBeWrittenStopsNothingAndIsReportedUnt
   Oeffnen();
   std::vector<std::string> gemeldet;
   z.ProtokollGestoert = [&gemeldet](const std::string& stoerung) { gemeldet.push_back(stoerung); };
-  DateiStoerungSetzen([](TDateiSchritt, const std::filesystem::path& pfad) {
+  z.Ablage.StoerungSetzen([](TDateiSchritt, const std::filesystem::path& pfad) {
     return pfad.filename() == ProtokollDateiName ? std::make_error_code(std::errc::no_space_on_device)
                                                  : std::error_code();
   });
@@ -72,7 +72,7 @@ TEST_F(TProtokollZeilen, AJournalThatCannotBeWrittenStopsNothingAndIsReportedUnt
   EXPECT_EQ(gemeldet[0], z.ProtokollStoerung);
   EXPECT_TRUE(gemeldet[0].starts_with("Protokoll nicht geschrieben: ")) << gemeldet[0];
 
-  DateiStoerungSetzen({});
+  z.Ablage.StoerungSetzen({});
   ASSERT_TRUE(StufeVerwerfen(z));
   EXPECT_EQ(gemeldet, (std::vector<std::string>{gemeldet[0], ""}));
   EXPECT_EQ(Texte(z), (std::vector<std::string>{"Einspruchsfrist gestartet: 5 Minuten", "Einspruchsfrist abgelaufen",

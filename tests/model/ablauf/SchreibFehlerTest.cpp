@@ -133,9 +133,9 @@ TEST_F(TSchreibFehlerTest, EveryWriteOfEveryStepMayFail) {
         const int32_t statusVorher = zustand.WettPara.Status;
         const auto vorher = Dateien(ordnerW);
 
-        SchreibFehlerEinplanen(n, std::errc::no_space_on_device, ersetzt);
+        SchreibFehlerEinplanen(zustand.Ablage, n, std::errc::no_space_on_device, ersetzt);
         const bool ok = f.schritt(zustand, baum);
-        SchreibFehlerEinplanen(0, {});
+        SchreibFehlerEinplanen(zustand.Ablage, 0, {});
         const auto danach = Dateien(ordnerW);
         TKeyValueListe w;
         w.Zeilen = ZeilenTrennen(danach.at("Wettbewerb.txt"));

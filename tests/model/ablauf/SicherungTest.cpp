@@ -22,6 +22,7 @@
 #include "model/passes/Rangliste.h"
 #include "model/passes/Setzen.h"
 #include "model/pools/Blatt.h"
+#include "model/state/Dateiablage.h"
 #include "model/state/KommaZeile.h"
 #include "model/state/Navigation.h"
 #include "model/state/Protokoll.h"
@@ -232,6 +233,72 @@ TEST_P(StufenSchrittTest, UndoGivesBackTheFilesOfBeforeTheStepByteForByte) {
 INSTANTIATE_TEST_SUITE_P(Sicherung, StufenSchrittTest, ::testing::ValuesIn(StufenSchritte),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The NUL bytes of a power cut in the journal hide none of the lines after
+// them: the backup counts them, and the question before the undo shows the
+// lines since the step, not those before it.
+TEST_F(SicherungTest, UndoCountsTheJournalLinesAfterTheNulBytesOfAPowerCut) {
+  Anlegen("Status=100\r\nARunden=1\r\n",
+          {{"Teilnehmer.txt", Teilnehmer(40)}, {"Runden1.txt", KommaZeileSchreiben(BeispielPool) + "\r\n"}});
+  const TDateien vorher = DateienVon(Wett());
+  ASSERT_FALSE(ProtokollEintragen(Wett(), "Eintrag vor dem Stromausfall"));
+  ordner.Schreiben("Turnier/Wettbewerb1/Protokoll.txt",
+                   ordner.Lesen("Turnier/Wettbewerb1/Protokoll.txt") + std::string(512, '\0'));
+  ASSERT_FALSE(ProtokollEintragen(Wett(), "Eintrag vor dem Schritt"));
+  ASSERT_TRUE(StufeVerwerfen(z));
+  ASSERT_FALSE(ProtokollEintragen(Wett(), "Eintrag nach dem Schritt"));
+  ASSERT_EQ(SicherungenLesen(Wett()).size(), 1u);
+  EXPECT_EQ(SicherungenLesen(Wett())[0].ProtokollZeilen, 2u);
+
+  bediener.Antworten = {A::Ja};
+  TSchritt zurueck = Rueckgaengig(z);
+  ASSERT_TRUE(zurueck) << zurueck.Meldung;
+  EXPECT_EQ(DateienVon(Wett()), vorher);
+  const std::string& frage = bediener.Fragen.back();
+  EXPECT_NE(frage.find("1. Durchgang verworfen\n"), std::string::npos) << frage;
+  EXPECT_NE(frage.find("Eintrag nach dem Schritt\n"), std::string::npos) << frage;
+  EXPECT_EQ(frage.find("Eintrag vor dem"), std::string::npos) << frage;
+  const std::vector<TProtokollZeile> protokoll = ProtokollLesen(Wett());
+  ASSERT_EQ(protokoll.size(), 5u);
+  EXPECT_EQ(protokoll.back().Text.rfind("Sicherung 1 (vor ", 0), 0u) << protokoll.back().Text;
+}
+
+// A damaged file's kept copy stays where the operator was told it is, also
+// when an undo takes the competition back to before it was made; neither it
+// nor what a killed write left is ever copied into a backup.
+TEST_F(SicherungTest, AKeptCopyOfADamagedFileOutlivesTheUndoAndNoBackupHoldsLeftovers) {
+  Anlegen("ARunden=1\r\n", {{"Teilnehmer.txt", Teilnehmer(7, 2) + "kaputt\r\n"}});
+  const std::string beschaedigt = ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt");
+  const TDateien vorher = DateienVon(Wett());
+  const fs::path rest = Wett() / "Runden1.txt.neu-4711-12-3";
+  ordner.Schreiben(fs::relative(rest, ordner.Pfad()), "halb");
+
+  bediener.Meldungen.clear();
+  bediener.Antworten = {A::Ja};
+  ASSERT_EQ(ErsterDurchgang(z, nav, [] { return false; }), TStartErgebnis::AbwesendeEntfernt);
+  fs::path kopie;
+  for (const std::string& m : bediener.Meldungen)
+    if (const size_t als = m.find("gesichert als:\n"); als != std::string::npos) kopie = m.substr(als + 15);
+  ASSERT_FALSE(kopie.empty()) << ::testing::PrintToString(bediener.Meldungen);
+  ASSERT_TRUE(IstBeschaedigtKopie(kopie)) << kopie;
+
+  bediener.Antworten = {A::Ja};
+  TSchritt zurueck = Rueckgaengig(z);
+  ASSERT_TRUE(zurueck) << zurueck.Meldung;
+  TDateien danach = DateienVon(Wett());
+  ASSERT_EQ(danach.erase(kopie.filename().string()), 1u) << "die Kopie ist fort";
+  EXPECT_EQ(danach, vorher);
+  std::string bytes;
+  ASSERT_FALSE(DateiLesen(kopie, bytes));
+  EXPECT_EQ(bytes, beschaedigt);
+  // Opening the competition again removed the leftover.
+  EXPECT_FALSE(fs::exists(rest));
+  const std::vector<TSicherung> sicherungen = SicherungenLesen(Wett());
+  ASSERT_EQ(sicherungen.size(), 2u);
+  for (const TSicherung& s : sicherungen)
+    for (const auto& [name, inhalt] : DateienVon(s.Ordner))
+      EXPECT_FALSE(IstTempName(name) || IstBeschaedigtKopie(name)) << s.Ordner / name;
+}
+
 TEST_F(SicherungTest, RestoringAnyBackupAndThenTheOneItMadeGivesBackTheStateBefore) {
   RanglisteFuerDA();
   ZumDA();
@@ -329,12 +396,12 @@ TEST_F(SicherungTest, AFailedBackupStopsTheStepWithAMessage) {
     Anlegen("Status=100\r\nARunden=1\r\n",
             {{"Teilnehmer.txt", Teilnehmer(4)}, {"Runden1.txt", KommaZeileSchreiben(BeispielPool) + "\r\n"}});
     const TDateien vorher = DateienVon(Wett());
-    DateiStoerungSetzen([&](TDateiSchritt schritt, const fs::path& pfad) {
+    z.Ablage.StoerungSetzen([&](TDateiSchritt schritt, const fs::path& pfad) {
       bool inSicherung = pfad.string().find("/Sicherung/") != std::string::npos;
       return schritt == kaputt && inSicherung ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
     });
     TSchritt schritt = StufeVerwerfen(z);
-    DateiStoerungSetzen({});
+    z.Ablage.StoerungSetzen({});
     EXPECT_FALSE(schritt) << int(kaputt);
     EXPECT_NE(schritt.Meldung.find("Die Sicherung vor Verwerfen 1. Durchgang kann nicht geschrieben werden:\n"
                                    "Kein Platz mehr auf dem Datenträger"),
@@ -365,7 +432,7 @@ TEST(SicherungAbsturz, AKilledBackupNeverLeavesAPartialBackupVisible) {
       for (;;) {
         TSicherung s;
         s.Schritt = "vor Aufsteigen 2. Durchgang";
-        SicherungAnlegen(wett, s, std::chrono::system_clock::now());
+        SicherungAnlegen(wett, s, std::chrono::system_clock::now(), {});
         bereit();
       }
     });

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "../elimination/DAFixture.h"
 #include "model/ablauf/Schritt.h"
@@ -19,6 +21,7 @@
 #include "model/print/TeilnVerzeichnis.h"
 #include "model/state/Ansi.h"
 #include "model/state/AnzeigeName.h"
+#include "model/state/TextDatei.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/CsvLesen.h"
@@ -203,6 +206,26 @@ TEST_F(Aushang, OnlyChangedPagesAreWrittenAndNothingElseIsTouched) {
   EXPECT_NE(Seite("w1-pools.html"), altePools);
   EXPECT_NE(Seite("w1-rangliste.html"), alteRangliste);
   EXPECT_NE(Seite("w1-teilnehmer.html").find("Neuer Name"), std::string::npos);
+}
+
+// The page worker writes its own files on a thread of its own: faults set on
+// the program's store never reach the pages, and the worker's writes never
+// call the store's hook.
+TEST_F(Aushang, ThePageWorkerNeverMeetsTheFaultsOfTheProgramsStore) {
+  std::atomic<int> seitenGefragt{0};
+  z.Ablage.StoerungSetzen([&](TDateiSchritt, const fs::path& pfad) {
+    if (pfad.parent_path().filename() == "Aushang") ++seitenGefragt;
+    return std::make_error_code(std::errc::no_space_on_device);
+  });
+  TAushang::TErgebnis ergebnis;
+  std::thread arbeiter([&] { ergebnis = TAushang(ordner.Pfad()).Aktualisieren(); });
+  z.TeilnListe[3]->Name = "Neuer Name";
+  const bool gespeichert = z.TeilnehmerSpeichern();
+  arbeiter.join();
+  EXPECT_FALSE(gespeichert);
+  EXPECT_EQ(ergebnis.Fehler, "");
+  EXPECT_GT(ergebnis.Geschrieben, 100);
+  EXPECT_EQ(seitenGefragt, 0);
 }
 
 TEST(AushangOhneTurnier, CreatesNoFolderAndSaysWhy) {

@@ -64,9 +64,13 @@ std::vector<std::string> Reste(const TTempOrdner& ordner, const std::vector<fs::
   return reste;
 }
 
+// The hook of the store that writes, for one scope.
 struct TStoerungAktiv {
-  explicit TStoerungAktiv(TDateiStoerung stoerung) { DateiStoerungSetzen(std::move(stoerung)); }
-  ~TStoerungAktiv() { DateiStoerungSetzen({}); }
+  TStoerungAktiv(TDateiablage& ablage, TDateiStoerung stoerung) : ablage_(ablage) {
+    ablage_.StoerungSetzen(std::move(stoerung));
+  }
+  ~TStoerungAktiv() { ablage_.StoerungSetzen({}); }
+  TDateiablage& ablage_;
 };
 
 // Fails the n-th call (from 1) of one step with the given error.
@@ -186,7 +190,7 @@ TEST_P(DateiStoerung, NoDataLostFilesWholeOperatorTold) {
   fs::perms rechte = fs::status(u.ordner.Pfad() / Teilnehmerdatei).permissions();
   bool gespeichert;
   {
-    TStoerungAktiv stoerung(fall.Stoerung(u));
+    TStoerungAktiv stoerung(u.z.Ablage, fall.Stoerung(u));
     gespeichert = u.z.TeilnehmerSpeichern();
   }
   EXPECT_EQ(gespeichert, fall.Gespeichert);
@@ -220,7 +224,7 @@ TEST(DateiStoerung, AKeptCopyOfADamagedFileIsOnDiskBeforeTheOriginalIsReplaced) 
 
   // Its flush fails: the original stays, and so does nothing half-kept.
   {
-    TStoerungAktiv stoerung(NterAufrufScheitert(TDateiSchritt::Sync, 1, std::errc::io_error));
+    TStoerungAktiv stoerung(u.z.Ablage, NterAufrufScheitert(TDateiSchritt::Sync, 1, std::errc::io_error));
     EXPECT_FALSE(u.z.TeilnehmerSpeichern());
   }
   EXPECT_EQ(u.ordner.Lesen(Teilnehmerdatei), beschaedigt);
@@ -229,7 +233,7 @@ TEST(DateiStoerung, AKeptCopyOfADamagedFileIsOnDiskBeforeTheOriginalIsReplaced) 
 
   std::vector<std::pair<TDateiSchritt, std::string>> ablauf;
   {
-    TStoerungAktiv stoerung([&](TDateiSchritt s, const fs::path& p) {
+    TStoerungAktiv stoerung(u.z.Ablage, [&](TDateiSchritt s, const fs::path& p) {
       ablauf.emplace_back(s, p.filename().string());
       return std::error_code();
     });
@@ -299,21 +303,15 @@ TEST(DateiStoerung, APageIsSwappedWholeWithoutAFlush) {
   const fs::path seite = ordner.Pfad() / "seite.html";
   ordner.Schreiben("seite.html", "alt");
   std::vector<TDateiSchritt> schritte;
-  {
-    TStoerungAktiv stoerung([&](TDateiSchritt s, const fs::path&) {
-      schritte.push_back(s);
-      return std::error_code();
-    });
-    ASSERT_FALSE(DateiTauschen(seite, "neu"));
-  }
+  ASSERT_FALSE(DateiTauschen(seite, "neu", [&](TDateiSchritt s, const fs::path&) {
+    schritte.push_back(s);
+    return std::error_code();
+  }));
   EXPECT_EQ(ordner.Lesen("seite.html"), "neu");
   EXPECT_EQ(schritte, (std::vector<TDateiSchritt>{TDateiSchritt::Anlegen, TDateiSchritt::Schreiben,
                                                   TDateiSchritt::Umbenennen}));
   // A refused rename leaves the old page and no temporary file beside it.
-  {
-    TStoerungAktiv stoerung(NterAufrufScheitert(TDateiSchritt::Umbenennen, 1, std::errc::io_error));
-    EXPECT_TRUE(DateiTauschen(seite, "neuer"));
-  }
+  EXPECT_TRUE(DateiTauschen(seite, "neuer", NterAufrufScheitert(TDateiSchritt::Umbenennen, 1, std::errc::io_error)));
   EXPECT_EQ(ordner.Lesen("seite.html"), "neu");
   EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), 1);
 }

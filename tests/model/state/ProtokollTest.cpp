@@ -52,6 +52,31 @@ TEST(Protokoll, ALineCutByACrashIsLeftOutAndDoesNotSwallowTheNext) {
   EXPECT_EQ(zeilen[1].Text, "nach dem Absturz");
 }
 
+// A power cut during an append can leave NUL bytes where the line should be;
+// the program appends on after them. Every whole line after them is read.
+TEST(Protokoll, TheLinesAfterTheNulBytesOfAPowerCutAreRead) {
+  const std::string nul(4096, '\0');
+  struct TFall {
+    const char* Name;
+    std::string Schaden;  // what stands between the first and the third line
+  } faelle[] = {
+      {"only NUL", nul},
+      {"a cut line, then NUL", "16.12.2026 14:32:05 zwei" + nul},
+      {"NUL, then a line end", nul + "\r\n"},
+      {"two runs around a cut line", nul.substr(0, 7) + "16.12.2026 14:3" + nul},
+  };
+  for (const auto& f : faelle) {
+    TTempOrdner ordner;
+    ASSERT_FALSE(ProtokollEintragen(ordner.Pfad(), "erste"));
+    Anhaengen(ordner.Pfad() / ProtokollDateiName, f.Schaden);
+    ASSERT_FALSE(ProtokollEintragen(ordner.Pfad(), "dritte"));
+    ASSERT_FALSE(ProtokollEintragen(ordner.Pfad(), "vierte"));
+    std::vector<std::string> texte;
+    for (const auto& z : ProtokollLesen(ordner.Pfad())) texte.push_back(z.Text);
+    EXPECT_EQ(texte, (std::vector<std::string>{"erste", "dritte", "vierte"})) << f.Name;
+  }
+}
+
 TEST(Protokoll, AMissingOrForeignFileReadsAsNoLines) {
   TTempOrdner ordner;
   EXPECT_TRUE(ProtokollLesen(ordner.Pfad()).empty());

@@ -35,11 +35,10 @@ TEST(TextDatei, WritesCrLfAndReplacesAtomically) {
 TEST(TextDatei, FailedWriteLeavesTheOldFile) {
   TTempOrdner ordner;
   ordner.Schreiben("x.txt", "alt\r\n");
-  DateiStoerungSetzen([](TDateiSchritt s, const std::filesystem::path&) {
+  const TDateiStoerung umbenennenScheitert = [](TDateiSchritt s, const std::filesystem::path&) {
     return s == TDateiSchritt::Umbenennen ? std::make_error_code(std::errc::io_error) : std::error_code();
-  });
-  std::error_code ec = TextDateiSchreiben(ordner.Pfad() / "x.txt", {"neu"});
-  DateiStoerungSetzen({});
+  };
+  std::error_code ec = TextDateiSchreiben(ordner.Pfad() / "x.txt", {"neu"}, nullptr, nullptr, umbenennenScheitert);
   EXPECT_EQ(ec, std::errc::io_error);
   EXPECT_EQ(ordner.Lesen("x.txt"), "alt\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()), {}), 1);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "model/ablauf/Frist.h"
+#include "model/state/Transaktion.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -227,4 +230,31 @@ TEST_F(ZustandDateien, AVanishedCompetitionFolderIsMadeAnewOnlyWhenTheOperatorSa
     EXPECT_TRUE(z.WettbewerbOeffnen(n));
     EXPECT_TRUE(ordner.Existiert(name));
   }
+}
+
+// Opening removes what killed writes left, but not what an unfinished change
+// still needs: an import's catalogue waits beside the program folder for the
+// record in its competition's folder until that competition is opened.
+TEST_F(ZustandDateien, OpeningRemovesLeftoversButKeepsTheFilesOfAPendingChange) {
+  ordner.Schreiben("Nationen.txt", "1=GER\r\n");
+  ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", "");
+  const fs::path wett1 = ordner.Pfad() / "Turnier" / "Wettbewerb1";
+  const fs::path bereit = ordner.Pfad() / "Nationen.txt.neu-4711-1-1";
+  ordner.Schreiben(bereit.filename(), "1=GER\r\n2=FRA\r\n");
+  TTransaktionsVermerk vermerk;
+  vermerk.Dateien.push_back({ordner.Pfad() / "Nationen.txt", bereit, {}});
+  ASSERT_FALSE(VermerkSchreiben(wett1, vermerk, {}));
+  const std::vector<fs::path> reste = {"Vereine.txt.neu-4711-2-1", "Turnier/Turnier.txt.neu-4711-2-2",
+                                       "Turnier/Wettbewerb1/Teilnehmer.txt.neu-4711-2-3"};
+  for (const fs::path& rest : reste) ordner.Schreiben(rest, "halb");
+
+  z.TurnierOeffnen("Turnier");
+  EXPECT_FALSE(ordner.Existiert(reste[0]));
+  EXPECT_FALSE(ordner.Existiert(reste[1]));
+  EXPECT_TRUE(fs::exists(bereit));
+  z.WettbewerbOeffnen(1);
+  EXPECT_FALSE(ordner.Existiert(reste[2]));
+  EXPECT_EQ(ordner.Lesen("Nationen.txt"), "1=GER\r\n2=FRA\r\n");
+  EXPECT_FALSE(fs::exists(bereit));
+  EXPECT_FALSE(fs::exists(wett1 / TransaktionDateiName));
 }

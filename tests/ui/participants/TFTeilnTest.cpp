@@ -312,17 +312,18 @@ TEST_F(Teilnehmerliste, AParticipantFileThatCannotBeWrittenLeavesListFileAndJour
   TFTeiln& t = Starten("ARunden=2\r\n", Vier);
   // Every write of the participant file fails while it is blocked; its copy into a backup does not.
   struct TSperre {
+    TDateiablage& ablage;
     void Setzen() {
-      DateiStoerungSetzen([](TDateiSchritt s, const std::filesystem::path& p) {
+      ablage.StoerungSetzen([](TDateiSchritt s, const std::filesystem::path& p) {
         return s == TDateiSchritt::Anlegen && p.filename().string().starts_with("Teilnehmer.txt") &&
                        p.parent_path().filename() == "Wettbewerb1"
                    ? std::make_error_code(std::errc::permission_denied)
                    : std::error_code();
       });
     }
-    void Aufheben() { DateiStoerungSetzen({}); }
+    void Aufheben() { ablage.StoerungSetzen({}); }
     ~TSperre() { Aufheben(); }
-  } sperre;
+  } sperre{u.Z().Ablage};
   auto verlassenUndOeffnen = [&] {
     QTabBar* tabs = Reiter(*u.Fenster);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());

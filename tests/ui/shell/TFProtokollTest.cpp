@@ -93,12 +93,12 @@ TEST(Protokollansicht, TheHeaderShowsAJournalThatCannotBeWritten) {
   QLabel* stoerung = Kind<QLabel>(f, "LabProtokollStoerung");
   ASSERT_NE(stoerung, nullptr);
   EXPECT_FALSE(stoerung->isVisible());
-  DateiStoerungSetzen([](TDateiSchritt, const std::filesystem::path& pfad) {
+  u.Z().Ablage.StoerungSetzen([](TDateiSchritt, const std::filesystem::path& pfad) {
     return pfad.filename() == ProtokollDateiName ? std::make_error_code(std::errc::no_space_on_device)
                                                  : std::error_code();
   });
   const bool gespeichert = WettTextSetzen(u.Z(), "Name3", "Florett");
-  DateiStoerungSetzen({});
+  u.Z().Ablage.StoerungSetzen({});
   ASSERT_TRUE(gespeichert);
   EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Name3=Florett"), std::string::npos);
   EXPECT_TRUE(stoerung->isVisible());
