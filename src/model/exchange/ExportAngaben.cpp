@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "model/ablauf/Aenderung.h"
 #include "model/state/KeyValueListe.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
@@ -31,12 +32,16 @@ TExportAngaben ExportAngabenLesen(const TKeyValueListe& wettListe) {
   return a;
 }
 
-bool ExportAngabenSpeichern(TZustand& z, const TExportAngaben& angaben) {
-  const TKeyValueListe vorher = z.WettListe;
-  z.WettListe.Schreiben("Geschlecht", angaben.Geschlecht);
-  z.WettListe.Schreiben("Kategorie", angaben.Kategorie);
-  z.WettListe.Schreiben("Datum", angaben.Datum);
-  return WettbewerbSpeichernProtokolliert(z, vorher, "Angaben f\xfcr den Export ge\xe4ndert");
+TSchritt ExportAngabenSpeichern(TZustand& z, const TExportAngaben& angaben) {
+  return Aendern(z, [&]() -> TSchritt {
+    const TKeyValueListe vorher = z.WettListe;
+    z.WettListe.Schreiben("Geschlecht", angaben.Geschlecht);
+    z.WettListe.Schreiben("Kategorie", angaben.Kategorie);
+    z.WettListe.Schreiben("Datum", angaben.Datum);
+    if (!WettbewerbSpeichernProtokolliert(z, vorher, "Angaben f\xfcr den Export ge\xe4ndert"))
+      return Gescheitert("Die Angaben f\xfcr den Export sind nicht gespeichert.");
+    return {};
+  });
 }
 
 std::string ExportAngabenFehler(const TExportAngaben& a) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/ablauf/Schritt.h"
+
 class TKeyValueListe;
 class TZustand;
 
@@ -16,6 +18,6 @@ struct TExportAngaben {
 
 TExportAngaben ExportAngabenLesen(const TKeyValueListe& wettListe);
 // Stores the three keys; false when "Wettbewerb.txt" could not be written.
-bool ExportAngabenSpeichern(TZustand& z, const TExportAngaben& angaben);
+TSchritt ExportAngabenSpeichern(TZustand& z, const TExportAngaben& angaben);
 // Why the values cannot be exported, or empty.
 std::string ExportAngabenFehler(const TExportAngaben& angaben);

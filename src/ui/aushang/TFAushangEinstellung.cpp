@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "model/aushang/AushangNetz.h"
+#include "model/state/Bediener.h"
 #include "model/state/Zustand.h"
 
 TFAushangEinstellung::TFAushangEinstellung(TZustand& zustand, QWidget* eltern)
@@ -39,10 +40,14 @@ void TFAushangEinstellung::showEvent(QShowEvent* ereignis) {
 }
 
 void TFAushangEinstellung::Speichern() {
-  TAushangNetz alt = AushangNetzLesen(z_.TurnierListe);
-  TAushangNetz netz{CheckNetz->isChecked(), SpinPort->value()};
-  if (netz.An == alt.An && netz.Port == alt.Port) return;
-  AushangNetzSchreiben(z_.TurnierListe, netz);
-  z_.TurnierSpeichern();
-  emit Geaendert(netz.An, netz.Port);
+  const TAushangNetz netz{CheckNetz->isChecked(), SpinPort->value()};
+  const TSchritt schritt = AushangNetzSpeichern(z_, netz);
+  if (schritt) {
+    emit Geaendert(netz.An, netz.Port);
+    return;
+  }
+  if (schritt.Ausgang == TAusgang::Gescheitert) {
+    z_.Bediener.Meldung(schritt.Meldung);
+    Anzeigen();
+  }
 }

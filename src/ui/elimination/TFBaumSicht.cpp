@@ -106,26 +106,11 @@ void TFBaumSicht::SeitenTitelZeigen(const QString& text) {
   Anordnen();
 }
 
-void TFBaumSicht::BaumVerwerfen() {
-  baum_.Verwerfen();
-  geaendert_ = false;
-}
+void TFBaumSicht::BaumVerwerfen() { baum_.Verwerfen(); }
 
-void TFBaumSicht::Aktiviert() {
-  ButtEscClick();
-  geaendert_ = false;
-}
+void TFBaumSicht::Aktiviert() { ButtEscClick(); }
 
-void TFBaumSicht::Deaktiviert() {
-  ButtEscClick();
-  SaveDA();
-}
-
-bool TFBaumSicht::SaveDA() {
-  if (!geaendert_ || !baum_.DASpeichern()) return false;
-  geaendert_ = false;
-  return true;
-}
+void TFBaumSicht::Deaktiviert() { ButtEscClick(); }
 
 void TFBaumSicht::ErgebnisKlick(TFGefechtSpalte* spalte, int zeile) {
   if (eingabe_.Laeuft() && spalte != aktiveSpalte_) {
@@ -262,9 +247,9 @@ void TFBaumSicht::ButtOkClick() {
   ButtEscClick();
   // Confirmed results are on disk at once, not only when the view is left;
   // a step the operator cancelled changed nothing.
-  TSchritt schritt = DATableauBestaetigen(Z, baum_, tableau, art_, gefechte);
-  geaendert_ = !schritt && !schritt.Meldung.empty();
-  if (geaendert_) Z.Bediener.Meldung(schritt.Meldung);
+  if (TSchritt schritt = DATableauBestaetigen(Z, baum_, tableau, art_, gefechte);
+      schritt.Ausgang == TAusgang::Gescheitert)
+    Z.Bediener.Meldung(schritt.Meldung);
   Neuzeigen();
 }
 

@@ -38,10 +38,7 @@ class TFBaumSicht : public TFSicht {
   void ButtEscClick();
   void ButtOkClick();
   void ButtSimulClick();
-  // Stores "DA.txt" when results were written since the last store.
-  bool SaveDA();
 
-  bool Geaendert() const { return geaendert_; }
   const TDAEingabe& Eingabe() const { return eingabe_; }
   TFGefechtSpalte* AktiveSpalte() const { return aktiveSpalte_; }
   // A simulation is filling the entry.
@@ -105,5 +102,4 @@ class TFBaumSicht : public TFSicht {
   TZufall simZufall_;
   std::vector<TFGefechtSpalte*> spalten_;
   TFGefechtSpalte* aktiveSpalte_ = nullptr;
-  bool geaendert_ = false;
 };

@@ -57,7 +57,12 @@ TFExport::TFExport(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zus
                                          : fehler);
       return;
     }
-    if (ExportAngabenSpeichern(z_, angaben)) accept();
+    const TSchritt schritt = ExportAngabenSpeichern(z_, angaben);
+    if (schritt.Ausgang == TAusgang::Gescheitert) {
+      z_.Bediener.Meldung(schritt.Meldung);
+      return;
+    }
+    accept();
   });
   connect(ButtAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 

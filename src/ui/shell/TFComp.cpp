@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "model/ablauf/Bezeichnungen.h"
 #include "model/ablauf/Beendet.h"
 #include "model/ablauf/Frist.h"
 #include "model/ablauf/Oeffnen.h"
@@ -19,7 +20,6 @@
 #include "model/aushang/AushangNetz.h"
 #include "model/elimination/DABaum.h"
 #include "model/pools/TableauPruefung.h"
-#include "model/state/Bezeichnungen.h"
 #include "model/state/Bediener.h"
 #include "ui/aushang/QtAushang.h"
 #include "ui/aushang/TFAushangEinstellung.h"
@@ -503,14 +503,19 @@ void TFComp::KopfEditBeginnen(int tag) {
 void TFComp::KopfEditVerlassen(int tag, const QString& text) {
   QLabel* label = tag == 1 ? LabN1 : tag == 2 ? LabN2 : LabOrt;
   const std::string& wert = tag == 1 ? zustand_.TurnPara.Name1 : tag == 2 ? zustand_.TurnPara.Name2 : zustand_.TurnPara.Ort;
-  TurnierKopfSetzen(zustand_, tag == 1 ? "Name1" : tag == 2 ? "Name2" : "Ort", NachAnsi(text).value_or(wert));
+  if (TSchritt schritt =
+          TurnierKopfSetzen(zustand_, tag == 1 ? "Name1" : tag == 2 ? "Name2" : "Ort", NachAnsi(text).value_or(wert));
+      schritt.Ausgang == TAusgang::Gescheitert)
+    zustand_.Bediener.Meldung(schritt.Meldung);
   label->setText(AusAnsi(wert));
   label->show();
 }
 
 void TFComp::WettTextVerlassen(const char* key, const QString& text) {
-  std::string wert = NachAnsi(text).value_or(zustand_.WettListe.Lesen(key));
-  WettTextSetzen(zustand_, key, wert);
+  if (TSchritt schritt = WettTextSetzen(zustand_, key, NachAnsi(text).value_or(zustand_.WettListe.Lesen(key)));
+      schritt.Ausgang == TAusgang::Gescheitert)
+    zustand_.Bediener.Meldung(schritt.Meldung);
+  const std::string wert = zustand_.WettListe.Lesen(key);
   if (std::string(key) == "Name3")
     LabWK->setText(AusAnsi(wert));
   else

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "model/state/Bezeichnungen.h"
+#include "model/ablauf/Bezeichnungen.h"
 #include "model/state/Protokoll.h"
 #include "model/state/TextDatei.h"
 #include "support/QtHauptfenster.h"
@@ -97,7 +97,7 @@ TEST(Protokollansicht, TheHeaderShowsAJournalThatCannotBeWritten) {
     return pfad.filename() == ProtokollDateiName ? std::make_error_code(std::errc::no_space_on_device)
                                                  : std::error_code();
   });
-  const bool gespeichert = WettTextSetzen(u.Z(), "Name3", "Florett");
+  const bool gespeichert = bool(WettTextSetzen(u.Z(), "Name3", "Florett"));
   u.Z().Ablage.StoerungSetzen({});
   ASSERT_TRUE(gespeichert);
   EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Name3=Florett"), std::string::npos);
