@@ -251,3 +251,49 @@ TEST_F(Turnierlauf, DiscardingPassTwoAndTheEliminationEndsAsARunThatNeverDiscard
   ASSERT_FALSE(HasFatalFailure());
   WieReferenz(lauf);
 }
+
+// Showing every tab in every stage of a run and going back writes no byte of
+// the data, keeps the stage and ends where it began; the run then ends as an
+// uninterrupted one.
+TEST_F(Turnierlauf, ShowingEveryViewInEveryStageWritesNothing) {
+  auto zeigen = [this](const char* wo) {
+    SCOPED_TRACE(wo);
+    const auto vorher = lauf.u.Daten();
+    const int32_t status = lauf.Z().WettPara.Status;
+    TFSicht* aktiv = lauf.F().AktiveSicht();
+    QTabBar* tabs = Reiter(lauf.F());
+    const int zurueck = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) lauf.Reiter(i);
+    lauf.Reiter(zurueck);
+    EXPECT_EQ(lauf.u.Daten(), vorher);
+    EXPECT_EQ(lauf.Z().WettPara.Status, status);
+    EXPECT_EQ(lauf.F().AktiveSicht(), aktiv);
+  };
+  lauf.Vorbereiten([&] { zeigen("registration"); });
+  ASSERT_FALSE(HasFatalFailure());
+  zeigen("pass 1 seeded");
+  lauf.PoolsSimulieren(1, 2);
+  zeigen("pass 1 with results");
+  lauf.PoolsSimulieren(3, lauf.Pools());
+  lauf.FristStarten(0);
+  ASSERT_FALSE(HasFatalFailure());
+  zeigen("deadline over");
+  lauf.ZurRangliste();
+  zeigen("ranking");
+  lauf.LoseZiehen();
+  lauf.Aufsteigen();
+  ASSERT_FALSE(HasFatalFailure());
+  zeigen("pass 2 seeded");
+  lauf.Durchgang();
+  ASSERT_FALSE(HasFatalFailure());
+  zeigen("DA");
+  lauf.DASpielen(3);
+  zeigen("DA running");
+  lauf.DASpielen();
+  lauf.Finale();
+  ASSERT_FALSE(HasFatalFailure());
+  zeigen("final");
+  lauf.FinaleSpielen();
+  zeigen("finished");
+  WieReferenz(lauf);
+}
