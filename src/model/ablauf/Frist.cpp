@@ -38,6 +38,12 @@ TSchritt FristAbgelaufen(TZustand& z, bool zuDenTableaus) {
   TAenderung aenderung(z);
   if (!StatusSpeichern(z, neu)) return Gescheitert(StandUnveraendert);
   Protokollieren(z, FristAbgelaufenText);
+  return aenderung.Abschliessen({});
+}
+
+TSchritt FristEndet(TZustand& z) {
+  TAenderung aenderung(z);
+  if (TSchritt frist = FristAbgelaufen(z, false); !frist) return aenderung.Abschliessen(frist);
   if (TSchritt final = FinalisierenWennFaellig(z); final.Ausgang == TAusgang::Gescheitert)
     return aenderung.Abschliessen(final);
   return aenderung.Abschliessen({});

@@ -16,6 +16,9 @@ TSchritt FristStarten(TZustand& z, int minuten, TZeitpunkt jetzt);
 // The open competition's deadline is over. zuDenTableaus: it ran out while
 // another competition was open, so the pools are shown when it is opened.
 TSchritt FristAbgelaufen(TZustand& z, bool zuDenTableaus);
+// The deadline of the open competition, its participants and pools loaded,
+// ends: as FristAbgelaufen, and a ranking shown meanwhile becomes final.
+TSchritt FristEndet(TZustand& z);
 
 // A deadline of competition n that is not open ends with the program: its
 // file gets the expired status. The open competition is stored as above.

@@ -80,7 +80,7 @@ TSchritt WettbewerbAufnehmen(TZustand& z, int n, bool fristMarke) {
   } else if (z.Stand == TStand::FristLaeuft && z.TurnPara.Frist[size_t(n)] == 0) {
     // The ranking may become final with the deadline's end: it is built from the pools.
     z.TableausLaden(z.Stufe);
-    frist = FristAbgelaufen(z, false);
+    frist = FristEndet(z);
   } else if (z.Stand == TStand::FristAbgelaufen && z.Phase == TPhase::AufAb) {
     // Stored so by an older version, which finalised when the ranking was shown.
     z.TableausLaden(z.Stufe);

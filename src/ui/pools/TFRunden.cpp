@@ -251,7 +251,7 @@ void TFRunden::Takt() {
     LabFrist->setText("abgelaufen");
     LabFrist->show();
     Z.StatusLesen();
-    if (TSchritt schritt = FristAbgelaufen(Z, false); !schritt) Z.Bediener.Meldung(schritt.Meldung);
+    if (TSchritt schritt = FristEndet(Z); !schritt) Z.Bediener.Meldung(schritt.Meldung);
     if (isVisible()) Nav.Anfordern(NavFristQuittiert, offen);
   }
   if (!takt.Laeuft) Timer1->stop();

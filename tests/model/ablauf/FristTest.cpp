@@ -82,3 +82,27 @@ TEST_F(TFristTest, EndingTheProgramExpiresDeadlinesOfOtherCompetitions) {
   EXPECT_TRUE(FristAbgelaufenSpeichern(z, 2));
   EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"), "Status=213\r\nARunden=2\r\n");
 }
+
+// A deadline that ended while the program was off, with the ranking shown:
+// taken up at the start (another competition's data in memory) it only
+// expires; the ranking becomes final when its own competition is opened,
+// from its own participants and pools.
+TEST_F(TFristTest, ARankingDueAfterARestartIsFinalisedFromItsOwnData) {
+  Anlegen("ARunden=1\r\nStatus=0\r\n");
+  Oeffnen();
+  const std::string wett2 = "Turnier/Wettbewerb2/";
+  ordner.Schreiben(wett2 + "Wettbewerb.txt", "ARunden=1\r\nDurchg1=4|2\r\nStatus=109\r\nFristEnde=1800000100\r\n");
+  ordner.Schreiben(wett2 + "Teilnehmer.txt", Teilnehmer());
+  ordner.Schreiben(wett2 + "Runden1.txt", Pools(BeispielPool));
+  z.WettbewerbOeffnen(2);
+  EXPECT_FALSE(FristWiederaufnehmen(z, 2, Start + 100s).Meldung.empty());
+  EXPECT_EQ(ordner.Lesen(wett2 + "Teilnehmer.txt"), Teilnehmer());
+  EXPECT_NE(ordner.Lesen(wett2 + "Wettbewerb.txt").find("Status=113\r\n"), std::string::npos);
+
+  ASSERT_TRUE(WettbewerbAufnehmen(z, 2, false));
+  EXPECT_EQ(z.WettPara.Status, 117);
+  std::map<std::string, int> plaetze;
+  for (const auto& t : z.TeilnListe) plaetze[t->ID] = t->EndPlatz;
+  EXPECT_EQ(plaetze, (std::map<std::string, int>{{"17", 2}, {"23", 4}, {"31", 1}, {"40", 3}}));
+  EXPECT_NE(ordner.Lesen(wett2 + "Teilnehmer.txt"), Teilnehmer());
+}
