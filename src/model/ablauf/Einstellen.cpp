@@ -23,9 +23,11 @@ TEinstellSperre EinstellSperre(const TZustand& z) {
   }
   // A pass whose ranking is final has promoted its fencers.
   sperre.FestePaesse = std::min(runden, status.Stufe - (status.Stand == TStand::Endgueltig ? 0 : 1));
-  if (sperre.FestePaesse > 0)
+  if (sperre.FestePaesse == 1)
+    sperre.Gruende.push_back("Der 1. Durchgang ist entschieden: seine Teilnehmer und Aufsteiger bleiben.");
+  else if (sperre.FestePaesse > 1)
     sperre.Gruende.push_back("Durchgang 1 bis " + std::to_string(sperre.FestePaesse) +
-                             " hat begonnen: Teilnehmer und Aufsteiger bleiben.");
+                             " sind entschieden: ihre Teilnehmer und Aufsteiger bleiben.");
   sperre.PassZahl = runden >= 1 && sperre.FestePaesse >= runden;
   if (status.Stufe > runden) {
     sperre.DA = true;
