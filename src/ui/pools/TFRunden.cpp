@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "model/ablauf/Durchgang.h"
@@ -108,8 +107,6 @@ TFRunden::TFRunden(TZustand& zustand, TNavigation& navigation, TDruckdienst& dru
   PopupMenu1->addSeparator();
   MenuEingeben = PopupMenu1->addAction("Ergebnisse eingeben");
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(500);
   Memo = new TFMemo(Z, blatt_, this);
 
   connect(SpinRNR, &QSpinBox::valueChanged, this, &TFRunden::ZeigeRunde);
@@ -122,7 +119,6 @@ TFRunden::TFRunden(TZustand& zustand, TNavigation& navigation, TDruckdienst& dru
   connect(ButtFrist, &QPushButton::clicked, this, &TFRunden::FristStarten);
   connect(ButtAufAb, &QPushButton::clicked, this, &TFRunden::ZuAufAb);
   connect(ButtRetour, &QPushButton::clicked, this, &TFRunden::Verwerfen);
-  connect(Timer1, &QTimer::timeout, this, &TFRunden::Takt);
   connect(MenuLoeschen, &QAction::triggered, this, &TFRunden::StarterLoeschen);
   connect(MenuPlus, &QAction::triggered, this, [this] { Verschieben(+1); });
   connect(MenuMinus, &QAction::triggered, this, [this] { Verschieben(-1); });
@@ -233,33 +229,21 @@ void TFRunden::FristStarten() {
     Z.Bediener.Meldung(schritt.Meldung);
     return;
   }
-  Nav.Anfordern(NavFristGestartet, Z.WettNr);
+  Nav.SofortAnfordern(NavFristGestartet, Z.WettNr);
   LabFrist1->show();
-  Timer1->start();
   ButtFrist->hide();
 }
 
-void TFRunden::Takt() {
+void TFRunden::FristZeigen(bool abgelaufen) {
   const int offen = Z.WettNr;
-  TFristTakt takt = FristenZaehlen(Z.TurnPara.Frist);
-  for (int c : takt.Abgelaufen) Nav.Anfordern(NavFristAbgelaufen, c);
-  bool eigeneAbgelaufen = std::find(takt.Abgelaufen.begin(), takt.Abgelaufen.end(), offen) != takt.Abgelaufen.end();
   if (offen >= 1 && offen <= 9 && Z.TurnPara.Frist[size_t(offen)] > 0) {
     LabFrist->setText(AusUtf8(FristText(Z.TurnPara.Frist[size_t(offen)])));
     LabFrist->setVisible(!LabFrist->isVisible());
-  } else if (eigeneAbgelaufen) {
+  } else if (abgelaufen) {
     LabFrist->setText("abgelaufen");
     LabFrist->show();
-    Z.StatusLesen();
-    if (TSchritt schritt = FristEndet(Z); !schritt) Z.Bediener.Meldung(schritt.Meldung);
     if (isVisible()) Nav.Anfordern(NavFristQuittiert, offen);
   }
-  if (!takt.Laeuft) Timer1->stop();
-}
-
-void TFRunden::FristenWeiterzaehlen() {
-  for (int c = 1; c <= 9; ++c)
-    if (Z.TurnPara.Frist[size_t(c)] != 0) Timer1->start();
 }
 
 void TFRunden::StarterLoeschen() {

@@ -8,7 +8,6 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QSpinBox;
-class QTimer;
 class QAction;
 struct TSchritt;
 class TDruckdienst;
@@ -26,8 +25,8 @@ class TFRunden : public TFSicht {
   void ZeigeRunde(int p);
   int TableauNr() const { return tableauNr_; }
   const TBlatt& Blatt() const { return blatt_; }
-  // Deadlines taken up again after a restart count on.
-  void FristenWeiterzaehlen();
+  // The main window's deadline clock ticked: the open competition's counter, or its end.
+  void FristZeigen(bool abgelaufen);
 
   QLabel* LabTitel = nullptr;
   QLabel* LabTidR = nullptr;
@@ -49,7 +48,6 @@ class TFRunden : public TFSicht {
   QAction* MenuMinus = nullptr;
   QAction* MenuUmsetzen = nullptr;
   QAction* MenuEingeben = nullptr;
-  QTimer* Timer1 = nullptr;
   TFMemo* Memo = nullptr;
 
  protected:
@@ -63,7 +61,6 @@ class TFRunden : public TFSicht {
   void NeueFrist(const TSchritt& schritt);
   void KomplettZeigen();
   void FristStarten();
-  void Takt();
   void StarterLoeschen();
   void Verschieben(int richtung);
   void Umsetzen();

@@ -1,5 +1,7 @@
 #include "ui/shell/TFComp.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -19,6 +21,7 @@
 #include "model/ablauf/Rueckgaengig.h"
 #include "model/aushang/AushangNetz.h"
 #include "model/elimination/DABaum.h"
+#include "model/pools/Frist.h"
 #include "model/pools/TableauPruefung.h"
 #include "model/state/Bediener.h"
 #include "ui/aushang/QtAushang.h"
@@ -73,6 +76,11 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(500);
   connect(Timer1, &QTimer::timeout, this, &TFComp::Blinken);
+  // The protest deadlines of all nine competitions count down together, whatever view is shown.
+  FristUhr = new QTimer(this);
+  FristUhr->setObjectName("FristUhr");
+  FristUhr->setInterval(500);
+  connect(FristUhr, &QTimer::timeout, this, &TFComp::FristTakt);
 
   // FormCreate: the state's lists exist from here on; the catalogues are read once.
   zustand_.ProgrammStart = true;
@@ -321,7 +329,7 @@ void TFComp::OpenTurnier(const std::string& name) {
     TFristNachStart frist = FristWiederaufnehmen(zustand_, k, std::chrono::system_clock::now());
     if (!frist.Meldung.empty()) abgelaufen.push_back(frist.Meldung);
   }
-  static_cast<TFRunden*>(SichtRunden)->FristenWeiterzaehlen();
+  FristUhrStarten();
   TAushangNetz netz = AushangNetzLesen(zustand_.TurnierListe);
   Aushang->NetzEinstellen(netz.An, netz.Port);
   OpenWettbewerb(1);
@@ -386,6 +394,9 @@ void TFComp::NavBearbeiten(int code, int wettNr) {
       }
       fristMarke_[size_t(wettNr)] = true;
       Timer1->start();
+      break;
+    case NavFristGestartet:
+      FristUhrStarten();
       break;
     case NavFristQuittiert:
       if (wettNr >= 1 && wettNr <= 9) {
@@ -520,6 +531,24 @@ void TFComp::WettTextVerlassen(const char* key, const QString& text) {
     LabWK->setText(AusAnsi(wert));
   else
     WettButtons[size_t(zustand_.WettNr)]->setText(AusAnsi(wert));
+}
+
+void TFComp::FristUhrStarten() {
+  for (int c = 1; c <= 9; ++c)
+    if (zustand_.TurnPara.Frist[size_t(c)] != 0) FristUhr->start();
+}
+
+void TFComp::FristTakt() {
+  const int offen = zustand_.WettNr;
+  const TFristTakt takt = FristenZaehlen(zustand_.TurnPara.Frist);
+  const bool eigeneAbgelaufen = std::find(takt.Abgelaufen.begin(), takt.Abgelaufen.end(), offen) != takt.Abgelaufen.end();
+  for (int c : takt.Abgelaufen) Anfordern(NavFristAbgelaufen, c);
+  if (eigeneAbgelaufen) {
+    zustand_.StatusLesen();
+    if (TSchritt schritt = FristEndet(zustand_); !schritt) zustand_.Bediener.Meldung(schritt.Meldung);
+  }
+  static_cast<TFRunden*>(SichtRunden)->FristZeigen(eigeneAbgelaufen);
+  if (!takt.Laeuft) FristUhr->stop();
 }
 
 void TFComp::Blinken() {

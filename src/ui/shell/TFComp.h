@@ -73,6 +73,7 @@ class TFComp : public QWidget, public TNavigation {
   QPushButton* ButtRueckgaengig = nullptr;
   QPushButton* ButtSicherungen = nullptr;
   QTimer* Timer1 = nullptr;
+  QTimer* FristUhr = nullptr;
   QStackedWidget* Arbeitsbereich = nullptr;
 
   // The seeding dialog serves the participant list and the ranking view.
@@ -111,6 +112,9 @@ class TFComp : public QWidget, public TNavigation {
   void KopfEditVerlassen(int tag, const QString& text);
   void WettTextVerlassen(const char* key, const QString& text);
   void Blinken();
+  // Runs while a deadline counts; the open competition's end is its step, shown by the pool view.
+  void FristTakt();
+  void FristUhrStarten();
   // A view runs something only it may end: no command of the frame meanwhile.
   void Sperren(bool an);
 

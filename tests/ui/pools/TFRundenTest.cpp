@@ -156,13 +156,14 @@ TEST_F(Rundensicht, DeadlineOfZeroMinutesExpiresAtTheFirstTick) {
   EXPECT_EQ(u.Bediener.EingabePrompts.size(), 3u);
   EXPECT_EQ(u.Z().WettPara.Status, 108);
   EXPECT_FALSE(s.ButtFrist->isVisibleTo(&s));
-  EXPECT_TRUE(s.Timer1->isActive());
+  QTimer* uhr = Kind<QTimer>(f, "FristUhr");
+  EXPECT_TRUE(uhr->isActive());
   QTest::qWait(700);
   EXPECT_EQ(s.LabFrist->text(), "abgelaufen");
   EXPECT_EQ(u.Z().WettPara.Status, 112);
   u.Abarbeiten();
   EXPECT_FALSE(f.FristMarke(1));  // shown here, so acknowledged at once
-  EXPECT_FALSE(s.Timer1->isActive());
+  EXPECT_FALSE(uhr->isActive());
 }
 
 TEST_F(Rundensicht, AFiveMinuteDeadlineCountsDownAndNewResultsCancelIt) {
@@ -189,9 +190,8 @@ TEST_F(Rundensicht, AFiveMinuteDeadlineCountsDownAndNewResultsCancelIt) {
 TEST_F(Rundensicht, ADeadlineOfAnotherCompetitionMakesItsButtonFlash) {
   Vorbereiten(100);
   TFComp& f = u.Starten();
-  TFRunden& s = Sicht();
   u.Z().TurnPara.Frist[3] = 2;
-  s.Timer1->start();
+  Kind<QTimer>(f, "FristUhr")->start();
   QTest::qWait(1200);
   u.Abarbeiten();
   EXPECT_TRUE(f.FristMarke(3));
