@@ -5,7 +5,11 @@
 #include <filesystem>
 
 #include "OffenesTurnier.h"
+#include "model/ablauf/Aenderung.h"
 #include "model/passes/Rangliste.h"
+#include "model/state/KommaZeile.h"
+#include "model/state/Protokoll.h"
+#include "model/state/Protokollieren.h"
 #include "model/state/TextDatei.h"
 
 namespace fs = std::filesystem;
@@ -61,5 +65,41 @@ void BM_TableausRohSchreiben(benchmark::State& state) {
   for (auto _ : state) RohSchreiben(t.z.WettbewerbPfad() / "Runden.roh", bytes);
 }
 BENCHMARK(BM_TableausRohSchreiben)->Unit(benchmark::kMillisecond);
+
+// The writes of a confirmed pool of 999 as one transaction: the pool file and
+// the competition file staged, the record, the renames (status file last),
+// the journal line; beside it the raw writes of the same bytes, each with its
+// flush and the journal line appended, the floor any safe store pays.
+void BM_ErgebnisTransaktion(benchmark::State& state) {
+  TOffenesTurnier t;
+  for (auto _ : state) {
+    const TSchritt schritt = Aendern(t.z, [&]() -> TSchritt {
+      if (!t.z.TableausSpeichern(1) || !t.z.WettbewerbSpeichern()) return Gescheitert("nicht gespeichert");
+      Protokollieren(t.z, "Runde 1: bestätigt ohne Änderung");
+      return {};
+    });
+    if (!schritt) std::abort();
+  }
+}
+BENCHMARK(BM_ErgebnisTransaktion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ErgebnisRohSchreiben(benchmark::State& state) {
+  TOffenesTurnier t;
+  std::vector<std::string> pools;
+  for (const TTableau& pool : t.z.TableauListe) pools.push_back(KommaZeileSchreiben(pool));
+  const std::string poolBytes = ZeilenVerbinden(pools);
+  const std::string wettBytes = ZeilenVerbinden(t.z.WettListe.Zeilen);
+  const std::string zeile = ProtokollZeileBauen("Runde 1: bestätigt ohne Änderung") + "\r\n";
+  const fs::path ordner = t.z.WettbewerbPfad();
+  for (auto _ : state) {
+    RohSchreiben(ordner / "Runden.roh", poolBytes);
+    RohSchreiben(ordner / "Wettbewerb.roh", wettBytes);
+    int fd = ::open((ordner / "Protokoll.roh").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0 || ::write(fd, zeile.data(), zeile.size()) != ssize_t(zeile.size())) std::abort();
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+BENCHMARK(BM_ErgebnisRohSchreiben)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
