@@ -14,7 +14,7 @@ TEinstellSperre EinstellSperre(const TZustand& z) {
   const int runden = z.WettPara.ARunden;
   if (WettbewerbBeendet(z)) {
     sperre = {true, runden, true, true, {}};
-    sperre.Gruende.push_back("Der Wettbewerb ist beendet: seine Einstellungen bleiben, wie die Pl\xe4tze vergeben sind.");
+    sperre.Gruende.push_back("Der Wettbewerb ist beendet: seine Einstellungen bleiben, wie die Plätze vergeben sind.");
     return sperre;
   }
   if (status.Stufe >= 1) {
@@ -32,8 +32,7 @@ TEinstellSperre EinstellSperre(const TZustand& z) {
   if (status.Stufe > runden) {
     sperre.DA = true;
     sperre.Gruende.push_back(
-        "Der Direktausscheid ist angelegt: System, Gr\xf6\xdf" "e, Treffer, Hoffnungslauf und Gefecht um Platz 3 "
-        "bleiben, bis er verworfen ist.");
+        "Der Direktausscheid ist angelegt: seine Angaben und das System bleiben, bis er verworfen ist.");
   }
   return sperre;
 }
@@ -42,7 +41,7 @@ namespace {
 
 // The first reason why `neu` may not replace `alt`, or nothing.
 std::string Verstoss(const TEinstellSperre& sperre, const TEinstellungen& alt, const TEinstellungen& neu) {
-  const std::string nichtJetzt = "Diese Einstellung ist jetzt nicht \xe4nderbar.\n";
+  const std::string nichtJetzt = "Diese Einstellung ist jetzt nicht änderbar.\n";
   auto grund = [&] { return nichtJetzt + (sperre.Gruende.empty() ? std::string() : sperre.Gruende.back()); };
   if (sperre.TrefferRunden && neu.TrefferRunden != alt.TrefferRunden) return grund();
   if (sperre.DA && (neu.HatDA != alt.HatDA || neu.HatRunden != alt.HatRunden ||

@@ -15,7 +15,7 @@ TSchritt PoolStarterLoeschen(TZustand& z, TBlatt& blatt, int k, int p) {
     const std::string id = PoolEintragLesen(z.TableauListe[size_t(k - 1)][size_t(p - 1)]).ID;
     if (TTeiln* t = z.FindeTeiln(id)) {
       t->EndPlatz = 0;
-      if (!z.TeilnehmerSpeichern()) return Gescheitert("Der Starter ist nicht gel\xf6scht. " + std::string(StandUnveraendert));
+      if (!z.TeilnehmerSpeichern()) return Gescheitert("Der Starter ist nicht gelöscht. " + std::string(StandUnveraendert));
       --z.DurchPara.AnzStarter;
     }
     StarterAusTableau(z, blatt, k, p);

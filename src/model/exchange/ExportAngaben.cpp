@@ -39,7 +39,7 @@ TSchritt ExportAngabenSpeichern(TZustand& z, const TExportAngaben& angaben) {
     z.WettListe.Schreiben("Kategorie", angaben.Kategorie);
     z.WettListe.Schreiben("Datum", angaben.Datum);
     if (!WettbewerbSpeichernProtokolliert(z, vorher, "Angaben f\xfcr den Export ge\xe4ndert"))
-      return Gescheitert("Die Angaben f\xfcr den Export sind nicht gespeichert.");
+      return Gescheitert("Die Angaben für den Export sind nicht gespeichert.");
     return {};
   });
 }

@@ -4,6 +4,7 @@
 
 #include "AblaufFixture.h"
 #include "model/ablauf/Einstellen.h"
+#include "model/state/Ansi.h"
 #include "model/state/Einstellungen.h"
 #include "model/state/Protokoll.h"
 
@@ -68,12 +69,15 @@ TEST_F(TEinstellenTest, WhatTheStageFixesIsRefusedAndChangesNothing) {
     fall.aendern(e);
     const TSchritt schritt = EinstellungenSpeichern(z, e);
     EXPECT_EQ(schritt.Ausgang, TAusgang::Gescheitert);
-    EXPECT_NE(schritt.Meldung.find("nicht \xe4nderbar"), std::string::npos) << schritt.Meldung;
+    EXPECT_NE(schritt.Meldung.find("nicht änderbar"), std::string::npos) << schritt.Meldung;
     EXPECT_EQ(ordner.Inhalt(), dateien);
     EXPECT_EQ(z.WettListe.Zeilen, zeilen);
     EXPECT_EQ(z.WettPara.Status, status);
-    // The same stage says so before anyone asks.
-    EXPECT_FALSE(EinstellSperre(z).Gruende.empty());
+    // The same stage says so before anyone asks; the view shows these texts as UTF-8.
+    const std::vector<std::string> gruende = EinstellSperre(z).Gruende;
+    EXPECT_FALSE(gruende.empty());
+    for (const std::string& text : gruende) EXPECT_TRUE(Utf8NachAnsi(text)) << text;
+    EXPECT_TRUE(Utf8NachAnsi(schritt.Meldung)) << schritt.Meldung;
   }
 }
 
