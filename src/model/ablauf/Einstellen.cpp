@@ -32,7 +32,7 @@ TEinstellSperre EinstellSperre(const TZustand& z) {
   if (status.Stufe > runden) {
     sperre.DA = true;
     sperre.Gruende.push_back(
-        "Der Direktausscheid ist angelegt: seine Angaben und das System bleiben, bis er verworfen ist.");
+        "Der Direktausscheid ist angelegt: seine Angaben bleiben, bis er verworfen ist.");
   }
   return sperre;
 }
