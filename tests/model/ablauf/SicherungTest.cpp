@@ -8,12 +8,15 @@
 
 #include <unistd.h>
 
+#include "model/ablauf/Anmelden.h"
 #include "model/ablauf/Aufsteigen.h"
 #include "model/ablauf/Direktausscheid.h"
 #include "model/ablauf/Durchgang.h"
-#include "model/ablauf/Frist.h"
+#include "model/ablauf/Einstellen.h"
 #include "model/ablauf/ErsterDurchgang.h"
+#include "model/ablauf/Frist.h"
 #include "model/ablauf/Oeffnen.h"
+#include "model/ablauf/PoolBesetzung.h"
 #include "model/ablauf/Rueckgaengig.h"
 #include "model/ablauf/Verwerfen.h"
 #include "model/elimination/DAFixture.h"
@@ -23,6 +26,7 @@
 #include "model/passes/Setzen.h"
 #include "model/pools/Blatt.h"
 #include "model/state/Dateiablage.h"
+#include "model/state/Einstellungen.h"
 #include "model/state/KommaZeile.h"
 #include "model/state/Navigation.h"
 #include "model/state/Protokoll.h"
@@ -485,6 +489,33 @@ std::vector<TStufenSchritt> AlleAenderungen() {
                         gefechte.push_back({n, g.Fechter1, g.Fechter2, "V10", "D7"});
                     }
                     EXPECT_TRUE(DATableauBestaetigen(t.z, t.baum, 1, TDASicht::DA, gefechte));
+                  }});
+  alle.push_back({"Einstellungen",
+                  [](SicherungTest& t) {
+                    t.Anlegen("Status=0\r\nWaffe=0\r\nTidR=5\r\nDurchg1=40|30\r\nARunden=1\r\n",
+                              {{"Teilnehmer.txt", SicherungTest::Teilnehmer(40)}});
+                  },
+                  [](SicherungTest& t) {
+                    TEinstellungen e;
+                    e.Lesen(t.z);
+                    e.Waffe = 2;
+                    e.PassWaehlen(e.PassTabs);
+                    EXPECT_TRUE(EinstellungenSpeichern(t.z, e));
+                  }});
+  alle.push_back({"Anmelden",
+                  [](SicherungTest& t) {
+                    t.Anlegen("Status=0\r\nARunden=1\r\n", {{"Teilnehmer.txt", SicherungTest::Teilnehmer(40)}});
+                  },
+                  [](SicherungTest& t) {
+                    t.z.TeilnPuffer = TTeiln{};
+                    t.z.TeilnPuffer.Name = "NEU";
+                    EXPECT_TRUE(Anmelden(t.z));
+                  }});
+  alle.push_back({"PoolStarterLoeschen", [=](SicherungTest& t) { gewertet(t, "101"); },
+                  [](SicherungTest& t) {
+                    TBlatt blatt;
+                    ASSERT_TRUE(blatt.LadeBlatt(t.z.TableauListe[0]));
+                    EXPECT_TRUE(PoolStarterLoeschen(t.z, blatt, 1, 1));
                   }});
   alle.push_back({"Rueckgaengig",
                   [](SicherungTest& t) {
