@@ -70,9 +70,6 @@ class TZustand {
   // "NAME, Vorname" and "Nation Verein" of t; "unbekannt" for none.
   std::string TeilnName(const TTeiln* t) const;
   std::string TeilnHerkunft(const TTeiln* t) const;
-  // The same of AktTeiln.
-  std::string TeilnName() const { return TeilnName(AktTeiln); }
-  std::string TeilnHerkunft() const { return TeilnHerkunft(AktTeiln); }
   std::string NationText(const std::string& key) const;
   std::string VereinText(const std::string& key) const;
   std::string GefechteText() const;
