@@ -71,7 +71,7 @@ TSchritt FinalisierenWennFaellig(TZustand& z, bool sichern) {
   return RanglisteFinalisieren(z, sichern);
 }
 
-TSchritt LosentscheidSpeichern(TZustand& z, const TLosGruppe& gruppe) {
+TSchritt LosentscheidEintragen(TZustand& z, const TLosGruppe& gruppe) {
   return Aendern(z, [&]() -> TSchritt {
     const int von = gruppe.Position, bis = gruppe.Position + gruppe.Anzahl;
     for (int i = bis - 1; i >= von; --i) {

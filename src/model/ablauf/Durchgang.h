@@ -38,4 +38,4 @@ TSchritt FinalisierenWennFaellig(TZustand& z, bool sichern = true);
 // The places a lot draw gave the tied rows of `gruppe` (AufAbListe holds
 // them): journaled from the last place up, written into the pools, and the
 // ranking finalised when no tie is left.
-TSchritt LosentscheidSpeichern(TZustand& z, const TLosGruppe& gruppe);
+TSchritt LosentscheidEintragen(TZustand& z, const TLosGruppe& gruppe);

@@ -70,7 +70,7 @@ std::vector<std::string> FesteKeys(const TEinstellSperre& sperre) {
 
 }  // namespace
 
-TSchritt EinstellungenSpeichern(TZustand& z, const TEinstellungen& neu) {
+TSchritt EinstellungenAendern(TZustand& z, const TEinstellungen& neu) {
   if (z.WettNr == 0) return NichtAnwendbar();
   const TEinstellSperre sperre = EinstellSperre(z);
   TEinstellungen alt;

@@ -23,4 +23,4 @@ TEinstellSperre EinstellSperre(const TZustand& z);
 // Stores the settings of the open competition as one change, journaled with
 // what changed. Refused, with the reason, when it touches what the stage
 // fixes; not applicable when nothing changes.
-TSchritt EinstellungenSpeichern(TZustand& z, const TEinstellungen& neu);
+TSchritt EinstellungenAendern(TZustand& z, const TEinstellungen& neu);

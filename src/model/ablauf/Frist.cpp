@@ -49,7 +49,7 @@ TSchritt FristEndet(TZustand& z) {
   return aenderung.Abschliessen({});
 }
 
-TSchritt FristAbgelaufenSpeichern(TZustand& z, int n) {
+TSchritt FristAbgelaufenIn(TZustand& z, int n) {
   if (n == z.WettNr) {
     z.StatusLesen();
     if (z.Stand == TStand::FristLaeuft) return FristAbgelaufen(z, false);

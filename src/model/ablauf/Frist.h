@@ -22,7 +22,7 @@ TSchritt FristEndet(TZustand& z);
 
 // A deadline of competition n that is not open ends with the program: its
 // file gets the expired status. The open competition is stored as above.
-TSchritt FristAbgelaufenSpeichern(TZustand& z, int n);
+TSchritt FristAbgelaufenIn(TZustand& z, int n);
 
 struct TFristNachStart {
   bool Laeuft = false;  // the counter of the competition counts on

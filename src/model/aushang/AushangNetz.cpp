@@ -21,7 +21,7 @@ void AushangNetzSchreiben(TKeyValueListe& turnier, const TAushangNetz& netz) {
   turnier.Schreiben("AushangPort", netz.Port == AushangPortVorgabe ? "" : std::to_string(netz.Port));
 }
 
-TSchritt AushangNetzSpeichern(TZustand& z, const TAushangNetz& netz) {
+TSchritt AushangNetzAendern(TZustand& z, const TAushangNetz& netz) {
   const TAushangNetz alt = AushangNetzLesen(z.TurnierListe);
   if (netz.An == alt.An && netz.Port == alt.Port) return NichtAnwendbar();
   TAenderung aenderung(z, z.TurnierPfad());

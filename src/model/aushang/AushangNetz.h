@@ -17,4 +17,4 @@ inline constexpr int AushangPortVorgabe = 8080;
 TAushangNetz AushangNetzLesen(const TKeyValueListe& turnier);
 void AushangNetzSchreiben(TKeyValueListe& turnier, const TAushangNetz& netz);
 // Stores the server's settings in the tournament as one change with its journal line.
-TSchritt AushangNetzSpeichern(TZustand& z, const TAushangNetz& netz);
+TSchritt AushangNetzAendern(TZustand& z, const TAushangNetz& netz);

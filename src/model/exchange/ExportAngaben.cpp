@@ -32,7 +32,7 @@ TExportAngaben ExportAngabenLesen(const TKeyValueListe& wettListe) {
   return a;
 }
 
-TSchritt ExportAngabenSpeichern(TZustand& z, const TExportAngaben& angaben) {
+TSchritt ExportAngabenAendern(TZustand& z, const TExportAngaben& angaben) {
   return Aendern(z, [&]() -> TSchritt {
     const TKeyValueListe vorher = z.WettListe;
     z.WettListe.Schreiben("Geschlecht", angaben.Geschlecht);

@@ -18,6 +18,6 @@ struct TExportAngaben {
 
 TExportAngaben ExportAngabenLesen(const TKeyValueListe& wettListe);
 // Stores the three keys; false when "Wettbewerb.txt" could not be written.
-TSchritt ExportAngabenSpeichern(TZustand& z, const TExportAngaben& angaben);
+TSchritt ExportAngabenAendern(TZustand& z, const TExportAngaben& angaben);
 // Why the values cannot be exported, or empty.
 std::string ExportAngabenFehler(const TExportAngaben& angaben);

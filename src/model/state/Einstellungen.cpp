@@ -11,6 +11,15 @@ namespace {
 // Three quarters, rounded down to a multiple of six.
 int DreiViertelInSechsern(int starter) { return (starter * 75 / 100) / 6 * 6; }
 
+// The keys the settings write; every other key of the file belongs to someone else.
+bool IstEigenerKey(std::string_view key) {
+  for (const char* eigener : {"Waffe", "TidR", "ARunden", "DirektA", "TiDA", "HLauf", "Platz3"})
+    if (GleichOhneGross(key, eigener)) return true;
+  for (int k = 1; k <= TEinstellungen::MaxPaesse; ++k)
+    if (GleichOhneGross(key, "Durchg" + std::to_string(k))) return true;
+  return false;
+}
+
 }  // namespace
 
 void TEinstellungen::Lesen(const TZustand& z) {
@@ -109,14 +118,6 @@ int TEinstellungen::PassAnzahl() const {
   int anzahl = 1;
   while (anzahl < PassTabs && Paesse[size_t(anzahl)].Starter != 0 && Paesse[size_t(anzahl)].Auf != 0) ++anzahl;
   return anzahl;
-}
-
-bool TEinstellungen::IstEigenerKey(std::string_view key) {
-  for (const char* eigener : {"Waffe", "TidR", "ARunden", "DirektA", "TiDA", "HLauf", "Platz3"})
-    if (GleichOhneGross(key, eigener)) return true;
-  for (int k = 1; k <= MaxPaesse; ++k)
-    if (GleichOhneGross(key, "Durchg" + std::to_string(k))) return true;
-  return false;
 }
 
 TKeyValueListe TEinstellungen::Liste(const TKeyValueListe& bisher,

@@ -54,6 +54,5 @@ class TEinstellungen {
   const TPass& GewaehlterPass() const { return Paesse[size_t(Gewaehlt)]; }
   std::string AufsteigerProzent() const;
 
-  static bool IstEigenerKey(std::string_view key);
   static int SetzeKlemmen(int wert, int min, int max) { return wert < min ? min : (wert > max ? max : wert); }
 };

@@ -41,7 +41,7 @@ void TFAushangEinstellung::showEvent(QShowEvent* ereignis) {
 
 void TFAushangEinstellung::Speichern() {
   const TAushangNetz netz{CheckNetz->isChecked(), SpinPort->value()};
-  const TSchritt schritt = AushangNetzSpeichern(z_, netz);
+  const TSchritt schritt = AushangNetzAendern(z_, netz);
   if (schritt) {
     emit Geaendert(netz.An, netz.Port);
     return;

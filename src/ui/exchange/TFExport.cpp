@@ -57,7 +57,7 @@ TFExport::TFExport(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zus
                                          : fehler);
       return;
     }
-    const TSchritt schritt = ExportAngabenSpeichern(z_, angaben);
+    const TSchritt schritt = ExportAngabenAendern(z_, angaben);
     if (schritt.Ausgang == TAusgang::Gescheitert) {
       z_.Bediener.Meldung(schritt.Meldung);
       return;

@@ -219,7 +219,7 @@ void TFAufAb::Stopp() {
   LabPlatz->hide();
   Z.Bediener.Meldung(std::to_string(gruppe.Platz) + ". Platz an: " + AnsiNachUtf8(LosName(gruppe.Position)));
   LosEnde();
-  if (TSchritt schritt = LosentscheidSpeichern(Z, gruppe); !schritt) {
+  if (TSchritt schritt = LosentscheidEintragen(Z, gruppe); !schritt) {
     Z.Bediener.Meldung(schritt.Meldung);
     // The tie stays open as the pools hold it.
     AufAbAusTableaus(Z);

@@ -309,7 +309,7 @@ void TFComp::Verlassen() {
   // Deadline counters live in memory only: a running deadline ends with the program.
   for (int c = 1; c <= 9; ++c)
     if (zustand_.TurnPara.Frist[size_t(c)] != 0)
-      if (TSchritt schritt = FristAbgelaufenSpeichern(zustand_, c); schritt.Ausgang == TAusgang::Gescheitert)
+      if (TSchritt schritt = FristAbgelaufenIn(zustand_, c); schritt.Ausgang == TAusgang::Gescheitert)
         zustand_.Bediener.Meldung(schritt.Meldung);
 }
 

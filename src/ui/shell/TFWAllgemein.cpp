@@ -224,7 +224,7 @@ void TFWAllgemein::AnzeigenBauen() {
 void TFWAllgemein::Uebernehmen() {
   if (anzeigen_ || Z.WettNr == 0) return;
   const int gewaehlt = modell_.Gewaehlt;
-  if (TSchritt schritt = EinstellungenSpeichern(Z, modell_); schritt.Ausgang == TAusgang::Gescheitert)
+  if (TSchritt schritt = EinstellungenAendern(Z, modell_); schritt.Ausgang == TAusgang::Gescheitert)
     Z.Bediener.Meldung(schritt.Meldung);
   modell_.Lesen(Z);
   if (gewaehlt >= 0 && gewaehlt < modell_.PassTabs) modell_.Gewaehlt = gewaehlt;

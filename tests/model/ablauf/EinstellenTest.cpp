@@ -67,7 +67,7 @@ TEST_F(TEinstellenTest, WhatTheStageFixesIsRefusedAndChangesNothing) {
     const int32_t status = z.WettPara.Status;
     TEinstellungen e = Gelesen();
     fall.aendern(e);
-    const TSchritt schritt = EinstellungenSpeichern(z, e);
+    const TSchritt schritt = EinstellungenAendern(z, e);
     EXPECT_EQ(schritt.Ausgang, TAusgang::Gescheitert);
     EXPECT_NE(schritt.Meldung.find("nicht änderbar"), std::string::npos) << schritt.Meldung;
     EXPECT_EQ(ordner.Inhalt(), dateien);
@@ -88,7 +88,7 @@ TEST_F(TEinstellenTest, ASaveKeepsEveryKeyItDoesNotOwn) {
   TEinstellungen e = Gelesen();
   e.Waffe = 1;
   e.Paesse[1].Auf = 3;
-  ASSERT_TRUE(EinstellungenSpeichern(z, e));
+  ASSERT_TRUE(EinstellungenAendern(z, e));
   // Pass 1 runs, its deadline too: the pool touches stay as stored, here absent.
   EXPECT_EQ(Datei("Wettbewerb.txt"),
             "Name3=Florett\r\nGeschlecht=F\r\nWaffe=1\r\nDurchg1=4|4\r\nDurchg2=4|3\r\nARunden=2\r\nStatus=108\r\n"
@@ -100,11 +100,11 @@ TEST_F(TEinstellenTest, ASaveKeepsEveryKeyItDoesNotOwn) {
   for (const std::string& wettbewerb : {DALaeuft, Beendet}) {
     Laden(wettbewerb);
     const auto dateien = ordner.Inhalt();
-    EXPECT_EQ(EinstellungenSpeichern(z, Gelesen()).Ausgang, TAusgang::NichtAnwendbar);
+    EXPECT_EQ(EinstellungenAendern(z, Gelesen()).Ausgang, TAusgang::NichtAnwendbar);
     EXPECT_EQ(ordner.Inhalt(), dateien);
     TEinstellungen waffe = Gelesen();
     waffe.Waffe = 2;
-    EXPECT_TRUE(EinstellungenSpeichern(z, waffe));
+    EXPECT_TRUE(EinstellungenAendern(z, waffe));
     EXPECT_NE(Datei("Wettbewerb.txt").find("Waffe=2\r\n"), std::string::npos);
   }
 }
@@ -118,7 +118,7 @@ TEST_F(TEinstellenTest, PassesNotBegunStayOpen) {
   ASSERT_EQ(e.PassTabs, 2);
   e.AufsteigerSetzen(2);
   e.AufsteigerUebernehmen();
-  ASSERT_TRUE(EinstellungenSpeichern(z, e));
+  ASSERT_TRUE(EinstellungenAendern(z, e));
   EXPECT_EQ(z.WettPara.ARunden, 2);
   EXPECT_NE(Datei("Wettbewerb.txt").find("Durchg2=4|2\r\nARunden=2\r\n"), std::string::npos);
   EXPECT_EQ(EinstellSperre(z).FestePaesse, 0);

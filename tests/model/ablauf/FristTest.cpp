@@ -79,7 +79,7 @@ TEST_F(TFristTest, EndingTheProgramExpiresDeadlinesOfOtherCompetitions) {
   ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Status=209\r\nARunden=2\r\nFristEnde=1800000100\r\n");
   Anlegen("ARunden=2\r\nStatus=104\r\n", {{"Runden1.txt", Pools(BeispielPool)}});
   Oeffnen();
-  EXPECT_TRUE(FristAbgelaufenSpeichern(z, 2));
+  EXPECT_TRUE(FristAbgelaufenIn(z, 2));
   EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"), "Status=213\r\nARunden=2\r\n");
 }
 

@@ -500,7 +500,7 @@ std::vector<TStufenSchritt> AlleAenderungen() {
                     e.Lesen(t.z);
                     e.Waffe = 2;
                     e.PassWaehlen(e.PassTabs);
-                    EXPECT_TRUE(EinstellungenSpeichern(t.z, e));
+                    EXPECT_TRUE(EinstellungenAendern(t.z, e));
                   }});
   alle.push_back({"Anmelden",
                   [](SicherungTest& t) {

@@ -30,7 +30,7 @@ TSchritt MitEinstellung(TZustand& z, const std::function<void(TEinstellungen&)>&
   TEinstellungen e;
   e.Lesen(z);
   aendern(e);
-  return EinstellungenSpeichern(z, e);
+  return EinstellungenAendern(z, e);
 }
 
 TSchritt MitBlatt(TZustand& z, const std::function<TSchritt(TBlatt&)>& befehl) {

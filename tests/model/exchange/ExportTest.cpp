@@ -76,7 +76,7 @@ struct ExportTest : TDAFixture {
     Einrichten(5, 32, true, 1);
     z.WettListe.Schreiben("Waffe", "1");
     z.WettListe.Schreiben("Name3", "Herrenflorett");
-    ASSERT_TRUE(ExportAngabenSpeichern(z, {"M", "S", "05.04.2026"}));
+    ASSERT_TRUE(ExportAngabenAendern(z, {"M", "S", "05.04.2026"}));
     z.VereinKatalog.Schreiben("1", "Fechtclub Nord");
     ASSERT_TRUE(z.KatalogSpeichern("Vereine"));
     for (auto& t : z.TeilnListe) {
@@ -255,12 +255,12 @@ TEST(ExportAngaben, KeptInTheCompetitionFileThroughASettingsSaveAndDefaultedInOl
   EXPECT_EQ(alt.Kategorie, "S");
   EXPECT_EQ(ExportAngabenFehler(alt), "");  // today's date
 
-  ASSERT_TRUE(ExportAngabenSpeichern(z, {"F", "J", "24.12.2026"}));
+  ASSERT_TRUE(ExportAngabenAendern(z, {"F", "J", "24.12.2026"}));
   TEinstellungen einstellungen;
   einstellungen.Lesen(z);
   einstellungen.Waffe = 2;
   z.WettNr = 1;
-  ASSERT_TRUE(EinstellungenSpeichern(z, einstellungen));
+  ASSERT_TRUE(EinstellungenAendern(z, einstellungen));
   z.WettbewerbOeffnen(1);
   EXPECT_EQ(bediener.Meldungen, std::vector<std::string>{});  // the new keys are no damage
   TExportAngaben neu = ExportAngabenLesen(z.WettListe);

@@ -198,7 +198,7 @@ TEST_F(ZustandDateien, ARunningDeadlineWithoutCounterIsStoredAsExpired) {
   ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=108\r\nARunden=2\r\n");
   Oeffnen(1);
   z.WettNr = 1;
-  for (int n : {1, 2, 3}) EXPECT_NE(FristAbgelaufenSpeichern(z, n).Ausgang, TAusgang::Gescheitert) << n;
+  for (int n : {1, 2, 3}) EXPECT_NE(FristAbgelaufenIn(z, n).Ausgang, TAusgang::Gescheitert) << n;
   EXPECT_EQ(z.WettPara.Status, 112);
   EXPECT_NE(ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Status=112"), std::string::npos);
   EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"), "Status=213\r\nARunden=2\r\n");
