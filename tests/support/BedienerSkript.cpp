@@ -7,8 +7,9 @@ void TBedienerSkript::Meldung(const std::string& text) {
   if (BeiMeldung) BeiMeldung(text);
 }
 
-TBediener::Antwort TBedienerSkript::Frage(const std::string& text, Art, Knoepfe) {
+TBediener::Antwort TBedienerSkript::Frage(const std::string& text, Art, Knoepfe knoepfe) {
   Fragen.push_back(text);
+  if (Antworten.empty() && AllesAblehnen) return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Abbrechen;
   if (Antworten.empty()) {
     ADD_FAILURE() << "unerwartete Frage: " << text;
     return Antwort::Abbrechen;
@@ -21,6 +22,7 @@ TBediener::Antwort TBedienerSkript::Frage(const std::string& text, Art, Knoepfe)
 std::optional<std::string> TBedienerSkript::Eingabe(const std::string& titel, const std::string& prompt,
                                                     const std::string&) {
   EingabePrompts.push_back(titel + ": " + prompt);
+  if (Eingaben.empty() && AllesAblehnen) return std::nullopt;
   if (Eingaben.empty()) {
     ADD_FAILURE() << "unerwartete Eingabe: " << prompt;
     return std::nullopt;

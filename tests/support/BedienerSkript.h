@@ -17,6 +17,9 @@ class TBedienerSkript : public TBediener {
   std::deque<Antwort> Antworten;
   std::deque<std::optional<std::string>> Eingaben;
   int Pieps = 0;
+  // Declines every question and input that has no scripted answer, instead
+  // of failing: the operator who says no to whatever he is asked.
+  bool AllesAblehnen = false;
   // Runs while a message is shown, as the operator would look at the screen then.
   std::function<void(const std::string&)> BeiMeldung;
 

@@ -78,8 +78,6 @@ struct THauptfensterUmgebung {
   TZustand& Z() { return Fenster->Zustand(); }
   // The data files with their bytes; the live pages are output their worker writes on its own time.
   std::map<std::string, std::string> Daten() const {
-    std::map<std::string, std::string> daten = Ordner.Inhalt();
-    std::erase_if(daten, [](const auto& datei) { return datei.first.starts_with("Turnier/Aushang/"); });
-    return daten;
+    return Ordner.Inhalt("Turnier/Aushang");
   }
 };

@@ -35,13 +35,18 @@ std::string TTempOrdner::Lesen(const fs::path& relativ) const {
 
 bool TTempOrdner::Existiert(const fs::path& relativ) const { return fs::exists(pfad_ / relativ); }
 
-std::map<std::string, std::string> TTempOrdner::Inhalt() const {
+std::map<std::string, std::string> TTempOrdner::Inhalt(const std::string& ohne) const {
   std::map<std::string, std::string> inhalt;
-  for (const auto& e : fs::recursive_directory_iterator(pfad_))
-    if (e.is_regular_file()) {
-      const fs::path relativ = fs::relative(e.path(), pfad_);
+  for (auto e = fs::recursive_directory_iterator(pfad_); e != fs::recursive_directory_iterator(); ++e) {
+    if (!ohne.empty() && e->is_directory() && fs::relative(e->path(), pfad_).generic_string() == ohne) {
+      e.disable_recursion_pending();
+      continue;
+    }
+    if (e->is_regular_file()) {
+      const fs::path relativ = fs::relative(e->path(), pfad_);
       inhalt[relativ.generic_string()] = Lesen(relativ);
     }
+  }
   return inhalt;
 }
 

@@ -19,7 +19,8 @@ class TTempOrdner {
   std::string Lesen(const std::filesystem::path& relativ) const;
   bool Existiert(const std::filesystem::path& relativ) const;
   // Every file below the folder with its bytes, by relative path: what "writes nothing" compares.
-  std::map<std::string, std::string> Inhalt() const;
+  // The folder `ohne` is not entered (another thread writes there).
+  std::map<std::string, std::string> Inhalt(const std::string& ohne = {}) const;
   // Copies the catalogues the program ships with into this folder.
   void KatalogeKopieren() const;
 
