@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/exchange/Zusatz.h"
+#include "model/state/Zusatz.h"
 
 class TZustand;
 struct TExportAngaben;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/exchange/ImportLesen.h"
-#include "model/exchange/Zusatz.h"
+#include "model/state/Zusatz.h"
 #include "model/state/Records.h"
 
 class TZustand;

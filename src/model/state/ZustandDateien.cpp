@@ -5,6 +5,7 @@
 #include "model/state/FristEnde.h"
 #include "model/state/KeyValueListe.h"
 #include "model/state/KommaZeile.h"
+#include "model/state/TeilnZeile.h"
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
 #include "model/state/Transaktion.h"
@@ -58,10 +59,6 @@ std::string Ordnertext(const fs::path& ordner) {
   if (text.empty() || text.back() != '/') text += '/';
   return text;
 }
-
-// Items 3, 4 and 8 of the participant file: a single blank stands for an empty text.
-std::string_view LeerAlsBlank(const std::string& text) { return text.empty() ? std::string_view(" ") : text; }
-std::string BlankAlsLeer(const std::string& text) { return text == " " ? std::string() : text; }
 
 }  // namespace
 
@@ -218,40 +215,8 @@ void TZustand::TeilnehmerLaden() {
   }
   std::vector<size_t> fehlerZeilen;
   for (size_t nr = 0; nr < inhalt.Zeilen.size(); ++nr) {
-    std::vector<std::string> items = KommaZeileLesen(inhalt.Zeilen[nr]);
     TeilnListe.push_back(std::make_unique<TTeiln>());
-    TTeiln& t = *TeilnListe.back();
-    auto item = [&](size_t i) -> const std::string* { return i <= items.size() ? &items[i - 1] : nullptr; };
-    // Fields are filled in item order; the first bad item ends the record.
-    bool ok = [&] {
-      if (!item(1)) return false;
-      t.ID = *item(1);
-      auto snr = item(2) ? ZahlLesen(*item(2)) : std::nullopt;
-      if (!snr) return false;
-      t.SNR = *snr;
-      if (!item(3)) return false;
-      t.Name = BlankAlsLeer(*item(3));
-      if (!item(4)) return false;
-      t.Vorname = BlankAlsLeer(*item(4));
-      if (!item(5)) return false;
-      t.Nation = *item(5);
-      if (!item(6)) return false;
-      t.Verein = *item(6);
-      auto rl = item(7) ? ZahlLesen(*item(7)) : std::nullopt;
-      if (!rl) return false;
-      t.RLPlatz = *rl;
-      if (!item(8)) return false;
-      t.EMail = BlankAlsLeer(*item(8));
-      auto anwesend = item(9) ? ZahlLesen(*item(9)) : std::nullopt;
-      if (!anwesend) return false;
-      t.Anwesend = *anwesend;
-      if (!item(10) || item(10)->empty()) return false;
-      t.EndRunde = (*item(10))[0];
-      if (!item(11)) return false;
-      t.EndPlatz = ZahlOder(*item(11), 0);
-      return true;
-    }();
-    if (!ok) fehlerZeilen.push_back(nr + 1);
+    if (!TeilnZeileLesen(inhalt.Zeilen[nr], *TeilnListe.back())) fehlerZeilen.push_back(nr + 1);
   }
   if (!fehlerZeilen.empty()) {
     // One message for all bad lines: a damaged file must not bury the operator in boxes.
@@ -267,14 +232,7 @@ void TZustand::TeilnehmerLaden() {
 bool TZustand::TeilnehmerSpeichern() {
   std::vector<std::string> zeilen;
   zeilen.reserve(TeilnListe.size());
-  for (const auto& t : TeilnListe) {
-    const char endRunde = (t->EndRunde == 0) ? ' ' : t->EndRunde;
-    // The numbers' temporaries live until the line is written.
-    zeilen.push_back(
-        KommaZeileSchreiben({t->ID, std::to_string(t->SNR), LeerAlsBlank(t->Name), LeerAlsBlank(t->Vorname), t->Nation,
-                             t->Verein, std::to_string(t->RLPlatz), LeerAlsBlank(t->EMail), std::to_string(t->Anwesend),
-                             std::string_view(&endRunde, 1), std::to_string(t->EndPlatz)}));
-  }
+  for (const auto& t : TeilnListe) zeilen.push_back(TeilnZeileSchreiben(*t));
   std::error_code ec = Ablage.SchreibenStill(WettbewerbPfad() / "Teilnehmer.txt", zeilen);
   if (ec == TDateiFehler::FremdGeaendert) {
     Bediener.Meldung(

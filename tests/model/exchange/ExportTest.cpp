@@ -14,7 +14,7 @@
 #include "model/exchange/Export.h"
 #include "model/exchange/ExportAngaben.h"
 #include "model/exchange/Import.h"
-#include "model/exchange/Zusatz.h"
+#include "model/state/Zusatz.h"
 #include "model/state/Einstellungen.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/exchange/Import.h"
-#include "model/exchange/Zusatz.h"
+#include "model/state/Zusatz.h"
 #include "model/participants/Teilnehmerliste.h"
 #include "model/state/Protokoll.h"
 #include "model/state/Zustand.h"

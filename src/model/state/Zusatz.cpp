@@ -1,4 +1,4 @@
-#include "model/exchange/Zusatz.h"
+#include "model/state/Zusatz.h"
 
 #include "model/state/KommaZeile.h"
 #include "model/state/TextDatei.h"
