@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "model/pools/PoolEintrag.h"
+#include "model/state/Pool.h"
 #include "support/QtHauptfenster.h"
 #include "ui/passes/TFAufAb.h"
 #include "ui/pools/TFMemo.h"
@@ -234,7 +234,8 @@ TEST_F(Rundensicht, MovingAStarterToAnotherPool) {
   u.Bediener.Eingaben = {std::string("2")};
   s.MenuUmsetzen->trigger();
   EXPECT_EQ(u.Z().TableauListe[0].size(), 4u);
-  EXPECT_EQ(PoolEintragSchreiben(u.Z().TableauListe[1].back()), "5=");
+  EXPECT_EQ(u.Z().TableauListe[1].back().ID, "5");
+  EXPECT_FALSE(u.Z().TableauListe[1].back().Ausgewertet);
   EXPECT_EQ(s.TableauNr(), 2);
   EXPECT_EQ(s.SpinRNR->value(), 2);
   EXPECT_EQ(s.ListBoxTeiln->item(6)->text(), "5");
