@@ -123,7 +123,8 @@ TEST_F(DAErstellen, RowsTiedInEveryFigureKeepTheirRankingOrder) {
   Erstellen();
   ASSERT_EQ(z.TableauListe[0].size(), 32u);
   for (size_t i = 0; i < 32; ++i)
-    EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][i]), reihenfolge[i] + "=|5|2|20|10|10|400|/" + std::to_string(i + 1))
+    EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][i]),
+              reihenfolge[i] + "=|5|2|20|10|10|400|/" + std::to_string(i + 1))
         << i;
 }
 

@@ -118,8 +118,9 @@ TEST(Pool, AChangedEntryIsWrittenFromItsFields) {
 }
 
 TEST(Pool, LinesComeBackByteForByte) {
-  for (std::string zeile : {std::string("1=,2=,3="), std::string("\"17=  V5D2V5|3|2|12|12|0|667|/2\",\"23=D3  V5D1|3|1|9|14|-5|333|/4\""),
-                            std::string("1=/2,,5,\"5=  V5D|1|\",\"a,b=\"\"x\"\"\""), std::string()}) {
+  for (std::string zeile :
+       {std::string("1=,2=,3="), std::string("\"17=  V5D2V5|3|2|12|12|0|667|/2\",\"23=D3  V5D1|3|1|9|14|-5|333|/4\""),
+        std::string("1=/2,,5,\"5=  V5D|1|\",\"a,b=\"\"x\"\"\""), std::string()}) {
     SCOPED_TRACE(zeile);
     EXPECT_EQ(PoolZeileSchreiben(PoolZeileLesen(zeile)), zeile);
   }

@@ -133,7 +133,8 @@ TEST_F(Memo, Treffer4HidesTheFiveButItsKeyStillEntersAnInconsistentFive) {
 }
 
 TEST_F(Memo, ChoosingALetterOverAResultThenMovingLeavesTheCellEmpty) {
-  ASSERT_TRUE(blatt.LadeBlatt(Pool({"1=  D3V5|2|1|8|5|3|500|", "2=V5  D1|2|1|6|5|1|500|", "3=D1V5  |2|1|6|10|-4|500|"})));
+  ASSERT_TRUE(
+      blatt.LadeBlatt(Pool({"1=  D3V5|2|1|8|5|3|500|", "2=V5  D1|2|1|6|5|1|500|", "3=D1V5  |2|1|6|10|-4|500|"})));
   Oeffnen();
   EXPECT_EQ(blatt.Zelle(1, 2), "D3");
   Tippen("V");
