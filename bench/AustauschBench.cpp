@@ -83,9 +83,9 @@ std::vector<TTableau> Pools(int n) {
         else
           zellen.append("D").append(std::to_string((i + j) % 5));
       const int v = groesse - i;
-      pool.push_back(std::to_string(erster + i - 1) + "=" + zellen + "|" + std::to_string(groesse - 1) + "|" +
-                     std::to_string(v) + "|25|20|5|" + std::to_string(v * 1000 / std::max(1, groesse - 1)) + "|/" +
-                     std::to_string(erster + i - 1));
+      pool.push_back(PoolEintragLesen(
+          std::to_string(erster + i - 1) + "=" + zellen + "|" + std::to_string(groesse - 1) + "|" + std::to_string(v) +
+          "|25|20|5|" + std::to_string(v * 1000 / std::max(1, groesse - 1)) + "|/" + std::to_string(erster + i - 1)));
     }
     pools.push_back(std::move(pool));
   }

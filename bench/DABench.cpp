@@ -58,9 +58,10 @@ struct TBenchWettbewerb {
       zeile.Diff = zeile.TG - zeile.TE;
       zeile.Index = zeile.V * 1000 / 6;
       if (pools.empty() || pools.back().size() == 7) pools.emplace_back();
-      pools.back().push_back(t->ID + "=  V5D2V5D1V3D4V5|6|" + std::to_string(zeile.V) + "|" + std::to_string(zeile.TG) +
-                             "|" + std::to_string(zeile.TE) + "|" + std::to_string(zeile.Diff) + "|" +
-                             std::to_string(zeile.Index) + "|/" + std::to_string(i));
+      pools.back().push_back(PoolEintragLesen(t->ID + "=  V5D2V5D1V3D4V5|6|" + std::to_string(zeile.V) + "|" +
+                                              std::to_string(zeile.TG) + "|" + std::to_string(zeile.TE) + "|" +
+                                              std::to_string(zeile.Diff) + "|" + std::to_string(zeile.Index) + "|/" +
+                                              std::to_string(i)));
       z.TeilnListe.push_back(std::move(t));
       zeilen.push_back(zeile);
     }

@@ -7,7 +7,6 @@
 #include "OffenesTurnier.h"
 #include "model/ablauf/Aenderung.h"
 #include "model/passes/Rangliste.h"
-#include "model/state/KommaZeile.h"
 #include "model/state/Protokoll.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/TextDatei.h"
@@ -86,7 +85,7 @@ BENCHMARK(BM_ErgebnisTransaktion)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ErgebnisRohSchreiben(benchmark::State& state) {
   TOffenesTurnier t;
   std::vector<std::string> pools;
-  for (const TTableau& pool : t.z.TableauListe) pools.push_back(KommaZeileSchreiben(pool));
+  for (const TTableau& pool : t.z.TableauListe) pools.push_back(PoolZeileSchreiben(pool));
   const std::string poolBytes = ZeilenVerbinden(pools);
   const std::string wettBytes = ZeilenVerbinden(t.z.WettListe.Zeilen);
   const std::string zeile = ProtokollZeileBauen("Runde 1: bestätigt ohne Änderung") + "\r\n";

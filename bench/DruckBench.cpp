@@ -51,9 +51,9 @@ struct TDruckWettbewerb {
       t->EndRunde = '1';
       if (z.TableauListe.empty() || z.TableauListe.back().size() == 7) z.TableauListe.emplace_back();
       int v = 6 - (i - 1) % 7;
-      z.TableauListe.back().push_back(t->ID + "=  V5D2V5D1V3D4V5|6|" + std::to_string(v) + "|" +
-                                      std::to_string(20 + v) + "|20|" + std::to_string(v) + "|" +
-                                      std::to_string(v * 1000 / 6) + "|/" + std::to_string(i));
+      z.TableauListe.back().push_back(PoolEintragLesen(t->ID + "=  V5D2V5D1V3D4V5|6|" + std::to_string(v) + "|" +
+                                                       std::to_string(20 + v) + "|20|" + std::to_string(v) + "|" +
+                                                       std::to_string(v * 1000 / 6) + "|/" + std::to_string(i)));
       z.TeilnListe.push_back(std::move(t));
     }
     z.TeilnehmerSpeichern();

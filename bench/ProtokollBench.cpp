@@ -4,7 +4,6 @@
 #include "model/state/Protokoll.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/TextDatei.h"
-#include "model/state/Texte.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ static void BM_ProtokollZeile(benchmark::State& state) {
   TOffenesTurnier t;
   Vorbelegen(t.z, [](int) { return "Teilnehmer angemeldet: Meyer, Jan (GER, Fc Tauberbischofsheim)"; });
   const TTableau& pool = t.z.TableauListe[0];
-  const std::string id1 = Feld(pool[0], '=', 1), id2 = Feld(pool[1], '=', 1);
+  const std::string id1 = pool[0].ID, id2 = pool[1].ID;
   for (auto _ : state)
     Protokollieren(t.z, RundeText(1) + GefechtAenderung(t.z, id1, id2, "V5", "D3", "D4", "V5"));
   if (!t.z.ProtokollStoerung.empty()) state.SkipWithError(t.z.ProtokollStoerung.c_str());

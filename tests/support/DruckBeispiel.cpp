@@ -53,7 +53,7 @@ TDruckBeispiel::TDruckBeispiel() {
     t->RLPlatz = id % 4 == 0 ? 0 : 20 + id;
     t->Anwesend = id == 12 ? 0 : 1;
     Z.TeilnListe.push_back(std::move(t));
-    Z.TableauListe[id <= 7 ? 0 : 1].push_back(std::to_string(id) + "=");
+    Z.TableauListe[id <= 7 ? 0 : 1].push_back(FrischerPoolEintrag(std::to_string(id)));
   }
   Stimmt(Z.TeilnehmerSpeichern() && Z.TableausSpeichern(1), "Dateien");
   Z.DurchPara.AnzStarter = 12;
@@ -68,7 +68,7 @@ void TDruckBeispiel::DurchgangFechten() {
         blatt.ZelleSetzen(i, j, "V5");
         blatt.ZelleSetzen(j, i, "D" + std::to_string(std::stoi(blatt.Schluessel(j)) % 5));
       }
-    for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + blatt.Auswertung(i);
+    for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Auswertung(i);
   }
   BildeAufAbsteiger(Z);
   StatusSpeichern(Z, {Z.Stufe, TStand::FristAbgelaufen, Z.Phase});

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/state/Pool.h"
+
 // A fenced pool of four, evaluated and ranked. Fencer 17 beat 23 by 5:3, lost
 // to 31 by 2:5 and beat 40 by 5:4.
 inline const std::vector<std::string> BeispielPool = {
@@ -16,4 +18,18 @@ inline const std::vector<std::string> BeispielPool = {
 inline std::string WertOhnePlatz(const std::string& eintrag) {
   size_t anfang = eintrag.find('=') + 1;
   return eintrag.substr(anfang, eintrag.find('/') - anfang);
+}
+
+// A pool from its entries as the file holds them, and back: tests state
+// pools in the file's own words.
+inline TTableau Pool(const std::vector<std::string>& eintraege) {
+  TTableau pool;
+  for (const auto& e : eintraege) pool.push_back(PoolEintragLesen(e));
+  return pool;
+}
+
+inline std::vector<std::string> Eintraege(const TTableau& pool) {
+  std::vector<std::string> texte;
+  for (const auto& e : pool) texte.push_back(PoolEintragSchreiben(e));
+  return texte;
 }

@@ -31,7 +31,7 @@ TSchritt PoolBestaetigen(TZustand& z, const TBlatt& blatt, int k) {
       AenderungAnhaengen(aenderungen,
                          GefechtAenderung(z, blatt.Schluessel(i), blatt.Schluessel(j), neu1, neu2, alt1, alt2));
     }
-  for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + blatt.Auswertung(i);
+  for (int i = 1; i <= blatt.n(); ++i) pool[size_t(i - 1)] = blatt.Auswertung(i);
   Protokollieren(z, BestaetigtText(RundeText(k), aenderungen));
   return aenderung.Abschliessen(PoolsGeaendert(z));
 }

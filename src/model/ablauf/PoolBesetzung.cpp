@@ -4,7 +4,6 @@
 #include "model/ablauf/Durchgang.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
-#include "model/pools/PoolEintrag.h"
 #include "model/pools/TableauAenderung.h"
 #include "model/state/Zustand.h"
 
@@ -12,7 +11,7 @@ TSchritt PoolStarterLoeschen(TZustand& z, TBlatt& blatt, int k, int p) {
   if (k < 1 || size_t(k) > z.TableauListe.size() || p < 1 || size_t(p) > z.TableauListe[size_t(k - 1)].size())
     return NichtAnwendbar();
   return Aendern(z, [&]() -> TSchritt {
-    const std::string id = PoolEintragLesen(z.TableauListe[size_t(k - 1)][size_t(p - 1)]).ID;
+    const std::string id = z.TableauListe[size_t(k - 1)][size_t(p - 1)].ID;
     if (TTeiln* t = z.FindeTeiln(id)) {
       t->EndPlatz = 0;
       if (!z.TeilnehmerSpeichern()) return Gescheitert("Der Starter ist nicht gelöscht. " + std::string(StandUnveraendert));

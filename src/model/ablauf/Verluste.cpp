@@ -5,9 +5,9 @@
 
 #include "model/elimination/DAGefecht.h"
 #include "model/elimination/DAVarianten.h"
-#include "model/pools/PoolEintrag.h"
 #include "model/state/KeyValueListe.h"
 #include "model/state/KommaZeile.h"
+#include "model/state/Pool.h"
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -27,8 +27,8 @@ std::set<std::string> TeilnIDs(const fs::path& datei) {
 
 // A pool sheet with results: an entry of it carries the evaluated figures.
 bool MitErgebnissen(const std::string& zeile) {
-  for (const auto& eintrag : KommaZeileLesen(zeile))
-    if (PoolEintragLesen(eintrag).Ausgewertet) return true;
+  for (const auto& eintrag : PoolZeileLesen(zeile))
+    if (eintrag.Ausgewertet) return true;
   return false;
 }
 

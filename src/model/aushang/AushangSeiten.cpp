@@ -11,7 +11,6 @@
 #include "model/participants/Vergleiche.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
-#include "model/pools/PoolEintrag.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/DruckListen.h"
 #include "model/print/DruckRangliste.h"
@@ -95,7 +94,7 @@ TAushangTabelle PoolTabelle(const TTableau& pool, int nr, const TNamen& namen) {
   for (int j = 1; j <= groesse; ++j) t.Spalten.push_back(std::to_string(j));
   for (const char* s : {"V", "TG", "TE", "Diff", "Index", "Platz"}) t.Spalten.push_back(s);
   for (size_t i = 0; i < pool.size(); ++i) {
-    TPoolEintrag e = PoolEintragLesen(pool[i]);
+    const TPoolEintrag& e = pool[i];
     const TTeiln* f = namen.Suche(e.ID);
     std::vector<TAushangZelle> zeile{{std::to_string(i + 1)}, {namen.Name(f)}, {namen.Nation(f)}};
     for (int j = 1; j <= groesse; ++j) {
@@ -143,7 +142,7 @@ TAushangTabelle RanglistenTabelle(const TZustand& z, const std::vector<TTableau>
                     "Es gibt noch keine Ergebnisse.",
                     "rangliste"};
   for (const TAufAb& e : Rangfolge(pools)) {
-    if (!PoolEintragLesen(pools[size_t(e.PoolNr)][size_t(e.ZeileNr)]).Ausgewertet) continue;
+    if (!pools[size_t(e.PoolNr)][size_t(e.ZeileNr)].Ausgewertet) continue;
     const TTeiln* f = namen.Suche(e.ID);
     // The figures beside the name: on a phone they stay in view, the origin scrolls in.
     t.Zeilen.push_back({{Zahl(e.Platz)},
@@ -177,8 +176,7 @@ TAushangSeite SetzlistenSeite(const TAushangLeser& leser, int n, const TNamen& n
                     {},
                     "Der Direktausscheid ist noch nicht erstellt.",
                     ""};
-  for (const auto& eintrag : leser.Setzliste()) {
-    TPoolEintrag e = PoolEintragLesen(eintrag);
+  for (const TPoolEintrag& e : leser.Setzliste()) {
     const TTeiln* f = namen.Suche(e.ID);
     t.Zeilen.push_back({{Zahl(e.Platz)},
                         {namen.Name(f)},

@@ -6,9 +6,7 @@
 #include "model/elimination/DABaum.h"
 #include "model/elimination/DASetzliste.h"
 #include "model/elimination/DAVarianten.h"
-#include "model/pools/PoolEintrag.h"
-#include "model/state/KeyValueListe.h"
-#include "model/state/Texte.h"
+#include "model/pools/Blatt.h"
 
 namespace {
 
@@ -22,16 +20,13 @@ int32_t Begrenzt(int64_t wert) {
 void ZahlenUebernehmen(TZustand& z, const std::unordered_map<std::string_view, size_t>& zeileVon,
                        std::vector<bool>& beruehrt, bool addieren) {
   for (const auto& pool : z.TableauListe)
-    for (const auto& eintrag : pool) {
-      auto gefunden = zeileVon.find(TKeyValueListe::KeyVon(eintrag));
-      if (gefunden == zeileVon.end() || eintrag.find('=') == std::string::npos) continue;
-      std::string_view wert = TKeyValueListe::WertVon(eintrag);
+    for (const TPoolEintrag& eintrag : pool) {
+      auto gefunden = zeileVon.find(eintrag.ID);
+      if (gefunden == zeileVon.end() || !PoolEintragLesbar(eintrag)) continue;
       TAufAb& zeile = z.AufAbListe[gefunden->second];
       int32_t* ziele[] = {&zeile.G, &zeile.V, &zeile.TG, &zeile.TE};
-      for (int f = 0; f < 4; ++f) {
-        int32_t zahl = ZahlOder(TeilFeld(wert, f + 2), 0);
-        *ziele[f] = addieren ? Begrenzt(int64_t(*ziele[f]) + zahl) : zahl;
-      }
+      const int32_t zahlen[] = {eintrag.G, eintrag.V, eintrag.TG, eintrag.TE};
+      for (int f = 0; f < 4; ++f) *ziele[f] = addieren ? Begrenzt(int64_t(*ziele[f]) + zahlen[f]) : zahlen[f];
       beruehrt[gefunden->second] = true;
     }
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "model/state/Records.h"
 #include "model/state/Zustand.h"
 
-// "ID=|G|V|TG|TE|Diff|Index|/Platz": a pool entry without result cells.
-std::string SetzlistenEintrag(const TAufAb& zeile, int32_t platz);
+// The fencer's entry of the DA seeding list: his figures, evaluated and
+// without result cells, and his seeding rank as the place.
+TPoolEintrag SetzlistenEintrag(const TAufAb& zeile, int32_t platz);
 
-// The DA seeding rank of a fencer (the place after "/"), 0 when he has no
-// entry or the rank is not a number.
+// The DA seeding rank of a fencer, 0 when he has no entry or it no rank.
 int32_t SetzlistenRang(const TTableau& setzliste, std::string_view id);

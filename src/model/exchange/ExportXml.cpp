@@ -10,17 +10,12 @@
 #include "model/exchange/Export.h"
 #include "model/exchange/ExportAngaben.h"
 #include "model/participants/Vergleiche.h"
-#include "model/pools/Blatt.h"
-#include "model/pools/PoolEintrag.h"
 #include "model/state/Ansi.h"
-#include "model/state/KommaZeile.h"
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
 namespace {
-
-using TPool = std::vector<TPoolEintrag>;
 
 // UTF-8 for an attribute; controls, which XML 1.0 cannot carry, become blanks.
 std::string Xml(std::string_view ansi) {
@@ -36,15 +31,11 @@ void Setzen(pugi::xml_node knoten, const char* name, const std::string& wert) {
 
 void Setzen(pugi::xml_node knoten, const char* name, int32_t wert) { knoten.append_attribute(name) = wert; }
 
-std::vector<TPool> PoolsLesen(const TZustand& z, int stufe) {
-  std::vector<TPool> pools;
+std::vector<TTableau> PoolsLesen(const TZustand& z, int stufe) {
+  std::vector<TTableau> pools;
   TDateiInhalt inhalt = TextDateiLesen(z.RundenDatei(stufe));
   if (!inhalt.Vorhanden || inhalt.Fehler) return pools;
-  for (const auto& zeile : inhalt.Zeilen) {
-    TPool pool;
-    for (const auto& eintrag : KommaZeileLesen(zeile)) pool.push_back(PoolEintragLesen(eintrag));
-    pools.push_back(std::move(pool));
-  }
+  for (const auto& zeile : inhalt.Zeilen) pools.push_back(PoolZeileLesen(zeile));
   return pools;
 }
 
@@ -66,7 +57,7 @@ std::map<std::string, int32_t> RangNachRL(const TZustand& z) {
 }
 
 // Places within one pool by the program's ranking of figures; equal fencers share.
-std::vector<int32_t> PoolRaenge(const TPool& pool) {
+std::vector<int32_t> PoolRaenge(const TTableau& pool) {
   std::vector<int32_t> raenge(pool.size(), 1);
   for (size_t i = 0; i < pool.size(); ++i)
     for (size_t j = 0; j < pool.size(); ++j)
@@ -145,7 +136,7 @@ class TXmlExport {
   // Returns each fencer's place in this pass, the initial ranks of the next.
   std::map<std::string, int32_t> TourDePoules(pugi::xml_node phasen, int k, int stufe,
                                               const std::map<std::string, int32_t>& rangInitial) {
-    std::vector<TPool> pools = PoolsLesen(z_, k);
+    std::vector<TTableau> pools = PoolsLesen(z_, k);
     std::map<std::string, int32_t> platz;
     if (pools.empty()) return platz;
     // A pass whose successor is under way tells who was promoted.
@@ -180,7 +171,7 @@ class TXmlExport {
     return platz;
   }
 
-  void Poule(pugi::xml_node poule, int nr, const TPool& pool) {
+  void Poule(pugi::xml_node poule, int nr, const TTableau& pool) {
     Setzen(poule, "ID", std::to_string(nr));
     std::vector<int32_t> raenge = PoolRaenge(pool);
     for (size_t i = 0; i < pool.size(); ++i) {
@@ -196,17 +187,15 @@ class TXmlExport {
       Setzen(t, "RangPoule", std::to_string(raenge[i]));
     }
     int matchNr = 0;
-    auto zelle = [&](size_t i, size_t j) {
-      return pool[i].Zellen.size() >= 2 * (j + 1) ? pool[i].Zellen.substr(2 * j, 2) : "";
-    };
+    auto zelle = [&](size_t i, size_t j) { return j < pool[i].Zellen.size() ? pool[i].Zellen[j] : TPoolZelle{}; };
     for (size_t i = 0; i < pool.size(); ++i)
       for (size_t j = i + 1; j < pool.size(); ++j) {
-        std::string a = zelle(i, j), b = zelle(j, i);
-        if (!ZelleKomplett(a) || !ZelleKomplett(b)) continue;
+        TPoolZelle a = zelle(i, j), b = zelle(j, i);
+        if (!a.Komplett() || !b.Komplett()) continue;
         pugi::xml_node match = poule.append_child("Match");
         Setzen(match, "ID", std::to_string(++matchNr));
-        MatchTireur(match, pool[i].ID, a);
-        MatchTireur(match, pool[j].ID, b);
+        MatchTireur(match, pool[i].ID, a.Text());
+        MatchTireur(match, pool[j].ID, b.Text());
       }
   }
 
@@ -219,7 +208,7 @@ class TXmlExport {
     Setzen(phase, "ID", std::to_string(z_.WettPara.ARunden + 1));
     if (!z_.TableauListe.empty())
       for (const auto& eintrag : z_.TableauListe.front()) {
-        const std::string id = Feld(eintrag, '=', 1);
+        const std::string& id = eintrag.ID;
         pugi::xml_node t = phase.append_child("Tireur");
         Setzen(t, "REF", Xml(id));
         if (int32_t rang = SetzlistenRang(z_.TableauListe.front(), id); rang > 0) Setzen(t, "RangInitial", rang);

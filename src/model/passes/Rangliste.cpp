@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/pools/PoolEintrag.h"
-#include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
 namespace {
@@ -13,20 +11,12 @@ void NachPlatzSortieren(std::vector<TAufAb>& zeilen) {
 }
 
 void PlatzEintragen(TZustand& z, const TAufAb& zeile) {
-  std::string& eintrag = z.TableauListe[size_t(zeile.PoolNr)][size_t(zeile.ZeileNr)];
-  eintrag = MitPlatz(eintrag, zeile.Platz);
+  z.TableauListe[size_t(zeile.PoolNr)][size_t(zeile.ZeileNr)].Platz = zeile.Platz;
 }
 
-TAufAb ZeileLesen(const std::string& eintrag, int pool, int zeile) {
-  TPoolEintrag e = PoolEintragLesen(eintrag);
-  return TAufAb{e, e.ID, pool, zeile};
-}
+TAufAb ZeileLesen(const TPoolEintrag& e, int pool, int zeile) { return TAufAb{e, e.ID, pool, zeile}; }
 
 }  // namespace
-
-std::string MitPlatz(const std::string& eintrag, int platz) {
-  return eintrag.substr(0, eintrag.find('/')) + "/" + std::to_string(platz);
-}
 
 bool BildeAufAbsteiger(TZustand& z) {
   z.AufAbListe.clear();

@@ -39,6 +39,3 @@ void LosPlatzVergeben(TZustand& z, const TLosGruppe& gruppe, int offen, int j);
 // Writes the places of the rows [von, bis) back into their pool entries and
 // stores the pool file. False when it could not be written.
 bool PlaetzeInTableaus(TZustand& z, int von, int bis);
-
-// The entry with its place: everything before the first "/" and "/Platz".
-std::string MitPlatz(const std::string& eintrag, int platz);

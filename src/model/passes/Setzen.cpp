@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "model/passes/SetzOptionen.h"
-#include "model/state/KeyValueListe.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -42,7 +41,6 @@ class TVereine {
     auto it = nummern_.find(id);
     return it == nummern_.end() ? 0 : it->second;
   }
-  int32_t VonZeile(const std::string& zeile) const { return Von(std::string(TKeyValueListe::KeyVon(zeile))); }
 
  private:
   std::unordered_map<std::string, int32_t> nummern_;
@@ -101,7 +99,7 @@ void Verteile(TZustand& z, int k) {
   z.TableauListe.assign(size_t(k), {});
   z.AktTableau = -1;
   for (size_t sitz = 0; sitz < pools.size(); ++sitz)
-    z.TableauListe[size_t(pools[sitz])].push_back(z.SetzListe[sitz].ID + "=");
+    z.TableauListe[size_t(pools[sitz])].push_back(FrischerPoolEintrag(z.SetzListe[sitz].ID));
 }
 
 void TrenneVereine(TZustand& z, int k) {
@@ -151,7 +149,7 @@ void NachVereinOrdnen(TZustand& z) {
   TVereine vereine(z);
   for (TTableau& pool : z.TableauListe) {
     std::vector<int32_t> verein(pool.size());
-    for (size_t i = 0; i < pool.size(); ++i) verein[i] = vereine.VonZeile(pool[i]);
+    for (size_t i = 0; i < pool.size(); ++i) verein[i] = vereine.Von(pool[i].ID);
     // Exchange sort as the pools have always been ordered: the order of
     // club-mates among themselves follows from it.
     for (size_t p = 0; p + 1 < pool.size(); ++p)

@@ -1,6 +1,5 @@
 #include "model/pools/Blatt.h"
 
-#include "model/pools/PoolEintrag.h"
 #include "model/state/Records.h"
 #include "model/state/Zustand.h"
 
@@ -10,11 +9,24 @@ const std::string Diagonale = "  ";
 
 }  // namespace
 
-bool ZelleKomplett(const std::string& zelle) {
-  return zelle.size() == 2 && (zelle[0] == 'V' || zelle[0] == 'D') && zelle[1] >= '0' && zelle[1] <= '9';
+// A bout not yet fenced (a starter moved in) counts as nothing and keeps its
+// two places, so the following cells load in their own columns.
+TPoolZelle PoolZelle(const std::string& zelle) {
+  return {zelle.empty() ? ' ' : zelle[0], zelle.size() < 2 ? ' ' : zelle[1]};
 }
 
-int ZellenTreffer(const std::string& zelle) { return ZelleKomplett(zelle) ? zelle[1] - '0' : 0; }
+bool ZelleKomplett(const std::string& zelle) { return zelle.size() == 2 && PoolZelle(zelle).Komplett(); }
+
+int ZellenTreffer(const std::string& zelle) { return zelle.size() == 2 ? PoolZelle(zelle).TrefferZahl() : 0; }
+
+int32_t SiegIndex(int32_t v, int32_t g) {
+  if (g <= 0) return 0;
+  int64_t zaehler = int64_t(v) * 1000;
+  int64_t ganz = zaehler / g;
+  int64_t rest2 = (zaehler % g) * 2;
+  if (rest2 > g || (rest2 == g && ganz % 2 != 0)) ++ganz;
+  return int32_t(ganz);
+}
 
 TBlatt::TBlatt() { Leeren(); }
 
@@ -25,35 +37,31 @@ void TBlatt::Leeren() {
   n_ = 0;
 }
 
-bool TBlatt::LadeBlatt(const std::vector<std::string>& pool) {
+bool TBlatt::LadeBlatt(const TTableau& pool) {
   Leeren();
   if (pool.size() > size_t(MaxPoolGroesse)) return false;
   n_ = int(pool.size());
   for (int i = 1; i <= n_; ++i) {
-    TPoolEintrag eintrag = PoolEintragLesen(pool[size_t(i - 1)]);
+    const TPoolEintrag& eintrag = pool[size_t(i - 1)];
     schluessel_.push_back(eintrag.ID);
-    for (int j = 1; j <= n_; ++j) {
-      size_t anfang = size_t(2 * j - 2);
-      std::string zelle = anfang < eintrag.Zellen.size() ? eintrag.Zellen.substr(anfang, 2) : std::string();
-      // Evaluation writes a missing bout as two blanks to keep the columns in place.
-      if (zelle == Diagonale) zelle.clear();
-      zellen_[size_t(i)][size_t(j)] = zelle;
-    }
+    // Evaluation writes a missing bout as two blanks to keep the columns in place.
+    for (int j = 1; j <= n_ && size_t(j) <= eintrag.Zellen.size(); ++j)
+      zellen_[size_t(i)][size_t(j)] = eintrag.Zellen[size_t(j - 1)].Text();
     zellen_[size_t(i)][size_t(i)] = Diagonale;
   }
   return true;
 }
 
-std::string TBlatt::Auswertung(int i) const {
+TPoolEintrag TBlatt::Auswertung(int i) const {
   TPoolEintrag e;
-  if (i < 1 || i > n_) return {};
+  if (i < 1 || i > n_) return e;
+  e.ID = Schluessel(i);
   e.Ausgewertet = true;
   e.G = n_ - 1;
+  e.Zellen.reserve(size_t(n_));
   for (int j = 1; j <= n_; ++j) {
     const std::string& zelle = Zelle(i, j);
-    // A bout not yet fenced (a starter moved in) counts as nothing and keeps
-    // its two places, so the following cells load in their own columns.
-    e.Zellen += j == i || ZelleKomplett(zelle) ? zelle : (zelle + Diagonale).substr(0, 2);
+    e.Zellen.push_back(PoolZelle(zelle));
     if (j == i) continue;
     if (ZelleKomplett(zelle) && zelle[0] == 'V') ++e.V;
     e.TG += ZellenTreffer(zelle);
@@ -61,7 +69,7 @@ std::string TBlatt::Auswertung(int i) const {
   }
   e.Diff = e.TG - e.TE;
   e.Index = SiegIndex(e.V, e.G);
-  return PoolWert(e);
+  return e;
 }
 
 void TBlatt::StarterEntfernen(int p) {
@@ -92,8 +100,8 @@ std::optional<std::pair<int, int>> TBlatt::ZelleBei(int x, int y) const {
 
 bool TableauAusgewertet(const TZustand& zustand, int k) {
   if (k < 1 || size_t(k) > zustand.TableauListe.size()) return false;
-  for (const std::string& eintrag : zustand.TableauListe[size_t(k - 1)])
-    if (!PoolEintragLesen(eintrag).Ausgewertet) return false;
+  for (const TPoolEintrag& eintrag : zustand.TableauListe[size_t(k - 1)])
+    if (!eintrag.Ausgewertet) return false;
   return true;
 }
 

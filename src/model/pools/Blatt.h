@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
+
+#include "model/state/Pool.h"
 
 class TZustand;
 
@@ -27,9 +29,9 @@ class TBlatt {
   TBlatt();
 
   // False (and an empty sheet) for a pool larger than the sheet.
-  bool LadeBlatt(const std::vector<std::string>& pool);
-  // The entry value of row i from the cells as they stand.
-  std::string Auswertung(int i) const;
+  bool LadeBlatt(const TTableau& pool);
+  // The evaluated entry of row i from the cells as they stand, without a place.
+  TPoolEintrag Auswertung(int i) const;
   // Removes fencer p's row and column; the others close up.
   void StarterEntfernen(int p);
   // Fencers p and q change seats, each taking his results along.
@@ -50,9 +52,12 @@ class TBlatt {
   int n_ = 0;
 };
 
-// A cell counts only as a letter "V" or "D" followed by a touch digit.
+// A cell of the sheet as a pool entry keeps it, see TPoolZelle.
+TPoolZelle PoolZelle(const std::string& zelle);
 bool ZelleKomplett(const std::string& zelle);
 int ZellenTreffer(const std::string& zelle);
+// V x 1000 / G, rounded to the nearest, halves to the even neighbour; 0 without bouts.
+int32_t SiegIndex(int32_t v, int32_t g);
 
 // A pool is evaluated when every entry carries figures; an empty pool has
 // nothing left to fence.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "model/pools/Blatt.h"
-#include "model/pools/PoolEintrag.h"
 #include "model/state/AnzeigeName.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
@@ -13,12 +12,15 @@ namespace {
 // Rewrites every entry that carried figures from the sheet as it now stands.
 void NeuBewerten(TTableau& pool, const TBlatt& blatt, const std::vector<bool>& ausgewertet) {
   for (int i = 1; i <= blatt.n() && size_t(i) <= pool.size(); ++i)
-    pool[size_t(i - 1)] = blatt.Schluessel(i) + "=" + (ausgewertet[size_t(i - 1)] ? blatt.Auswertung(i) : "");
+    if (ausgewertet[size_t(i - 1)])
+      pool[size_t(i - 1)] = blatt.Auswertung(i);
+    else
+      pool[size_t(i - 1)] = FrischerPoolEintrag(blatt.Schluessel(i));
 }
 
 std::vector<bool> AusgewerteteEintraege(const TTableau& pool) {
   std::vector<bool> ausgewertet;
-  for (const auto& eintrag : pool) ausgewertet.push_back(PoolEintragLesen(eintrag).Ausgewertet);
+  for (const auto& eintrag : pool) ausgewertet.push_back(eintrag.Ausgewertet);
   return ausgewertet;
 }
 
@@ -41,7 +43,7 @@ void Entfernen(TZustand& z, TBlatt& blatt, int k, int p) {
 void StarterAusTableau(TZustand& z, TBlatt& blatt, int k, int p) {
   TTableau& pool = z.TableauListe[size_t(k - 1)];
   if (p < 1 || size_t(p) > pool.size()) return;
-  const std::string id = PoolEintragLesen(pool[size_t(p - 1)]).ID;
+  const std::string id = pool[size_t(p - 1)].ID;
   Entfernen(z, blatt, k, p);
   Protokollieren(z, RundeText(k) + "Starter gel\xf6scht: " + StarterName(z, id));
 }
@@ -65,9 +67,9 @@ bool StarterUmsetzen(TZustand& z, TBlatt& blatt, int k, int p, int ziel) {
     return false;
   TTableau& pool = z.TableauListe[size_t(k - 1)];
   if (p < 1 || size_t(p) > pool.size()) return false;
-  std::string id = PoolEintragLesen(pool[size_t(p - 1)]).ID;
+  std::string id = pool[size_t(p - 1)].ID;
   Entfernen(z, blatt, k, p);
-  z.TableauListe[size_t(ziel - 1)].push_back(id + "=");
+  z.TableauListe[size_t(ziel - 1)].push_back(FrischerPoolEintrag(id));
   Protokollieren(z, RundeText(k) + StarterName(z, id) + " umgesetzt in Runde " + std::to_string(ziel));
   return true;
 }

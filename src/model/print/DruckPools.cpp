@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "model/pools/Gefechtsfolge.h"
-#include "model/pools/PoolEintrag.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/DruckRangliste.h"
 #include "model/print/TeilnVerzeichnis.h"
@@ -31,12 +30,9 @@ std::string Zelle(int prozent, std::string_view inhalt, std::string_view stil = 
 
 const char* const Diagonale = " background-color:#808080;";
 
-// Cell j of a fencer's row as stored: two characters, blanks for nothing.
-std::string ZellenInhalt(const std::string& zellen, int j) {
-  size_t anfang = size_t(2 * j - 2);
-  if (anfang >= zellen.size()) return {};
-  std::string zelle = zellen.substr(anfang, 2);
-  return zelle == "  " ? std::string() : HtmlAnsi(zelle);
+// Cell j of a fencer's row as stored, nothing for an empty one.
+std::string ZellenInhalt(const std::vector<TPoolZelle>& zellen, int j) {
+  return size_t(j) <= zellen.size() ? HtmlAnsi(zellen[size_t(j - 1)].Text()) : std::string();
 }
 
 // The matrix of one pool. Without results the cells stay empty for the
@@ -60,7 +56,7 @@ std::string Matrix(const TTeilnVerzeichnis& verzeichnis, const TTableau& pool, i
   for (const auto& s : rechts) html += Zelle(s.Prozent, std::string("<b>") + s.Titel + "</b>");
   html += "</tr>";
   for (int i = 1; i <= n; ++i) {
-    TPoolEintrag e = PoolEintragLesen(pool[size_t(i - 1)]);
+    const TPoolEintrag& e = pool[size_t(i - 1)];
     const TTeiln* t = verzeichnis.Suche(e.ID);
     html += "<tr>" + Zelle(4, "<b>" + std::to_string(i) + "</b>") + Zelle(6, t ? ZahlOderLeer(t->SNR) : "");
     html += "<td width=\"" + std::to_string(namenBreite) + "%\"><b>" + verzeichnis.NameGross(t) +

@@ -62,6 +62,7 @@ struct TWertung {
   int32_t Diff = 0;
   int32_t Index = 0;
   int32_t Platz = 0;  // 0: not ranked
+  bool operator==(const TWertung&) const = default;
 };
 
 // A row of the ranking, with the place of its entry in the pools.

@@ -9,12 +9,11 @@
 
 #include "model/state/Dateiablage.h"
 #include "model/state/KeyValueListe.h"
+#include "model/state/Pool.h"
 #include "model/state/Records.h"
 #include "model/state/Status.h"
 
 class TBediener;
-
-using TTableau = std::vector<std::string>;  // one pool: one "ID=value" line per fencer
 
 // The one competition state of the program: the open tournament, the open
 // competition and its lists. The program creates it once and hands it to

@@ -286,7 +286,7 @@ void TZustand::TableausLaden(int stufe) {
   int32_t starter = 0;
   TableauListe.reserve(inhalt.Zeilen.size());
   for (const auto& zeile : inhalt.Zeilen) {
-    TableauListe.push_back(KommaZeileLesen(zeile));
+    TableauListe.push_back(PoolZeileLesen(zeile));
     starter += int32_t(TableauListe.back().size());
   }
   DurchPara.AnzStarter = starter;
@@ -295,7 +295,7 @@ void TZustand::TableausLaden(int stufe) {
 bool TZustand::TableausSpeichern(int stufe) {
   std::vector<std::string> zeilen;
   zeilen.reserve(TableauListe.size());
-  for (const auto& tableau : TableauListe) zeilen.push_back(KommaZeileSchreiben(tableau));
+  for (const auto& tableau : TableauListe) zeilen.push_back(PoolZeileSchreiben(tableau));
   return GeschriebenOderNeuGeladen(RundenDatei(stufe), zeilen, [&] { TableausLaden(stufe); });
 }
 

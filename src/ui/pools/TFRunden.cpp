@@ -15,7 +15,6 @@
 #include "model/ablauf/PoolBesetzung.h"
 #include "model/ablauf/Verwerfen.h"
 #include "model/pools/Frist.h"
-#include "model/pools/PoolEintrag.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"

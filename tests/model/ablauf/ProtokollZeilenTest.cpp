@@ -5,7 +5,6 @@
 #include "model/ablauf/Frist.h"
 #include "model/ablauf/Verwerfen.h"
 #include "model/pools/Blatt.h"
-#include "model/pools/PoolEintrag.h"
 #include "model/state/Protokoll.h"
 
 namespace {
@@ -36,7 +35,7 @@ TEST_F(TProtokollZeilen, AConfirmedPoolNamesItsChangedBoutsWithTheirFormerResult
   EXPECT_EQ(Texte(z), std::vector<std::string>{"Runde 1: NAME17\x96NAME23 D4/V5 (vorher V5/D3); "
                                                "NAME31\x96NAME40 D2/V5 (vorher V5/D0)"});
   // The pool holds the new results, and so does its file.
-  EXPECT_EQ(PoolEintragLesen(z.TableauListe[0][1]).V, 2);
+  EXPECT_EQ(z.TableauListe[0][1].V, 2);
   EXPECT_NE(Datei("Runden1.txt").find("23=V5  V5D1|"), std::string::npos);
   ASSERT_TRUE(PoolBestaetigen(z, blatt, 1));
   EXPECT_EQ(Texte(z).back(), "Runde 1: best\xe4tigt ohne \xc4nderung");

@@ -52,7 +52,7 @@ struct TSchreibFehlerTest : TAblaufFixture {
     const std::string pools = Pools(BeispielPool);
     auto aufsteigen = [](TZustand& z, TDABaum& baum) {
       return Aufsteigen(z, baum, [&z](int) {
-               z.TableauListe = {{"17=", "31="}};
+               z.TableauListe = {Pool({"17=", "31="})};
                return true;
              }) == TAufstieg::Aufgestiegen;
     };

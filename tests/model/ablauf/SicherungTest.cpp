@@ -143,7 +143,7 @@ const TStufenSchritt StufenSchritte[] = {
      [](SicherungTest& t) {
        EXPECT_EQ(Aufsteigen(t.z, t.baum,
                             [&](int) {
-                              t.z.TableauListe = {{"17=", "23=", "31=", "40="}};
+                              t.z.TableauListe = {Pool({"17=", "23=", "31=", "40="})};
                               return true;
                             }),
                  TAufstieg::Aufgestiegen);

@@ -16,7 +16,7 @@
 #include "model/aushang/AushangNetz.h"
 #include "model/aushang/AushangSeiten.h"
 #include "model/passes/Rangliste.h"
-#include "model/pools/PoolEintrag.h"
+#include "model/pools/Blatt.h"
 #include "model/print/DruckRangliste.h"
 #include "model/print/TeilnVerzeichnis.h"
 #include "model/state/Ansi.h"
@@ -25,6 +25,7 @@
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/CsvLesen.h"
+#include "support/PoolBeispiel.h"
 #include "support/TempOrdner.h"
 
 namespace fs = std::filesystem;
@@ -103,9 +104,9 @@ struct Aushang : ::testing::Test {
           zellen += c;
           ++g, v += c[0] == 'V', tg += c[1] - '0', te += d[1] - '0';
         }
-        pool.push_back(id + "=" + zellen + "|" + std::to_string(g) + "|" + std::to_string(v) + "|" +
-                       std::to_string(tg) + "|" + std::to_string(te) + "|" + std::to_string(tg - te) + "|" +
-                       std::to_string(SiegIndex(v, g)) + "|");
+        pool.push_back(PoolEintragLesen(id + "=" + zellen + "|" + std::to_string(g) + "|" + std::to_string(v) + "|" +
+                                        std::to_string(tg) + "|" + std::to_string(te) + "|" + std::to_string(tg - te) +
+                                        "|" + std::to_string(SiegIndex(v, g)) + "|"));
       }
       z.TableauListe.push_back(pool);
     }
@@ -291,8 +292,8 @@ struct AushangOrdnung : ::testing::Test {
     // Abel, Meyer, Öztürk and Ärger, Otto, Zimmermann: the first beats both, the second the third.
     for (const char* ids : {"742", "561"}) {
       const std::string id[3] = {{ids[0]}, {ids[1]}, {ids[2]}};
-      z.TableauListe.push_back(
-          {id[0] + "=  V5V5|2|2|10|5|5|1000|", id[1] + "=D3  V5|2|1|8|9|-1|500|", id[2] + "=D2D4  |2|0|6|10|-4|0|"});
+      z.TableauListe.push_back(Pool(
+          {id[0] + "=  V5V5|2|2|10|5|5|1000|", id[1] + "=D3  V5|2|1|8|9|-1|500|", id[2] + "=D2D4  |2|0|6|10|-4|0|"}));
     }
     ASSERT_TRUE(BildeAufAbsteiger(z));
   }

@@ -4,6 +4,7 @@
 
 #include "DAFixture.h"
 #include "model/state/KommaZeile.h"
+#include "support/PoolBeispiel.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ TEST_F(DAErstellen, FirstTableauOfSixteenPairsTheSeeds) {
   // The seeding list replaced the pools and went into the DA stage's pool file.
   ASSERT_EQ(z.TableauListe.size(), 1u);
   ASSERT_EQ(z.TableauListe[0].size(), 16u);
-  EXPECT_EQ(z.TableauListe[0][0], "101=|5|2|59|10|49|400|/1");
-  EXPECT_EQ(z.TableauListe[0][15], "116=|5|2|44|10|34|400|/16");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][0]), "101=|5|2|59|10|49|400|/1");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][15]), "116=|5|2|44|10|34|400|/16");
   EXPECT_EQ(KommaZeileLesen(ordner.Lesen("Turnier/Wettbewerb1/Runden2.txt").substr(0, 100))[0],
             "101=|5|2|59|10|49|400|/1");
   // The entrants are back in the competition; the two below them keep their pool places.
@@ -95,23 +96,24 @@ TEST_F(DAErstellen, TwoPassesAddTheLastTwo) {
   Einrichten(2, 4, false, 2);
   // Last pass: X ahead of Y; together with pass 1, Y ahead of X. Z (1 of 16 = 62.5)
   // and W (3 of 16 = 187.5) round to the even neighbour.
-  z.TableauListe = {{"101=  V5V5V5V5|4|4|20|5|15|1000|/1", "102=  V5V5D1D2|4|2|13|14|-1|500|/2"},
-                    {"103=  V5D1D2D0|4|1|8|17|-9|250|/3", "104=  D4D1D2D0|4|0|7|20|-13|0|/4"},
-                    {"105=  D0|4|0|0|20|-20|0|/5"}};
+  z.TableauListe = {Pool({"101=  V5V5V5V5|4|4|20|5|15|1000|/1", "102=  V5V5D1D2|4|2|13|14|-1|500|/2"}),
+                    Pool({"103=  V5D1D2D0|4|1|8|17|-9|250|/3", "104=  D4D1D2D0|4|0|7|20|-13|0|/4"}),
+                    Pool({"105=  D0|4|0|0|20|-20|0|/5"})};
   ordner.Schreiben("Turnier/Wettbewerb1/Runden1.txt",
                    "\"101=x|12|0|30|60|-30|0|/9\",\"102=x|12|6|50|50|0|500|/4\"\r\n"
                    "\"103=x|12|0|20|60|-40|0|/11\",\"104=x|12|3|40|40|0|250|/7\",\"199=x|12|12|60|0|60|1000|/1\"\r\n");
   Erstellen();
   ASSERT_EQ(z.TableauListe.size(), 1u);
-  EXPECT_EQ(z.TableauListe[0], (TTableau{"102=|16|8|63|64|-1|500|/1", "101=|16|4|50|65|-15|250|/2",
-                                         "104=|16|3|47|60|-13|188|/3", "103=|16|1|28|77|-49|62|/4"}));
+  EXPECT_EQ(Eintraege(z.TableauListe[0]),
+            (std::vector<std::string>{"102=|16|8|63|64|-1|500|/1", "101=|16|4|50|65|-15|250|/2",
+                                      "104=|16|3|47|60|-13|188|/3", "103=|16|1|28|77|-49|62|/4"}));
   EXPECT_EQ(Paar(1), (std::vector<std::string>{"102", "0"}));
 }
 
 TEST_F(DAErstellen, RowsTiedInEveryFigureKeepTheirRankingOrder) {
   Einrichten(4, 32);
   for (auto& pool : z.TableauListe)
-    for (auto& eintrag : pool) eintrag = eintrag.substr(0, eintrag.find('=')) + "=x|5|2|20|10|10|400|";
+    for (auto& eintrag : pool) eintrag = PoolEintragLesen(eintrag.ID + "=x|5|2|20|10|10|400|");
   // The rows in an order of their own, unlike their IDs.
   std::vector<std::string> reihenfolge;
   for (size_t i = 0; i < z.AufAbListe.size(); ++i) {
@@ -121,7 +123,9 @@ TEST_F(DAErstellen, RowsTiedInEveryFigureKeepTheirRankingOrder) {
   Erstellen();
   ASSERT_EQ(z.TableauListe[0].size(), 32u);
   for (size_t i = 0; i < 32; ++i)
-    EXPECT_EQ(z.TableauListe[0][i], reihenfolge[i] + "=|5|2|20|10|10|400|/" + std::to_string(i + 1)) << i;
+    EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][i]),
+              reihenfolge[i] + "=|5|2|20|10|10|400|/" + std::to_string(i + 1))
+        << i;
 }
 
 TEST_F(DAErstellen, AFailedStoreIsReportedAndTheBracketIsNotSaved) {

@@ -29,8 +29,8 @@ void TDAFixture::Einrichten(int daArt, int anzahl, bool platz3, int aRunden) {
     t.EndRunde = char('0' + aRunden);
     // Every fencer of rank r has a smaller difference than the one above him.
     if (z.TableauListe.back().size() == 7) z.TableauListe.emplace_back();
-    z.TableauListe.back().push_back(t.ID + "=  V5D2V5D1V3|5|2|" + std::to_string(60 - r) + "|10|" +
-                                    std::to_string(50 - r) + "|400|/" + std::to_string(r));
+    z.TableauListe.back().push_back(PoolEintragLesen(t.ID + "=  V5D2V5D1V3|5|2|" + std::to_string(60 - r) + "|10|" +
+                                                     std::to_string(50 - r) + "|400|/" + std::to_string(r)));
   }
   z.AufAbListe.clear();
   for (int r = 1; r <= anzahl; ++r) {

@@ -58,9 +58,10 @@ std::vector<TTableau> Pools(int fechter) {
         te += treffer(j, i);
       }
       const int v = n - i, rang = erster + i - 1;
-      pool.push_back(TDAFixture::Id(rang) + "=" + zellen + "|" + std::to_string(n - 1) + "|" + std::to_string(v) + "|" +
-                     std::to_string(tg) + "|" + std::to_string(te) + "|" + std::to_string(tg - te) + "|" +
-                     std::to_string(v * 1000 / (n - 1)) + "|/" + std::to_string(rang));
+      pool.push_back(PoolEintragLesen(TDAFixture::Id(rang) + "=" + zellen + "|" + std::to_string(n - 1) + "|" +
+                                      std::to_string(v) + "|" + std::to_string(tg) + "|" + std::to_string(te) + "|" +
+                                      std::to_string(tg - te) + "|" + std::to_string(v * 1000 / (n - 1)) + "|/" +
+                                      std::to_string(rang)));
     }
     pools.push_back(pool);
   }

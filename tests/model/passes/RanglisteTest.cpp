@@ -6,11 +6,12 @@
 
 #include "model/ablauf/Durchgang.h"
 #include "model/passes/Rangliste.h"
-#include "model/pools/PoolEintrag.h"
+#include "model/pools/Blatt.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/CsvLesen.h"
+#include "support/PoolBeispiel.h"
 #include "support/TempOrdner.h"
 
 namespace {
@@ -39,27 +40,27 @@ struct Rangliste : ::testing::Test {
 }  // namespace
 
 TEST_F(Rangliste, TiesShareTheBestPlaceAndTouchesGivenBreakTies) {
-  z.TableauListe = {{Eintrag(1, 800, 5, 15), Eintrag(2, 1000, 10, 20)},
-                    {Eintrag(3, 1000, 10, 20), Eintrag(4, 1000, 10, 21)}};
+  z.TableauListe = {Pool({Eintrag(1, 800, 5, 15), Eintrag(2, 1000, 10, 20)}),
+                    Pool({Eintrag(3, 1000, 10, 20), Eintrag(4, 1000, 10, 21)})};
   BildeAufAbsteiger(z);
   EXPECT_EQ(Plaetze(), (std::vector<int>{1, 2, 2, 4}));
   EXPECT_EQ(z.AufAbListe[0].ID, "4");
-  EXPECT_EQ(z.TableauListe[0][0], Eintrag(1, 800, 5, 15) + "/4");
-  EXPECT_EQ(z.TableauListe[1][1], Eintrag(4, 1000, 10, 21) + "/1");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][0]), Eintrag(1, 800, 5, 15) + "/4");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[1][1]), Eintrag(4, 1000, 10, 21) + "/1");
   // Ranking again replaces the places instead of appending.
   BildeAufAbsteiger(z);
-  EXPECT_EQ(z.TableauListe[1][1], Eintrag(4, 1000, 10, 21) + "/1");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[1][1]), Eintrag(4, 1000, 10, 21) + "/1");
   EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb1/Runden1.txt"),
             "1=|4|0|15|10|5|800|/4,2=|4|0|20|10|10|1000|/2\r\n3=|4|0|20|10|10|1000|/2,4=|4|0|21|11|10|1000|/1\r\n");
 }
 
 TEST_F(Rangliste, PoolsWithoutResultsShareAPlaceAboveLosers) {
-  z.TableauListe = {{"1=", "2="}, {Eintrag(3, 0, -7, 3), Eintrag(4, 1000, 7, 10)}};
+  z.TableauListe = {Pool({"1=", "2="}), Pool({Eintrag(3, 0, -7, 3), Eintrag(4, 1000, 7, 10)})};
   BildeAufAbsteiger(z);
   ASSERT_EQ(z.AufAbListe.size(), 4u);
   EXPECT_EQ(Plaetze(), (std::vector<int>{1, 2, 2, 4}));
   EXPECT_EQ(z.AufAbListe[3].ID, "3");
-  EXPECT_EQ(z.TableauListe[0][0], "1=/2");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][0]), "1=/2");
 }
 
 TEST_F(Rangliste, ConflictsOnlyAmongThePromotedAndAtTheBoundary) {
@@ -87,9 +88,9 @@ TEST_F(Rangliste, ConflictsOnlyAmongThePromotedAndAtTheBoundary) {
 
 TEST_F(Rangliste, LotDrawGivesTheWorstOpenPlaceFirst) {
   z.DurchPara.AnzAuf = 8;
-  z.TableauListe = {{Eintrag(1, 1000, 9, 20), Eintrag(2, 750, 5, 18), Eintrag(3, 750, 3, 17)},
-                    {Eintrag(4, 500, 0, 12), Eintrag(5, 500, 0, 12), Eintrag(6, 500, 0, 12)},
-                    {Eintrag(7, 250, -5, 8), Eintrag(8, 0, -9, 4)}};
+  z.TableauListe = {Pool({Eintrag(1, 1000, 9, 20), Eintrag(2, 750, 5, 18), Eintrag(3, 750, 3, 17)}),
+                    Pool({Eintrag(4, 500, 0, 12), Eintrag(5, 500, 0, 12), Eintrag(6, 500, 0, 12)}),
+                    Pool({Eintrag(7, 250, -5, 8), Eintrag(8, 0, -9, 4)})};
   BildeAufAbsteiger(z);
   auto gruppe = LosGruppe(z);
   ASSERT_TRUE(gruppe);
@@ -103,8 +104,8 @@ TEST_F(Rangliste, LotDrawGivesTheWorstOpenPlaceFirst) {
   EXPECT_EQ(z.AufAbListe[4].ID, "4");
   EXPECT_EQ(Plaetze(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   PlaetzeInTableaus(z, 3, 6);
-  EXPECT_EQ(z.TableauListe[1][0], Eintrag(4, 500, 0, 12) + "/5");
-  EXPECT_EQ(z.TableauListe[1][2], Eintrag(6, 500, 0, 12) + "/4");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[1][0]), Eintrag(4, 500, 0, 12) + "/5");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[1][2]), Eintrag(6, 500, 0, 12) + "/4");
   EXPECT_FALSE(LosGruppe(z));
   // The stored places are what the ranking view reads back.
   z.TableausLaden(1);
@@ -119,7 +120,7 @@ TEST_F(Rangliste, FinalisationNeedsAnExpiredDeadlineAndNoTie) {
     z.TeilnListe.back()->ID = std::to_string(id);
   }
   z.DurchPara.AnzAuf = 2;
-  z.TableauListe = {{Eintrag(1, 1000, 9, 20), Eintrag(2, 500, 0, 10), Eintrag(3, 500, 0, 10), "9="}};
+  z.TableauListe = {Pool({Eintrag(1, 1000, 9, 20), Eintrag(2, 500, 0, 10), Eintrag(3, 500, 0, 10), "9="})};
   BildeAufAbsteiger(z);
   z.Stand = TStand::FristLaeuft;
   EXPECT_FALSE(RanglisteFinalisieren(z));
@@ -159,8 +160,9 @@ TEST_F(Rangliste, RealRoundRanksAsTheOfficialRanking) {
     for (const auto& id : pools[name]) {
       const Werte& w = werte[id];
       int index = SiegIndex(w.v, w.g);
-      pool.push_back(id + "=|" + std::to_string(w.g) + "|" + std::to_string(w.v) + "|" + std::to_string(w.tg) + "|" +
-                     std::to_string(w.te) + "|" + std::to_string(w.tg - w.te) + "|" + std::to_string(index) + "|");
+      pool.push_back(PoolEintragLesen(id + "=|" + std::to_string(w.g) + "|" + std::to_string(w.v) + "|" +
+                                      std::to_string(w.tg) + "|" + std::to_string(w.te) + "|" +
+                                      std::to_string(w.tg - w.te) + "|" + std::to_string(index) + "|"));
     }
     z.TableauListe.push_back(pool);
   }

@@ -7,9 +7,9 @@
 
 #include "model/passes/SetzOptionen.h"
 #include "model/passes/Setzen.h"
-#include "model/state/KeyValueListe.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
+#include "support/PoolBeispiel.h"
 #include "support/TempOrdner.h"
 
 namespace {
@@ -33,7 +33,7 @@ struct Setzen : ::testing::Test {
     std::vector<std::vector<std::string>> pools;
     for (const auto& pool : z.TableauListe) {
       pools.emplace_back();
-      for (const auto& zeile : pool) pools.back().emplace_back(TKeyValueListe::KeyVon(zeile));
+      for (const auto& zeile : pool) pools.back().push_back(zeile.ID);
     }
     return pools;
   }
@@ -158,7 +158,7 @@ TEST_F(Setzen, SerpentineDeal) {
   EXPECT_EQ(Pools(),
             (std::vector<std::vector<std::string>>{
                 {"E1", "E6", "E7", "E12", "E13"}, {"E2", "E5", "E8", "E11", "E14"}, {"E3", "E4", "E9", "E10"}}));
-  EXPECT_EQ(z.TableauListe[0][0], "E1=");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][0]), "E1=");
   // An even last row runs backwards, pool d first, and fills only pools 1 to d.
   z.SetzListe.resize(11);
   Verteile(z, 3);
@@ -236,10 +236,10 @@ TEST_F(Setzen, PromotedAreDealtByPlaceWithoutSeparation) {
 
 TEST_F(Setzen, PoolsAreOrderedByClubWithUnknownIdsAsClubZero) {
   Teilnehmer({"3", "1", "2", "1"});  // IDs 1..4
-  z.TableauListe = {{"1=", "2=", "3=", "4=", "99="}};
+  z.TableauListe = {Pool({"1=", "2=", "3=", "4=", "99="})};
   NachVereinOrdnen(z);
   // The exchange sort puts 4 before its club-mate 2.
-  EXPECT_EQ(z.TableauListe[0], (std::vector<std::string>{"99=", "4=", "2=", "3=", "1="}));
+  EXPECT_EQ(Eintraege(z.TableauListe[0]), (std::vector<std::string>{"99=", "4=", "2=", "3=", "1="}));
 }
 
 TEST_F(Setzen, RealEntriesKeepTheLayoutAndSeparateClubs) {

@@ -23,8 +23,8 @@ struct Eingabe : ::testing::Test {
   TErgebnisEingabe e{blatt, bediener};
 
   void Laden(int n) {
-    std::vector<std::string> pool;
-    for (int i = 1; i <= n; ++i) pool.push_back(std::to_string(10 + i) + "=");
+    TTableau pool;
+    for (int i = 1; i <= n; ++i) pool.push_back(FrischerPoolEintrag(std::to_string(10 + i)));
     ASSERT_TRUE(blatt.LadeBlatt(pool));
     e.Beginnen();
   }

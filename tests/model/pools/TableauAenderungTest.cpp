@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "model/pools/Blatt.h"
-#include "model/pools/PoolEintrag.h"
 #include "model/pools/TableauAenderung.h"
 #include "model/state/Protokoll.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
+#include "support/PoolBeispiel.h"
 #include "support/TempOrdner.h"
 
 namespace {
 
 // Pool of five, everybody evaluated: 1 beats everybody 5:x, 2 beats 3, 4 and 5,
 // 3 beats 4 and 5, 4 beats 5.
-const TTableau Fuenf = {
+const std::vector<std::string> Fuenf = {
     "1=  V5V5V5V5|4|4|20|5|15|1000|", "2=D1  V5V5V5|4|3|16|11|5|750|", "3=D2D2  V5V5|4|2|14|16|-2|500|",
     "4=D1D2D3  V5|4|1|11|18|-7|250|", "5=D1D2D3D4  |4|0|10|20|-10|0|",
 };
@@ -22,8 +22,8 @@ struct Aenderung : ::testing::Test {
   TBedienerSkript bediener;
   TZustand z{ordner.Pfad(), bediener};
   TBlatt blatt;
-  void Laden(const TTableau& pool) {
-    z.TableauListe = {pool, {"9="}};
+  void Laden(const std::vector<std::string>& pool) {
+    z.TableauListe = {Pool(pool), Pool({"9="})};
     blatt.LadeBlatt(z.TableauListe[0]);
   }
 };
@@ -34,19 +34,19 @@ TEST_F(Aenderung, DeletingAStarterRecomputesTheOthersWithoutHisBouts) {
   Laden(Fuenf);
   StarterAusTableau(z, blatt, 1, 2);
   ASSERT_EQ(z.TableauListe[0].size(), 4u);
-  EXPECT_EQ(z.TableauListe[0][0], "1=  V5V5V5|3|3|15|4|11|1000|");
-  EXPECT_EQ(z.TableauListe[0][1], "3=D2  V5V5|3|2|12|11|1|667|");
-  EXPECT_EQ(z.TableauListe[0][3], "5=D1D3D4  |3|0|8|15|-7|0|");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][0]), "1=  V5V5V5|3|3|15|4|11|1000|");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][1]), "3=D2  V5V5|3|2|12|11|1|667|");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][3]), "5=D1D3D4  |3|0|8|15|-7|0|");
   EXPECT_TRUE(TableauAusgewertet(z, 1));
 }
 
 TEST_F(Aenderung, ReorderingKeepsEveryResultWithItsBout) {
   Laden(Fuenf);
   StarterVerschieben(z, blatt, 1, 2, +1);
-  EXPECT_EQ(PoolEintragLesen(z.TableauListe[0][1]).ID, "3");
-  EXPECT_EQ(z.TableauListe[0][0], Fuenf[0]);
-  EXPECT_EQ(z.TableauListe[0][1], "3=D2  D2V5V5|4|2|14|16|-2|500|");  // lost to 1, then to 2
-  EXPECT_EQ(z.TableauListe[0][2], "2=D1V5  V5V5|4|3|16|11|5|750|");
+  EXPECT_EQ(z.TableauListe[0][1].ID, "3");
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][0]), Fuenf[0]);
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][1]), "3=D2  D2V5V5|4|2|14|16|-2|500|");  // lost to 1, then to 2
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][2]), "2=D1V5  V5V5|4|3|16|11|5|750|");
   // The sheet loaded again shows 2 beating 3 from both sides.
   blatt.LadeBlatt(z.TableauListe[0]);
   EXPECT_EQ(blatt.Zelle(3, 2), "V5");
@@ -56,11 +56,11 @@ TEST_F(Aenderung, ReorderingKeepsEveryResultWithItsBout) {
 TEST_F(Aenderung, MovingAStarterLeavesAFreshEntryAndAnIncompleteTarget) {
   Laden(Fuenf);
   ASSERT_TRUE(StarterUmsetzen(z, blatt, 1, 5, 2));
-  EXPECT_EQ(z.TableauListe[1], (TTableau{"9=", "5="}));
-  EXPECT_EQ(z.TableauListe[0][0], "1=  V5V5V5|3|3|15|4|11|1000|");
+  EXPECT_EQ(Eintraege(z.TableauListe[1]), (std::vector<std::string>{"9=", "5="}));
+  EXPECT_EQ(PoolEintragSchreiben(z.TableauListe[0][0]), "1=  V5V5V5|3|3|15|4|11|1000|");
   EXPECT_FALSE(TableauAusgewertet(z, 2));
   // A full pool takes nobody more.
-  z.TableauListe[1] = TTableau(MaxPoolGroesse, "8=");
+  z.TableauListe[1] = TTableau(MaxPoolGroesse, FrischerPoolEintrag("8"));
   blatt.LadeBlatt(z.TableauListe[0]);
   EXPECT_FALSE(StarterUmsetzen(z, blatt, 1, 1, 2));
   EXPECT_EQ(z.TableauListe[0].size(), 4u);
@@ -70,7 +70,7 @@ TEST_F(Aenderung, FreshEntriesStayFresh) {
   Laden({"1=", "2=", "3="});
   StarterVerschieben(z, blatt, 1, 3, -1);
   StarterAusTableau(z, blatt, 1, 1);
-  EXPECT_EQ(z.TableauListe[0], (TTableau{"3=", "2="}));
+  EXPECT_EQ(Eintraege(z.TableauListe[0]), (std::vector<std::string>{"3=", "2="}));
 }
 
 // Each change of a pool's composition is one journal line of the competition
@@ -85,7 +85,7 @@ TEST_F(Aenderung, EachChangeIsJournaledWithTheStarter) {
   Laden(Fuenf);
   StarterVerschieben(z, blatt, 1, 2, +1);
   ASSERT_TRUE(StarterUmsetzen(z, blatt, 1, 5, 2));
-  z.TableauListe[1] = TTableau(MaxPoolGroesse, "8=");
+  z.TableauListe[1] = TTableau(MaxPoolGroesse, FrischerPoolEintrag("8"));
   EXPECT_FALSE(StarterUmsetzen(z, blatt, 1, 1, 2));
   StarterAusTableau(z, blatt, 1, 1);
   std::vector<std::string> texte;

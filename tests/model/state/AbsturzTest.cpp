@@ -22,7 +22,8 @@ void VersionSetzen(TZustand& z, int v) {
     t->Vorname = "Vorname";
     t->RLPlatz = i;
     z.TeilnListe.push_back(std::move(t));
-    z.TableauListe[size_t(i % 12)].push_back(std::to_string(i) + "=  V5D2|2|1|7|7|0|" + std::to_string(v) + "|");
+    z.TableauListe[size_t(i % 12)].push_back(
+        PoolEintragLesen(std::to_string(i) + "=  V5D2|2|1|7|7|0|" + std::to_string(v) + "|"));
   }
 }
 
@@ -75,13 +76,13 @@ TEST(Absturz, KilledWritesLeaveTheLastOrThePreviousVersionWhole) {
     ASSERT_EQ(l.TeilnListe.size(), 150u);
     for (size_t i = 0; i < 150; ++i) ASSERT_EQ(l.TeilnListe[i]->SNR, v);
     ASSERT_EQ(l.DurchPara.AnzStarter, 150);
-    const std::string& erster = l.TableauListe[1][0];
+    const std::string erster = PoolEintragSchreiben(l.TableauListe[1][0]);
     int poolVersion = std::stoi(erster.substr(erster.rfind('|', erster.size() - 2) + 1));
     ASSERT_LE(poolVersion, v);
     ASSERT_GE(poolVersion, letztePoolVersion);
     for (const auto& pool : l.TableauListe)
       for (const auto& eintrag : pool)
-        ASSERT_NE(eintrag.find("|" + std::to_string(poolVersion) + "|"), std::string::npos);
+        ASSERT_NE(PoolEintragSchreiben(eintrag).find("|" + std::to_string(poolVersion) + "|"), std::string::npos);
     letztePoolVersion = poolVersion;
     letzteVersion = v;
   }

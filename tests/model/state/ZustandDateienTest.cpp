@@ -4,6 +4,7 @@
 #include "model/state/Transaktion.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
+#include "support/PoolBeispiel.h"
 #include "support/TempOrdner.h"
 
 namespace fs = std::filesystem;
@@ -178,7 +179,7 @@ TEST_F(ZustandDateien, PoolFileNumberRule) {
   EXPECT_EQ(z.RundenDateiNummer(2), 2);
   EXPECT_EQ(z.RundenDateiNummer(3), 3);
   EXPECT_EQ(z.RundenDateiNummer(4), 3);
-  z.TableauListe = {{"1=", "2="}, {"3=  V5D2V5|3|2|12|12|0|667|/2"}, {}};
+  z.TableauListe = {Pool({"1=", "2="}), Pool({"3=  V5D2V5|3|2|12|12|0|667|/2"}), {}};
   ASSERT_TRUE(z.TableausSpeichern(4));
   EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb1/Runden3.txt"), "1=,2=\r\n\"3=  V5D2V5|3|2|12|12|0|667|/2\"\r\n\r\n");
   auto gespeichert = z.TableauListe;

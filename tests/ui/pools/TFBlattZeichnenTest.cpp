@@ -7,6 +7,7 @@
 #include "model/pools/Blatt.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
+#include "support/PoolBeispiel.h"
 #include "support/TempOrdner.h"
 #include "ui/pools/QtBlattZeichner.h"
 
@@ -63,8 +64,8 @@ const QColor Gruen(86, 172, 46), Silber(192, 192, 192), Grau(128, 128, 128);
 }  // namespace
 
 TEST_F(BlattZeichnen, PoolOfNineGeometryAndColours) {
-  std::vector<std::string> pool;
-  for (int i = 1; i <= 9; ++i) pool.push_back(std::to_string(i) + "=");
+  TTableau pool;
+  for (int i = 1; i <= 9; ++i) pool.push_back(FrischerPoolEintrag(std::to_string(i)));
   ASSERT_TRUE(blatt.LadeBlatt(pool));
   QImage bild = Zeichnen();
   ASSERT_EQ(bild.width(), 440);
@@ -88,7 +89,7 @@ TEST_F(BlattZeichnen, PoolOfNineGeometryAndColours) {
 TEST_F(BlattZeichnen, NamesStartNumbersAndUnknownKeys) {
   Teilnehmer("1", 12);
   Teilnehmer("2", 0);
-  ASSERT_TRUE(blatt.LadeBlatt({"1=", "2=", "99="}));
+  ASSERT_TRUE(blatt.LadeBlatt(Pool({"1=", "2=", "99="})));
   // Drawing reads the participants; the one the operator chose stays chosen.
   TTeiln* gewaehlt = z.SucheTeiln("1");
   QImage bild = Zeichnen();
@@ -105,7 +106,7 @@ TEST_F(BlattZeichnen, NamesStartNumbersAndUnknownKeys) {
 }
 
 TEST_F(BlattZeichnen, SingleCellsAndTheCurrentCellMarker) {
-  ASSERT_TRUE(blatt.LadeBlatt({"1=", "2=", "3="}));
+  ASSERT_TRUE(blatt.LadeBlatt(Pool({"1=", "2=", "3="})));
   QImage bild = Zeichnen([](TBlattZeichner& z, QPainter&) {
     z.ZeichneZelle(1, 2, Qt::white);
     z.ZeichneZelle(2, 3, Qt::red);

@@ -25,8 +25,8 @@ struct Memo : ::testing::Test {
   std::unique_ptr<TFMemo> memo;
 
   void Laden(int n) {
-    std::vector<std::string> pool;
-    for (int i = 1; i <= n; ++i) pool.push_back(std::to_string(i) + "=");
+    TTableau pool;
+    for (int i = 1; i <= n; ++i) pool.push_back(FrischerPoolEintrag(std::to_string(i)));
     ASSERT_TRUE(blatt.LadeBlatt(pool));
   }
   void Oeffnen(int treffer = 5) {
@@ -133,7 +133,8 @@ TEST_F(Memo, Treffer4HidesTheFiveButItsKeyStillEntersAnInconsistentFive) {
 }
 
 TEST_F(Memo, ChoosingALetterOverAResultThenMovingLeavesTheCellEmpty) {
-  ASSERT_TRUE(blatt.LadeBlatt({"1=  D3V5|2|1|8|5|3|500|", "2=V5  D1|2|1|6|5|1|500|", "3=D1V5  |2|1|6|10|-4|500|"}));
+  ASSERT_TRUE(
+      blatt.LadeBlatt(Pool({"1=  D3V5|2|1|8|5|3|500|", "2=V5  D1|2|1|6|5|1|500|", "3=D1V5  |2|1|6|10|-4|500|"})));
   Oeffnen();
   EXPECT_EQ(blatt.Zelle(1, 2), "D3");
   Tippen("V");

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "model/pools/PoolEintrag.h"
+#include "model/state/Pool.h"
 #include "support/QtHauptfenster.h"
 #include "ui/passes/TFAufAb.h"
 #include "ui/pools/TFMemo.h"
@@ -143,7 +143,7 @@ TEST_F(Rundensicht, CancellingTheDialogDropsTheEdits) {
   });
   QTest::mouseClick(s.ButtEingeben, Qt::LeftButton);
   EXPECT_EQ(s.Blatt().Zelle(1, 2), "");
-  EXPECT_EQ(u.Z().TableauListe[1][0], "6=");
+  EXPECT_EQ(PoolEintragSchreiben(u.Z().TableauListe[1][0]), "6=");
 }
 
 TEST_F(Rundensicht, DeadlineOfZeroMinutesExpiresAtTheFirstTick) {
@@ -209,7 +209,7 @@ TEST_F(Rundensicht, DeletingAStarterFromAnEvaluatedPool) {
   EXPECT_EQ(u.Z().TableauListe[0].size(), 5u);
   s.MenuLoeschen->trigger();
   ASSERT_EQ(u.Z().TableauListe[0].size(), 4u);
-  for (const auto& e : u.Z().TableauListe[0]) EXPECT_EQ(PoolEintragLesen(e).G, 3) << e;
+  for (const auto& e : u.Z().TableauListe[0]) EXPECT_EQ(e.G, 3) << e.ID;
   EXPECT_EQ(u.Z().DurchPara.AnzStarter, 9);
   EXPECT_EQ(u.Z().TeilnListe.size(), 10u);  // still a participant
   EXPECT_EQ(s.ListBoxTeiln->count(), 5);
@@ -234,7 +234,8 @@ TEST_F(Rundensicht, MovingAStarterToAnotherPool) {
   u.Bediener.Eingaben = {std::string("2")};
   s.MenuUmsetzen->trigger();
   EXPECT_EQ(u.Z().TableauListe[0].size(), 4u);
-  EXPECT_EQ(u.Z().TableauListe[1].back().substr(0, 2), "5=");
+  EXPECT_EQ(u.Z().TableauListe[1].back().ID, "5");
+  EXPECT_FALSE(u.Z().TableauListe[1].back().Ausgewertet);
   EXPECT_EQ(s.TableauNr(), 2);
   EXPECT_EQ(s.SpinRNR->value(), 2);
   EXPECT_EQ(s.ListBoxTeiln->item(6)->text(), "5");
