@@ -255,14 +255,14 @@ class TXmlExport {
       Setzen(tableau, "Taille", 2 * t.Gefechte);
       Setzen(tableau, "Titre", TableauTitel(t));
       for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
-        TDAGefecht g = DAGefechtLesen(z_.DAListe.Lesen(std::to_string(n)));
+        const TDAGefecht& g = z_.DAListe.Gefecht(n);
         if (!IstFechter(g.Fechter1) && !IstFechter(g.Fechter2)) continue;
         pugi::xml_node match = tableau.append_child("Match");
         Setzen(match, "ID", std::to_string(n));
         // Against a bye the fencer goes on without a bout.
         const bool kampflos = g.Fechter1 == Kampflos || g.Fechter2 == Kampflos;
-        if (IstFechter(g.Fechter1)) MatchTireur(match, g.Fechter1, kampflos ? "V" : g.Ergebnis1);
-        if (IstFechter(g.Fechter2)) MatchTireur(match, g.Fechter2, kampflos ? "V" : g.Ergebnis2);
+        if (IstFechter(g.Fechter1)) MatchTireur(match, g.Fechter1, kampflos ? "V" : DAErgebnisText(g.Ergebnis1));
+        if (IstFechter(g.Fechter2)) MatchTireur(match, g.Fechter2, kampflos ? "V" : DAErgebnisText(g.Ergebnis2));
       }
     }
   }

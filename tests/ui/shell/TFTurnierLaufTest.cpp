@@ -109,7 +109,7 @@ TEST_F(Turnierlauf, AWholeCompetitionGivesEveryFencerOnePlaceAndItsFilesReadBack
   }
   TDABaum baum(frisch);
   EXPECT_TRUE(baum.DALaden());
-  EXPECT_EQ(frisch.DAListe.Zeilen, z.DAListe.Zeilen);
+  EXPECT_EQ(frisch.DAListe.Zeilen(), z.DAListe.Zeilen());
   EXPECT_TRUE(still.Meldungen.empty());
 
   if (!HasFailure()) Gespeichert() = Ergebnis(lauf);
