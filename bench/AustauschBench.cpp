@@ -101,8 +101,8 @@ void Spielen(TZustand& z, TDABaum& baum, int von, int bis, TDASicht sicht) {
         const TDAGefecht g = z.DAListe.Gefecht(n);
         const bool eins = IstFechter(g.Fechter1) || !IstFechter(g.Fechter2);
         const TDAErgebnis sieg{'V', 15}, niederlage{'D', 8};
-        z.DAListe.Schreiben(n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, eins ? sieg : niederlage,
-                                                          eins ? niederlage : sieg));
+        z.DAListe.Schreiben(
+            n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, eins ? sieg : niederlage, eins ? niederlage : sieg));
       }
       baum.ErgebnisUebernehmen(k, sicht);
     }

@@ -6,9 +6,9 @@
 #include "model/ablauf/Aufsteigen.h"
 #include "model/ablauf/Direktausscheid.h"
 #include "model/ablauf/Durchgang.h"
-#include "model/state/DAGefecht.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
+#include "model/state/DAGefecht.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ void TDruckBeispiel::DAFechten() {
       const TDAGefecht g = Z.DAListe.Gefecht(n);
       const bool eins = IstFechter(g.Fechter1);
       const TDAErgebnis sieg{'V', 10}, niederlage{'D', 4};
-      Z.DAListe.Schreiben(n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, eins ? sieg : niederlage,
-                                                        eins ? niederlage : sieg));
+      Z.DAListe.Schreiben(
+          n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, eins ? sieg : niederlage, eins ? niederlage : sieg));
     }
     Baum.ErgebnisUebernehmen(k, sicht);
   };

@@ -52,7 +52,7 @@ char TDABaum::TableauPaarweise(int k) {
   int32_t quelle = T(t.QuelleA).ErstesGefecht;
   for (int32_t e = 0; e < t.AnzahlA / 2; ++e)
     GefechtSchreiben(t.ErstesGefecht + e, TDAGefecht::Besetzt(GefechtFechter(quelle + 2 * e, t.SiegerA),
-                                                               GefechtFechter(quelle + 2 * e + 1, t.SiegerA)));
+                                                              GefechtFechter(quelle + 2 * e + 1, t.SiegerA)));
   return t.Buchstabe;
 }
 

@@ -7,7 +7,9 @@ namespace {
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
 // Two digits at most: a larger figure is written, yet it never reads back as a result.
-bool InBereich(const TDAErgebnis& e) { return (e.Buchstabe == 'V' || e.Buchstabe == 'D') && e.Treffer >= 0 && e.Treffer <= 99; }
+bool InBereich(const TDAErgebnis& e) {
+  return (e.Buchstabe == 'V' || e.Buchstabe == 'D') && e.Treffer >= 0 && e.Treffer <= 99;
+}
 
 }  // namespace
 

@@ -52,7 +52,7 @@ struct TDAGefecht {
   // wins with the touches the bouts go to, the bye has none. Two byes:
   // fencer 1 goes on. Nothing when no bye takes part.
   static std::optional<TDAGefecht> KampflosEntschieden(const std::string& fechter1, const std::string& fechter2,
-                                                        int treffer);
+                                                       int treffer);
 
   // Both fencers known and both results in range, one "V" and one "D".
   bool Entschieden() const;

@@ -23,10 +23,8 @@ struct DAKorrektur : TDAFixture {
     ASSERT_TRUE(baum.DASpeichern());
   }
   TStand Stand() {
-    TStand s{z.DAListe,
-             {},
-             ordner.Lesen("Turnier/Wettbewerb1/DA.txt"),
-             ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt")};
+    TStand s{
+        z.DAListe, {}, ordner.Lesen("Turnier/Wettbewerb1/DA.txt"), ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt")};
     for (const auto& t : z.TeilnListe) s.Plaetze[t->ID] = {t->EndPlatz, t->EndRunde};
     return s;
   }

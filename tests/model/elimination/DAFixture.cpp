@@ -76,8 +76,8 @@ std::string TDAFixture::Wert(int n) const {
 
 void TDAFixture::Ergebnis(int n, bool fechter1Gewinnt) {
   TDAGefecht g = Gefecht(n);
-  z.DAListe.Schreiben(n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, fechter1Gewinnt ? V10 : D04,
-                                                    fechter1Gewinnt ? D04 : V10));
+  z.DAListe.Schreiben(
+      n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, fechter1Gewinnt ? V10 : D04, fechter1Gewinnt ? D04 : V10));
 }
 
 void TDAFixture::Spielen(int k, TDASicht sicht, const std::function<bool(const TDAGefecht&)>& fechter1Gewinnt) {

@@ -13,7 +13,7 @@ struct TZeilenFall {
   const char* fechter2;
   const char* ergebnis1;
   const char* ergebnis2;
-  bool roh;          // kept as it was read rather than written from the bout
+  bool roh;  // kept as it was read rather than written from the bout
   bool beschaedigt;
 };
 
@@ -119,8 +119,8 @@ TEST(DAListe, ABoutIsTheFirstLineWithItsNumberAndWritingKeepsEveryOtherLine) {
   // The damaged first bout 1 goes; the second line with its number, the head and the blank line stay.
   ASSERT_TRUE(liste.Schreiben(1, TDAGefecht::MitErgebnissen("101", "116", {'V', 5}, {'D', 4})));
   ASSERT_TRUE(liste.Schreiben(7, TDAGefecht::Besetzt("0", "")));
-  EXPECT_EQ(liste.Zeilen(), (std::vector<std::string>{"Kopfzeile", "1=101|116|V05|D04|", "", "2=109|108",
-                                                      "1=103|104|", "01=9|9|", "7=0||"}));
+  EXPECT_EQ(liste.Zeilen(), (std::vector<std::string>{"Kopfzeile", "1=101|116|V05|D04|", "", "2=109|108", "1=103|104|",
+                                                      "01=9|9|", "7=0||"}));
   EXPECT_TRUE(liste.Gefecht(1).Entschieden());
   EXPECT_FALSE(liste.Eintrag(1)->Beschaedigt);
 }
