@@ -98,10 +98,11 @@ void Spielen(TZustand& z, TDABaum& baum, int von, int bis, TDASicht sicht) {
       const TDATableau& t = baum.Tableau(k);
       if (!t.Bereit || t.Komplett) continue;
       for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
-        TDAGefecht g = DAGefechtLesen(z.DAListe.Lesen(std::to_string(n)));
-        bool eins = IstFechter(g.Fechter1) || !IstFechter(g.Fechter2);
-        z.DAListe.Schreiben(std::to_string(n),
-                            DAWertErgebnis(g.Fechter1, g.Fechter2, eins ? "V15" : "D08", eins ? "D08" : "V15"));
+        const TDAGefecht g = z.DAListe.Gefecht(n);
+        const bool eins = IstFechter(g.Fechter1) || !IstFechter(g.Fechter2);
+        const TDAErgebnis sieg{'V', 15}, niederlage{'D', 8};
+        z.DAListe.Schreiben(
+            n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, eins ? sieg : niederlage, eins ? niederlage : sieg));
       }
       baum.ErgebnisUebernehmen(k, sicht);
     }

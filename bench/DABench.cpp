@@ -5,7 +5,7 @@
 #include <random>
 
 #include "model/elimination/DABaum.h"
-#include "model/elimination/DAGefecht.h"
+#include "model/state/DAGefecht.h"
 #include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
 
@@ -116,25 +116,26 @@ static void BM_ErgebnisDurchDenBaum(benchmark::State& state) {
   w.baum.DALaden();
   TZustand& z = w.z;
   auto ergebnis = [&](int n, bool obenGewinnt) {
-    TDAGefecht g = DAGefechtLesen(z.DAListe.Lesen(std::to_string(n)));
-    z.DAListe.Schreiben(std::to_string(n), DAWertErgebnis(g.Fechter1, g.Fechter2, obenGewinnt ? "V15" : "D07",
-                                                          obenGewinnt ? "D07" : "V15"));
+    const TDAGefecht g = z.DAListe.Gefecht(n);
+    const TDAErgebnis sieg{'V', 15}, niederlage{'D', 7};
+    z.DAListe.Schreiben(n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, obenGewinnt ? sieg : niederlage,
+                                                      obenGewinnt ? niederlage : sieg));
   };
   for (int k = 1; k < w.baum.VariantenZeilen(); ++k) {
     const TDATableau& t = w.baum.Tableau(k);
     for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) ergebnis(n, true);
     w.baum.ErgebnisUebernehmen(k, TDASicht::DA);
   }
-  const auto gespielt = z.DAListe.Zeilen;
+  const auto gespielt = z.DAListe;
   for (auto _ : state) {
     state.PauseTiming();
-    z.DAListe.Zeilen = gespielt;
+    z.DAListe = gespielt;
     for (int k = 1; k <= w.baum.Anzahl(); ++k) w.baum.TableauKomplett(k);
     for (int k = 1; k <= w.baum.Anzahl(); ++k) w.baum.TableauBereit(k);
     ergebnis(1, false);
     state.ResumeTiming();
     w.baum.ErgebnisUebernehmen(1, TDASicht::DA);
   }
-  if (z.DAListe.Lesen("53") != "|") state.SkipWithError("H wurde nicht geleert");
+  if (!(z.DAListe.Gefecht(53) == TDAGefecht::Frei())) state.SkipWithError("H wurde nicht geleert");
 }
 BENCHMARK(BM_ErgebnisDurchDenBaum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

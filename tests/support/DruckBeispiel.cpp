@@ -6,9 +6,9 @@
 #include "model/ablauf/Aufsteigen.h"
 #include "model/ablauf/Direktausscheid.h"
 #include "model/ablauf/Durchgang.h"
-#include "model/elimination/DAGefecht.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
+#include "model/state/DAGefecht.h"
 
 namespace {
 
@@ -81,10 +81,11 @@ void TDruckBeispiel::DAFechten() {
   auto spielen = [&](int k, TDASicht sicht) {
     const TDATableau& t = Baum.Tableau(k);
     for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
-      TDAGefecht g = DAGefechtLesen(Z.DAListe.Lesen(std::to_string(n)));
-      bool eins = IstFechter(g.Fechter1);
-      Z.DAListe.Schreiben(std::to_string(n),
-                          DAWertErgebnis(g.Fechter1, g.Fechter2, eins ? "V10" : "D04", eins ? "D04" : "V10"));
+      const TDAGefecht g = Z.DAListe.Gefecht(n);
+      const bool eins = IstFechter(g.Fechter1);
+      const TDAErgebnis sieg{'V', 10}, niederlage{'D', 4};
+      Z.DAListe.Schreiben(
+          n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, eins ? sieg : niederlage, eins ? niederlage : sieg));
     }
     Baum.ErgebnisUebernehmen(k, sicht);
   };

@@ -79,13 +79,13 @@ struct TTurnierLauf : TDAUmgebung {
   void Neustart() {
     std::vector<TTeiln> teiln = Teilnehmer();
     TTableau pools = AlleEintraege();
-    std::vector<std::string> da = Z().DAListe.Zeilen;
+    const TDAListe da = Z().DAListe;
     u.Neustart();
     Generatoren();
     EXPECT_EQ(F().AktiveSicht(), static_cast<TFSicht*>(Teil<TSicht>(F())));
     EXPECT_EQ(Teilnehmer(), teiln);
     EXPECT_EQ(AlleEintraege(), pools);
-    EXPECT_EQ(Z().DAListe.Zeilen, da);
+    EXPECT_EQ(Z().DAListe, da);
   }
   void Generatoren() {
     auto zufall = [this](int bis) { return Zug++ % (bis + 1); };

@@ -10,7 +10,8 @@ struct TAenderung::TVorher {
   int32_t Stufe;
   TStand Stand;
   TPhase Phase;
-  TKeyValueListe TurnierListe, WettListe, NationKatalog, VereinKatalog, DAListe;
+  TKeyValueListe TurnierListe, WettListe, NationKatalog, VereinKatalog;
+  TDAListe DAListe;
   std::vector<TTeiln> Teilnehmer;
   std::vector<TTableau> TableauListe;
   int AktTableau;

@@ -4,10 +4,10 @@
 #include <unordered_map>
 
 #include "model/ablauf/Aenderung.h"
-#include "model/elimination/DAGefecht.h"
 #include "model/state/Ansi.h"
 #include "model/state/AnzeigeName.h"
 #include "model/state/Bediener.h"
+#include "model/state/DAGefecht.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
@@ -52,19 +52,23 @@ TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
   // The bracket is rebuilt from the bouts as they were when the change is not made.
   aenderung.BeiRuecknahme([&baum, stand = baum.Sichern()] { baum.Zuruecksetzen(stand); });
   std::string aenderungen;
-  std::vector<std::pair<int, std::string>> zeilen;
+  std::vector<std::pair<int, TDAGefecht>> neu;
   for (const TDABestaetigung& g : gefechte) {
-    const TDAGefecht alt = DAGefechtLesen(z.DAListe.Lesen(std::to_string(g.Nummer)));
-    if (alt.Ergebnis1 != g.Ergebnis1 || alt.Ergebnis2 != g.Ergebnis2)
+    // The column hands over what the keypad left: a result, or empty.
+    const TDAGefecht gefecht =
+        TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, DAErgebnisLesen(g.Ergebnis1).value_or(TDAErgebnis{}),
+                                   DAErgebnisLesen(g.Ergebnis2).value_or(TDAErgebnis{}));
+    const TDAGefecht& alt = z.DAListe.Gefecht(g.Nummer);
+    if (alt.Ergebnis1 != gefecht.Ergebnis1 || alt.Ergebnis2 != gefecht.Ergebnis2)
       AenderungAnhaengen(aenderungen, GefechtAenderung(z, g.Fechter1, g.Fechter2, g.Ergebnis1, g.Ergebnis2,
-                                                       alt.Ergebnis1, alt.Ergebnis2));
-    zeilen.emplace_back(g.Nummer, DAWertErgebnis(g.Fechter1, g.Fechter2, g.Ergebnis1, g.Ergebnis2));
+                                                       DAErgebnisText(alt.Ergebnis1), DAErgebnisText(alt.Ergebnis2)));
+    neu.emplace_back(g.Nummer, gefecht);
   }
   std::unordered_map<std::string, int32_t> plaetze;
   for (const auto& t : z.TeilnListe) plaetze.emplace(t->ID, t->EndPlatz);
   std::string geloescht;
   const bool uebernommen =
-      baum.ErgebnisseEintragen(c, sicht, zeilen, [&z, &geloescht](const std::vector<TDAVerlust>& verluste) {
+      baum.ErgebnisseEintragen(c, sicht, neu, [&z, &geloescht](const std::vector<TDAVerlust>& verluste) {
         geloescht = VerlustText(verluste);
         return z.Bediener.Bejaht(geloescht, TBediener::Art::Loeschen, TBediener::Knoepfe::OkAbbruch);
       });

@@ -3,13 +3,11 @@
 #include <map>
 #include <set>
 
-#include "model/elimination/DAGefecht.h"
 #include "model/elimination/DAVarianten.h"
-#include "model/state/KeyValueListe.h"
-#include "model/state/KommaZeile.h"
+#include "model/state/DAListe.h"
 #include "model/state/Pool.h"
+#include "model/state/TeilnZeile.h"
 #include "model/state/TextDatei.h"
-#include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
 namespace fs = std::filesystem;
@@ -20,8 +18,11 @@ std::vector<std::string> Zeilen(const fs::path& datei) { return TextDateiLesen(d
 
 std::set<std::string> TeilnIDs(const fs::path& datei) {
   std::set<std::string> ids;
-  for (const auto& zeile : Zeilen(datei))
-    if (auto felder = KommaZeileLesen(zeile); !felder.empty() && !felder.front().empty()) ids.insert(felder.front());
+  for (const auto& zeile : Zeilen(datei)) {
+    TTeiln t;
+    TeilnZeileLesen(zeile, t);  // a damaged line still names its participant
+    if (!t.ID.empty()) ids.insert(t.ID);
+  }
   return ids;
 }
 
@@ -58,14 +59,13 @@ std::vector<std::string> Verluste(const TZustand& z, const TSicherung& sicherung
                          ". Durchgang gehen verloren");
   }
 
-  TKeyValueListe da;
-  da.Zeilen = Zeilen(sicherung.Ordner / "DA.txt");
+  const TDAListe da = TDAListe::Lesen(Zeilen(sicherung.Ordner / "DA.txt"));
+  const TDAListe daJetzt = TDAListe::Lesen(Zeilen(jetzt / "DA.txt"));
   std::map<char, size_t> gefechte;
-  for (const auto& zeile : Zeilen(jetzt / "DA.txt")) {
-    std::string nummer(TKeyValueListe::KeyVon(zeile));
-    std::string wert(TKeyValueListe::WertVon(zeile));
-    if (!DAGefechtLesen(wert).Entschieden() || da.Lesen(nummer) == wert) continue;
-    if (char buchstabe = DAGefechtBuchstabe(z.WettPara.DAArt, ZahlOder(nummer, 0))) ++gefechte[buchstabe];
+  for (const TDAEintrag& zeile : daJetzt.Eintraege()) {
+    const TDAEintrag* gesichert = da.Eintrag(zeile.Nummer);
+    if (zeile.Nummer == 0 || !zeile.Gefecht.Entschieden() || (gesichert && *gesichert == zeile)) continue;
+    if (char buchstabe = DAGefechtBuchstabe(z.WettPara.DAArt, zeile.Nummer)) ++gefechte[buchstabe];
   }
   for (auto [buchstabe, n] : gefechte)
     verluste.push_back(std::to_string(n) + (n == 1 ? " Ergebnis" : " Ergebnisse") + " in Tableau " + buchstabe +

@@ -5,7 +5,6 @@
 
 #include "model/ablauf/Beendet.h"
 #include "model/aushang/AushangLeser.h"
-#include "model/elimination/DAGefecht.h"
 #include "model/elimination/DAVarianten.h"
 #include "model/participants/Endstand.h"
 #include "model/participants/Vergleiche.h"
@@ -16,6 +15,8 @@
 #include "model/print/DruckRangliste.h"
 #include "model/state/Ansi.h"
 #include "model/state/AnzeigeName.h"
+#include "model/state/Einstellungen.h"
+#include "model/state/DAGefecht.h"
 #include "model/state/Texte.h"
 
 namespace {
@@ -126,7 +127,7 @@ TAushangSeite PoolSeite(const TAushangLeser& leser, int n, const TNamen& namen) 
 }
 
 int AnzahlAuf(const TZustand& z, int p) {
-  int auf = ZahlOder(TeilFeld(z.WettListe.Lesen("Durchg" + std::to_string(p)), 2), 0);
+  int auf = PassLesen(z.WettListe, p).Auf;
   if (p == z.WettPara.ARunden && z.WettPara.DAGroesse > 0) auf = std::min(auf, z.WettPara.DAGroesse);
   return auf;
 }
@@ -198,9 +199,9 @@ std::string FechterText(const std::string& id, const TNamen& namen) {
   return nation.empty() ? namen.Name(f) : namen.Name(f) + " (" + nation + ")";
 }
 
-std::string ErgebnisText(const std::string& ergebnis) {
-  if (!DAErgebnisForm(ergebnis)) return "";
-  return ergebnis.substr(0, 1) + " " + std::to_string(ZahlOder(ergebnis.substr(1), 0));
+std::string ErgebnisText(const TDAErgebnis& ergebnis) {
+  if (!ergebnis.Vorhanden()) return "";
+  return std::string(1, ergebnis.Buchstabe) + " " + std::to_string(ergebnis.Treffer);
 }
 
 std::string TableauTitel(const TDATableau& t, int32_t daArt) {
@@ -223,7 +224,7 @@ TAushangTabelle TableauTabelle(const TZustand& z, const TDATableau& t, const TNa
   bool besetzt = false;
   std::vector<std::vector<TAushangZelle>> zeilen;
   for (int32_t nr = t.ErstesGefecht; nr <= t.LetztesGefecht(); ++nr) {
-    TDAGefecht g = DAGefechtLesen(z.DAListe.Lesen(std::to_string(nr)));
+    const TDAGefecht& g = z.DAListe.Gefecht(nr);
     besetzt = besetzt || !g.Fechter1.empty() || !g.Fechter2.empty();
     bool entschieden = g.Entschieden();
     const char* art1 = entschieden && g.Sieger() == g.Fechter1 ? "sieger" : "";

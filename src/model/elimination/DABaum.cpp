@@ -69,7 +69,7 @@ bool TDABaum::DALaden() {
                         inhalt.Fehler ? inhalt.Fehler : std::make_error_code(std::errc::no_such_file_or_directory));
     return false;
   }
-  z_.DAListe.Zeilen = std::move(inhalt.Zeilen);
+  z_.DAListe = TDAListe::Lesen(inhalt.Zeilen);
   if (auto fehler = DAFehler(z_)) z_.BeschaedigtMelden(datei, *fehler);
   if (DAVariante(z_.WettPara.DAArt).empty()) return false;
   TableausAufbauen();
@@ -81,7 +81,7 @@ bool TDABaum::DALaden() {
 
 bool TDABaum::DASpeichern() {
   if (datei_.empty()) return false;
-  if (z_.Ablage.Schreiben(datei_, z_.DAListe.Zeilen)) return true;
+  if (z_.Ablage.Schreiben(datei_, z_.DAListe.Zeilen())) return true;
   if (z_.Ablage.FremdGeaendert(datei_)) DALaden();
   return false;
 }
@@ -108,16 +108,15 @@ void TDABaum::FinalTableausAnlegen() {
   for (int k = n + 1; k <= anzahl_; ++k) TableauKomplett(k);
 }
 
-TDAGefecht TDABaum::Gefecht(int n) const { return DAGefechtLesen(z_.DAListe.Lesen(std::to_string(n))); }
-
-std::vector<std::string> TDABaum::GefechtsWerte(int k) const {
-  std::vector<std::string> werte;
-  for (int32_t n = tableaus_[size_t(k)].ErstesGefecht; n <= tableaus_[size_t(k)].LetztesGefecht(); ++n)
-    werte.push_back(z_.DAListe.Lesen(std::to_string(n)));
-  return werte;
+std::vector<TDAEintrag> TDABaum::GefechtsZeilen(int k) const {
+  static const TDAEintrag keine;
+  std::vector<TDAEintrag> zeilen;
+  for (int32_t n = tableaus_[size_t(k)].ErstesGefecht; n <= tableaus_[size_t(k)].LetztesGefecht(); ++n) {
+    const TDAEintrag* e = z_.DAListe.Eintrag(n);
+    zeilen.push_back(e ? *e : keine);
+  }
+  return zeilen;
 }
-
-void TDABaum::GefechtSchreiben(int n, const std::string& wert) { z_.DAListe.Schreiben(std::to_string(n), wert); }
 
 std::string TDABaum::GefechtFechter(int n, bool sieger) const {
   TDAGefecht g = Gefecht(n);
@@ -174,19 +173,17 @@ void TDABaum::TableauLeeren(int k) {
 }
 
 void TDABaum::GefechtLeeren(int n) {
-  const TDAGefecht g = Gefecht(n);
+  const TDAGefecht& g = Gefecht(n);
   if (IstFechter(g.Fechter1) || IstFechter(g.Fechter2)) PlaetzeNullen(n, n);
-  GefechtSchreiben(n, std::string(DAWertFrei));
+  GefechtSchreiben(n, TDAGefecht::Frei());
 }
 
 void TDABaum::FinalGefechteLeeren() {
   if (anzahl_ != variantenZeilen_ || anzahl_ == 0) return;
   TTeilnKlammer klammer(*this);
-  for (int n = T(anzahl_).LetztesGefecht() + 1; GefechtBuchstabe(n) != 0; ++n) {
-    const std::string wert = z_.DAListe.Lesen(std::to_string(n));
-    // A final never laid out has no lines; they stay away.
-    if (!wert.empty() && wert != DAWertFrei) GefechtLeeren(n);
-  }
+  // A final never laid out has no lines; they stay away.
+  for (int n = T(anzahl_).LetztesGefecht() + 1; GefechtBuchstabe(n) != 0; ++n)
+    if (z_.DAListe.Angelegt(n)) GefechtLeeren(n);
 }
 
 void TDABaum::ErgebnisUebernehmen(int c, TDASicht sicht) {
@@ -203,11 +200,11 @@ void TDABaum::ErgebnisUebernehmen(int c, TDASicht sicht) {
   int abhaengigBis = std::min(sicht == TDASicht::DA ? 8 : n + 3, anzahl_);
   for (int i = abhaengigVon; i <= abhaengigBis; ++i)
     if (i != c && TableauBereit(i) && (T(i).QuelleA == c || T(i).QuelleB == c)) {
-      const std::vector<std::string> vorher = GefechtsWerte(i);
+      const std::vector<TDAEintrag> vorher = GefechtsZeilen(i);
       TableauFuellen(i);
       // Completed by the refill (byes decided it): it passes on as if confirmed.
       // Unchanged, it has nothing new to pass on.
-      if (T(i).Komplett && GefechtsWerte(i) != vorher) ErgebnisUebernehmen(i, sicht);
+      if (T(i).Komplett && GefechtsZeilen(i) != vorher) ErgebnisUebernehmen(i, sicht);
     }
   // Every source precedes its dependents, so one pass clears whole chains.
   int pruefVon = sicht == TDASicht::DA ? 1 : n + 1;

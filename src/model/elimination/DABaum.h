@@ -9,8 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/elimination/DAGefecht.h"
 #include "model/elimination/DATableau.h"
+#include "model/state/DAGefecht.h"
+#include "model/state/DAListe.h"
 #include "model/state/Zustand.h"
 
 // Which view hands its results over: they differ in the tableaux they refill
@@ -93,16 +94,16 @@ class TDABaum {
   // After a view has written the results of tableau c into DAListe: places,
   // refilling of the ready dependents, clearing of those no longer ready.
   void ErgebnisUebernehmen(int c, TDASicht sicht);
-  // Writes the bout lines (number, value) of tableau c and takes c over as
+  // Writes the bouts (number, bout) of tableau c and takes c over as
   // ErgebnisUebernehmen does. When that would clear results entered in other
   // tableaux, `bestaetigen` is asked first; its no leaves the bracket, the
   // places and the files as they were, and the result is false.
-  bool ErgebnisseEintragen(int c, TDASicht sicht, const std::vector<std::pair<int, std::string>>& gefechte,
+  bool ErgebnisseEintragen(int c, TDASicht sicht, const std::vector<std::pair<int, TDAGefecht>>& gefechte,
                            const TDAVerlustFrage& bestaetigen);
 
   // What a change of results may have to give back: bouts, tableaux and places.
   struct TSicherung {
-    std::vector<std::string> Zeilen;
+    TDAListe Gefechte;
     std::array<TDATableau, MaxTableaus + 1> Tableaus;
     int Anzahl;
     std::vector<std::pair<int32_t, char>> Plaetze;
@@ -134,15 +135,17 @@ class TDABaum {
   void GefechtLeeren(int n);
   // The bouts of "I" to "K" while the view has not laid them out.
   void FinalGefechteLeeren();
-  std::vector<TDAVerlust> Verluste(const std::vector<std::string>& vorher, int c) const;
+  std::vector<TDAVerlust> Verluste(const TDAListe& vorher, int c) const;
   void Melden(const std::string& text);
   TDATableau& T(int k) { return tableaus_[size_t(k)]; }
   void ArrayLeeren();
   void TableausAufbauen();
   void WiederholungenVermeiden(int k);
-  TDAGefecht Gefecht(int n) const;
-  void GefechtSchreiben(int n, const std::string& wert);
-  std::vector<std::string> GefechtsWerte(int k) const;
+  // Valid until the next bout is written.
+  const TDAGefecht& Gefecht(int n) const { return z_.DAListe.Gefecht(n); }
+  void GefechtSchreiben(int n, TDAGefecht gefecht) { z_.DAListe.Schreiben(n, std::move(gefecht)); }
+  // The lines of k's bouts, odd spellings included, to see whether a refill changed them.
+  std::vector<TDAEintrag> GefechtsZeilen(int k) const;
   const TTableau& DASetzliste();
   // The fencers of bouts von..bis hold no place.
   void PlaetzeNullen(int32_t von, int32_t bis);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/elimination/DAGefecht.h"
+#include "model/state/DAGefecht.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::pair<std::string, std::string> ZufallsErgebnis(const TZufall& zufall, int t
   const int mindestens = std::clamp(treffer, 0, 6);
   const int sieger = mindestens + zufall(std::max(treffer, 0) - mindestens);
   const int verlierer = zufall(sieger);
-  return {DAErgebnisText('V', sieger), DAErgebnisText('D', verlierer)};
+  return {DAErgebnisText({'V', sieger}), DAErgebnisText({'D', verlierer})};
 }
 
 void TDAEingabe::Beginnen(int liste, std::vector<std::string> ergebnisse, std::vector<std::string> fechter) {
@@ -88,7 +88,7 @@ void TDAEingabe::BuchstabeWaehlen(char buchstabe) {
 
 bool TDAEingabe::TrefferWaehlen(int treffer) {
   if (!Laeuft() || aktuell_ < 0 || buchstabe_ == 0 || treffer < 0 || treffer > 99) return false;
-  ergebnisse_[size_t(aktuell_)] = DAErgebnisText(buchstabe_, treffer);
+  ergebnisse_[size_t(aktuell_)] = DAErgebnisText({buchstabe_, treffer});
   Beruehren(aktuell_);
   ziffer_ = -1;
   if (size_t(Partner()) < ergebnisse_.size()) aktuell_ = Partner();
@@ -135,7 +135,7 @@ TDAEingabe::TFehler TDAEingabe::Fehler(int gefecht) const {
     if (a[0] == 'D') return TFehler::ZweiVerlierer;
   }
   if (TrefferVon(a) > Treffer || TrefferVon(b) > Treffer) return TFehler::ZuVieleTreffer;
-  if (!DAErgebnisForm(a) || !DAErgebnisForm(b)) return TFehler::Unvollstaendig;
+  if (!DAErgebnisLesen(a) || !DAErgebnisLesen(b)) return TFehler::Unvollstaendig;
   const int sieger = a[0] == 'V' ? erster : erster + 1;
   const int verlierer = sieger ^ 1;
   if (TrefferVon(Text(sieger)) < TrefferVon(Text(verlierer))) return TFehler::SiegerWeniger;

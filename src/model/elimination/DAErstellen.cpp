@@ -69,7 +69,8 @@ bool TDABaum::DAErstellen() {
   };
   z_.DAListe.Leeren();
   for (size_t e = 0; e < tabelle.size(); ++e)
-    GefechtSchreiben(int(e + 1), DAWertFechter(gesetzter(tabelle[e]), gesetzter(size_t(groesse) + 1 - tabelle[e])));
+    GefechtSchreiben(int(e + 1),
+                     TDAGefecht::Besetzt(gesetzter(tabelle[e]), gesetzter(size_t(groesse) + 1 - tabelle[e])));
   TableausAufbauen();
 
   datei_.clear();
@@ -83,7 +84,7 @@ bool TDABaum::DAErstellen() {
     // Byes alone may complete the first tableau: it then passes on as if confirmed.
     if (TableauKomplett(1)) ErgebnisUebernehmen(1, TDASicht::DA);
     std::filesystem::path datei = z_.WettbewerbPfad() / "DA.txt";
-    if (!z_.Ablage.Schreiben(datei, z_.DAListe.Zeilen)) {
+    if (!z_.Ablage.Schreiben(datei, z_.DAListe.Zeilen())) {
       Zuruecksetzen(plaetze);
       return false;
     }

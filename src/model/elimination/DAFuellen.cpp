@@ -25,11 +25,11 @@ void TDABaum::ErgebnisseBehalten(int k, const std::vector<TDAGefecht>& vorher) {
     const size_t i = size_t(n - t.ErstesGefecht);
     if (i >= vorher.size() || !vorher[i].Entschieden()) continue;
     const TDAGefecht& alt = vorher[i];
-    const TDAGefecht neu = Gefecht(n);
+    const TDAGefecht& neu = Gefecht(n);
     if (neu.Fechter1 == alt.Fechter1 && neu.Fechter2 == alt.Fechter2)
-      GefechtSchreiben(n, DAWertErgebnis(neu.Fechter1, neu.Fechter2, alt.Ergebnis1, alt.Ergebnis2));
+      GefechtSchreiben(n, TDAGefecht::MitErgebnissen(neu.Fechter1, neu.Fechter2, alt.Ergebnis1, alt.Ergebnis2));
     else if (neu.Fechter1 == alt.Fechter2 && neu.Fechter2 == alt.Fechter1)
-      GefechtSchreiben(n, DAWertErgebnis(neu.Fechter1, neu.Fechter2, alt.Ergebnis2, alt.Ergebnis1));
+      GefechtSchreiben(n, TDAGefecht::MitErgebnissen(neu.Fechter1, neu.Fechter2, alt.Ergebnis2, alt.Ergebnis1));
   }
 }
 
@@ -37,9 +37,10 @@ void TDABaum::KampflosEntscheiden(int k) {
   const TDATableau& t = T(k);
   const int treffer = std::clamp(ZahlOder(z_.WettListe.Lesen("TiDA"), 5), 0, 99);
   for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
-    const TDAGefecht g = Gefecht(n);
+    const TDAGefecht& g = Gefecht(n);
     if (g.Entschieden()) continue;
-    if (std::string wert = DAWertKampflos(g.Fechter1, g.Fechter2, treffer); !wert.empty()) GefechtSchreiben(n, wert);
+    if (auto entschieden = TDAGefecht::KampflosEntschieden(g.Fechter1, g.Fechter2, treffer))
+      GefechtSchreiben(n, std::move(*entschieden));
   }
 }
 
@@ -50,8 +51,8 @@ char TDABaum::TableauPaarweise(int k) {
   t.Verwendet = false;
   int32_t quelle = T(t.QuelleA).ErstesGefecht;
   for (int32_t e = 0; e < t.AnzahlA / 2; ++e)
-    GefechtSchreiben(t.ErstesGefecht + e, DAWertFechter(GefechtFechter(quelle + 2 * e, t.SiegerA),
-                                                        GefechtFechter(quelle + 2 * e + 1, t.SiegerA)));
+    GefechtSchreiben(t.ErstesGefecht + e, TDAGefecht::Besetzt(GefechtFechter(quelle + 2 * e, t.SiegerA),
+                                                              GefechtFechter(quelle + 2 * e + 1, t.SiegerA)));
   return t.Buchstabe;
 }
 
@@ -93,7 +94,7 @@ char TDABaum::TableauGesetzt(int k) {
   for (size_t e = 0; e < tabelle.size() && e < n / 2; ++e) {
     size_t f = tabelle[e];
     if (f > n) break;
-    GefechtSchreiben(t.ErstesGefecht + int32_t(e), DAWertFechter(einsteiger[f - 1].ID, einsteiger[n - f].ID));
+    GefechtSchreiben(t.ErstesGefecht + int32_t(e), TDAGefecht::Besetzt(einsteiger[f - 1].ID, einsteiger[n - f].ID));
   }
   z_.SetzListe.clear();
   // The quarter-final of eight is seeded as it comes.
@@ -121,11 +122,11 @@ void TDABaum::WiederholungenVermeiden(int k) {
 
 bool TDABaum::Wiederholung(int n, int k) const {
   if (!Gueltig(k)) return false;
-  TDAGefecht g = Gefecht(n);
+  const TDAGefecht& g = Gefecht(n);
   // A bye is nobody: two byes, or a bye and a fencer, never repeat a bout.
   if (!IstFechter(g.Fechter1) || !IstFechter(g.Fechter2)) return false;
   for (int32_t m = 1; m < tableaus_[size_t(k)].ErstesGefecht; ++m) {
-    TDAGefecht frueher = Gefecht(m);
+    const TDAGefecht& frueher = Gefecht(m);
     if ((frueher.Fechter1 == g.Fechter1 && frueher.Fechter2 == g.Fechter2) ||
         (frueher.Fechter1 == g.Fechter2 && frueher.Fechter2 == g.Fechter1))
       return true;
@@ -142,8 +143,9 @@ void TDABaum::GefechtTauschen(int n, int k) {
   // P holds the even position, Q the odd one; a second exchange restores both.
   int32_t p = t.ErstesGefecht + (i % 2 == 0 ? i : j) - 1;
   int32_t q = t.ErstesGefecht + (i % 2 == 0 ? j : i) - 1;
-  TDAGefecht gp = Gefecht(p);
-  TDAGefecht gq = Gefecht(q);
-  GefechtSchreiben(p, DAWertTausch(gq.Fechter2, gp.Fechter2));
-  GefechtSchreiben(q, DAWertTausch(gq.Fechter1, gp.Fechter1));
+  // Copies: the first write replaces what a reference would point at.
+  const TDAGefecht gp = Gefecht(p);
+  const TDAGefecht gq = Gefecht(q);
+  GefechtSchreiben(p, TDAGefecht::Getauscht(gq.Fechter2, gp.Fechter2));
+  GefechtSchreiben(q, TDAGefecht::Getauscht(gq.Fechter1, gp.Fechter1));
 }

@@ -2,19 +2,17 @@
 
 #include "model/elimination/DABaum.h"
 #include "model/state/Bediener.h"
-#include "model/state/KeyValueListe.h"
-#include "model/state/Texte.h"
 
-bool TDABaum::ErgebnisseEintragen(int c, TDASicht sicht, const std::vector<std::pair<int, std::string>>& gefechte,
+bool TDABaum::ErgebnisseEintragen(int c, TDASicht sicht, const std::vector<std::pair<int, TDAGefecht>>& gefechte,
                                   const TDAVerlustFrage& bestaetigen) {
   const TSicherung vorher = Sichern();
   zurueckgehalten_.emplace();
   {
     // Nothing reaches a file before the operator has agreed to the losses.
     TTeilnKlammer klammer(*this);
-    for (const auto& [nummer, wert] : gefechte) GefechtSchreiben(nummer, wert);
+    for (const auto& [nummer, gefecht] : gefechte) GefechtSchreiben(nummer, gefecht);
     ErgebnisUebernehmen(c, sicht);
-    const std::vector<TDAVerlust> verluste = Verluste(vorher.Zeilen, c);
+    const std::vector<TDAVerlust> verluste = Verluste(vorher.Gefechte, c);
     if (!verluste.empty() && !bestaetigen(verluste)) {
       Zuruecksetzen(vorher);
       zurueckgehalten_.reset();
@@ -35,14 +33,14 @@ void TDABaum::Melden(const std::string& text) {
 }
 
 TDABaum::TSicherung TDABaum::Sichern() const {
-  TSicherung s{z_.DAListe.Zeilen, tableaus_, anzahl_, {}};
+  TSicherung s{z_.DAListe, tableaus_, anzahl_, {}};
   s.Plaetze.reserve(z_.TeilnListe.size());
   for (const auto& t : z_.TeilnListe) s.Plaetze.emplace_back(t->EndPlatz, t->EndRunde);
   return s;
 }
 
 void TDABaum::Zuruecksetzen(const TSicherung& s) {
-  z_.DAListe.Zeilen = s.Zeilen;
+  z_.DAListe = s.Gefechte;
   tableaus_ = s.Tableaus;
   anzahl_ = s.Anzahl;
   // The list is not reordered while the bracket works on it.
@@ -53,17 +51,17 @@ void TDABaum::Zuruecksetzen(const TSicherung& s) {
   teilnGeaendert_ = false;
 }
 
-std::vector<TDAVerlust> TDABaum::Verluste(const std::vector<std::string>& vorher, int c) const {
+std::vector<TDAVerlust> TDABaum::Verluste(const TDAListe& vorher, int c) const {
   // Bouts of one tableau are numbered in a row, so sorted numbers group them.
   std::map<int, char> verloren;
-  for (const std::string& zeile : vorher) {
-    const auto n = ZahlLesen(TKeyValueListe::KeyVon(zeile));
+  for (const TDAEintrag& zeile : vorher.Eintraege()) {
+    const int32_t n = zeile.Nummer;
     // The tableau being confirmed loses nothing: its results are the operator's own.
-    if (!n || (*n >= Tableau(c).ErstesGefecht && *n <= Tableau(c).LetztesGefecht())) continue;
-    const TDAGefecht war = DAGefechtLesen(TKeyValueListe::WertVon(zeile));
-    const TDAGefecht ist = Gefecht(*n);
+    if (n == 0 || (n >= Tableau(c).ErstesGefecht && n <= Tableau(c).LetztesGefecht())) continue;
+    const TDAGefecht& war = zeile.Gefecht;
+    const TDAGefecht& ist = Gefecht(n);
     const bool behalten = ist.Entschieden() && ist.Fechter1 == war.Fechter1 && ist.Fechter2 == war.Fechter2;
-    if (war.Entschieden() && !behalten) verloren.emplace(*n, GefechtBuchstabe(*n));
+    if (war.Entschieden() && !behalten) verloren.emplace(n, GefechtBuchstabe(n));
   }
   std::vector<TDAVerlust> verluste;
   for (const auto& [n, buchstabe] : verloren) {

@@ -15,7 +15,7 @@ TDABaum::TTeilnKlammer::~TTeilnKlammer() {
 
 void TDABaum::PlaetzeNullen(int32_t von, int32_t bis) {
   for (int32_t n = von; n <= bis; ++n) {
-    TDAGefecht g = Gefecht(n);
+    const TDAGefecht& g = Gefecht(n);
     for (const std::string* id : {&g.Fechter1, &g.Fechter2})
       if (IstFechter(*id))
         if (TTeiln* teiln = z_.FindeTeiln(*id)) teiln->EndPlatz = 0;

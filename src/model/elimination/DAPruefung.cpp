@@ -2,10 +2,8 @@
 
 #include <unordered_set>
 
-#include "model/elimination/DAGefecht.h"
 #include "model/state/Ansi.h"
-#include "model/state/KeyValueListe.h"
-#include "model/state/Texte.h"
+#include "model/state/DAListe.h"
 #include "model/state/Zustand.h"
 
 namespace {
@@ -19,16 +17,13 @@ std::optional<std::string> DAFehler(const TZustand& z) {
   std::unordered_set<std::string> teilnehmer;
   for (const auto& t : z.TeilnListe) teilnehmer.insert(t->ID);
   auto fechterBekannt = [&](const std::string& id) { return id.empty() || id == Kampflos || teilnehmer.count(id); };
-  auto ergebnisLesbar = [](const std::string& e) { return e.empty() || DAErgebnisForm(e); };
-  const auto& zeilen = z.DAListe.Zeilen;
+  const auto& zeilen = z.DAListe.Eintraege();
   for (size_t i = 0; i < zeilen.size(); ++i) {
-    if (zeilen[i].empty()) continue;
-    auto nummer = ZahlLesen(TKeyValueListe::KeyVon(zeilen[i]));
-    TDAGefecht g = DAGefechtLesen(TKeyValueListe::WertVon(zeilen[i]));
-    bool lesbar = nummer && *nummer >= 1 && *nummer <= MaxGefecht && fechterBekannt(g.Fechter1) &&
-                  fechterBekannt(g.Fechter2) && ergebnisLesbar(g.Ergebnis1) && ergebnisLesbar(g.Ergebnis2) &&
-                  TeilFeld(TKeyValueListe::WertVon(zeilen[i]), 5).empty();
-    if (!lesbar) return "Zeile " + std::to_string(i + 1) + ": „" + AnsiNachUtf8(zeilen[i].substr(0, 60)) + "“";
+    const TDAEintrag& e = zeilen[i];
+    if (e.Roh && e.Roh->empty()) continue;
+    bool lesbar = !e.Beschaedigt && e.Nummer >= 1 && e.Nummer <= MaxGefecht && fechterBekannt(e.Gefecht.Fechter1) &&
+                  fechterBekannt(e.Gefecht.Fechter2);
+    if (!lesbar) return "Zeile " + std::to_string(i + 1) + ": „" + AnsiNachUtf8(DAZeileText(e).substr(0, 60)) + "“";
   }
   return std::nullopt;
 }

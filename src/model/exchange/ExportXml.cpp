@@ -11,6 +11,7 @@
 #include "model/exchange/ExportAngaben.h"
 #include "model/participants/Vergleiche.h"
 #include "model/state/Ansi.h"
+#include "model/state/Einstellungen.h"
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -151,7 +152,7 @@ class TXmlExport {
     Setzen(tour, "ID", std::to_string(k));
     Setzen(tour, "NbDePoules", int32_t(pools.size()));
     Setzen(tour, "NbQualifiesParPoule", 0);
-    int32_t anzAuf = ZahlOder(TeilFeld(z_.WettListe.Lesen("Durchg" + std::to_string(k)), 2), 0);
+    int32_t anzAuf = PassLesen(z_.WettListe, k).Auf;
     if (letzterPass && z_.WettPara.DAArt != 0) anzAuf = z_.WettPara.DAGroesse;
     Setzen(tour, "NbQualifiesParIndice", anzAuf);
     if (abgeschlossen && !naechste.empty()) Setzen(tour, "PhaseSuivanteDesQualifies", naechste);
@@ -244,14 +245,14 @@ class TXmlExport {
       Setzen(tableau, "Taille", 2 * t.Gefechte);
       Setzen(tableau, "Titre", TableauTitel(t));
       for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
-        TDAGefecht g = DAGefechtLesen(z_.DAListe.Lesen(std::to_string(n)));
+        const TDAGefecht& g = z_.DAListe.Gefecht(n);
         if (!IstFechter(g.Fechter1) && !IstFechter(g.Fechter2)) continue;
         pugi::xml_node match = tableau.append_child("Match");
         Setzen(match, "ID", std::to_string(n));
         // Against a bye the fencer goes on without a bout.
         const bool kampflos = g.Fechter1 == Kampflos || g.Fechter2 == Kampflos;
-        if (IstFechter(g.Fechter1)) MatchTireur(match, g.Fechter1, kampflos ? "V" : g.Ergebnis1);
-        if (IstFechter(g.Fechter2)) MatchTireur(match, g.Fechter2, kampflos ? "V" : g.Ergebnis2);
+        if (IstFechter(g.Fechter1)) MatchTireur(match, g.Fechter1, kampflos ? "V" : DAErgebnisText(g.Ergebnis1));
+        if (IstFechter(g.Fechter2)) MatchTireur(match, g.Fechter2, kampflos ? "V" : DAErgebnisText(g.Ergebnis2));
       }
     }
   }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "model/elimination/DABaum.h"
-#include "model/elimination/DAGefecht.h"
 #include "model/participants/Endstand.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/TeilnVerzeichnis.h"
+#include "model/state/DAGefecht.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 const char* const NichtGeladen = "Der Direktausscheid ist nicht geladen.";
 
-TDAGefecht Gefecht(const TZustand& z, int n) { return DAGefechtLesen(z.DAListe.Lesen(std::to_string(n))); }
+const TDAGefecht& Gefecht(const TZustand& z, int n) { return z.DAListe.Gefecht(n); }
 
 int TrefferDA(const TZustand& z) { return ZahlOder(z.WettListe.Lesen("TiDA"), 5); }
 
@@ -40,7 +40,7 @@ std::string ZettelZeile(const TTeilnVerzeichnis& verzeichnis, const std::string&
 }
 
 std::string Zettel(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, char buchstabe, int n) {
-  TDAGefecht g = Gefecht(z, n);
+  const TDAGefecht& g = Gefecht(z, n);
   std::string html =
       "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse\">"
       "<tr bgcolor=\"#e0e0e0\"><td colspan=\"3\"><b>Tableau " +
@@ -59,9 +59,10 @@ std::string Zettel(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, char
 
 // One bout of the bracket: both fencers with origin and result, the winner in bold.
 std::string Paarung(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, int n) {
-  TDAGefecht g = Gefecht(z, n);
+  const TDAGefecht& g = Gefecht(z, n);
   bool entschieden = g.Entschieden();
-  auto zeile = [&](const std::string& id, const std::string& ergebnis) {
+  auto zeile = [&](const std::string& id, const TDAErgebnis& e) {
+    const std::string ergebnis = DAErgebnisText(e);
     const TTeiln* t = IstFechter(id) ? verzeichnis.Suche(id) : nullptr;
     bool sieger = entschieden && id == g.Sieger();
     std::string name = id.empty() ? "&nbsp;" : id == Kampflos ? "<i>– kampflos –</i>" : verzeichnis.NameGross(t);
@@ -106,7 +107,7 @@ TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* b, int p
   for (int k : positionen) {
     const TDATableau& t = baum.Tableau(k);
     for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
-      TDAGefecht g = Gefecht(z, n);
+      const TDAGefecht& g = Gefecht(z, n);
       const bool mitFechtern = !g.Fechter1.empty() || !g.Fechter2.empty();
       // A bout against a bye is never fenced.
       const bool offen = IstFechter(g.Fechter1) && IstFechter(g.Fechter2) && !g.Entschieden();
@@ -133,7 +134,7 @@ TDruckDokument FinalDokument(const TZustand& z, const TDABaum* baum) {
   // The final tableaux follow "H" bout by bout: semi-finals, third place, final.
   int e = baum->Tableau(h).ErstesGefecht;
   TTeilnVerzeichnis verzeichnis(z);
-  TDAGefecht finale = Gefecht(z, e + 7);
+  const TDAGefecht& finale = Gefecht(z, e + 7);
   std::string sieger = finale.Entschieden() ? FechterName(verzeichnis, finale.Sieger()) : "&nbsp;";
   std::string baumHtml =
       "<table width=\"100%\" cellspacing=\"6\" cellpadding=\"0\"><tr>"

@@ -43,10 +43,7 @@ void TEinstellungen::Lesen(const TZustand& z) {
   TrefferDA = SetzeKlemmen(ZahlOder(w.Lesen("TiDA"), 10), 10, 15);
   TrefferRunden = SetzeKlemmen(ZahlOder(w.Lesen("TidR"), 5), 4, 5);
   if (HatRunden)
-    for (int k = 1; k <= r; ++k) {
-      std::string wert = w.Lesen("Durchg" + std::to_string(k));
-      Paesse[size_t(k - 1)] = {ZahlOder(TeilFeld(wert, 1), 0), ZahlOder(TeilFeld(wert, 2), 0)};
-    }
+    for (int k = 1; k <= r; ++k) Paesse[size_t(k - 1)] = PassLesen(w, k);
   int teilnehmer = int(z.TeilnListe.size());
   Paesse[0].Starter = teilnehmer;
   if (Stufe > 0 && Paesse[0].Auf == 0)
@@ -159,4 +156,9 @@ TKeyValueListe TEinstellungen::Liste(const TKeyValueListe& bisher,
   }
   einfuegen();
   return neu;
+}
+
+TEinstellungen::TPass PassLesen(const TKeyValueListe& wett, int k) {
+  const std::string wert = wett.Lesen("Durchg" + std::to_string(k));
+  return {ZahlOder(TeilFeld(wert, 1), 0), ZahlOder(TeilFeld(wert, 2), 0)};
 }

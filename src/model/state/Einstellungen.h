@@ -56,3 +56,7 @@ class TEinstellungen {
 
   static int SetzeKlemmen(int wert, int min, int max) { return wert < min ? min : (wert > max ? max : wert); }
 };
+
+// Starters and promoted of pass k (1..) as the competition's lines hold them.
+TEinstellungen::TPass PassLesen(const TKeyValueListe& wett, int k);
+

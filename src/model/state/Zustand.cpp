@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/state/AnzeigeName.h"
+#include "model/state/Einstellungen.h"
 #include "model/state/Texte.h"
 
 TZustand::TZustand(std::filesystem::path programmPfad, TBediener& bediener)
@@ -27,7 +28,7 @@ void TZustand::DurchgangBestimmen() {
   } else {
     DurchPara.Titel = std::to_string(Stufe) + ".Durchgang";
     DurchPara.Treffer = ZahlOder(WettListe.Lesen("TidR"), 5);
-    DurchPara.AnzAuf = ZahlOder(TeilFeld(WettListe.Lesen("Durchg" + std::to_string(Stufe)), 2), 0);
+    DurchPara.AnzAuf = PassLesen(WettListe, Stufe).Auf;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/state/DAListe.h"
 #include "model/state/Dateiablage.h"
 #include "model/state/KeyValueListe.h"
 #include "model/state/Pool.h"
@@ -41,7 +42,7 @@ class TZustand {
   int AktTableau = -1;  // position in TableauListe, -1 = none
   TKeyValueListe NationKatalog;
   TKeyValueListe VereinKatalog;
-  TKeyValueListe DAListe;
+  TDAListe DAListe;
   std::vector<TAufAb> AufAbListe;
   std::vector<TSetzEintrag> SetzListe;
   TTeiln TeilnPuffer;

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "model/elimination/DAGefecht.h"
+#include "model/state/DAGefecht.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtText.h"
@@ -69,17 +69,18 @@ void TFGefechtSpalte::Fuellen(int erstes, int anzahl) {
   ergebnisse_.clear();
   rot_.clear();
   for (int n = erstes; n < erstes + anzahl; ++n) {
-    TDAGefecht g = DAGefechtLesen(z_.DAListe.Lesen(std::to_string(n)));
+    const TDAGefecht& g = z_.DAListe.Gefecht(n);
     nummern_.push_back(n);
     fechter_.push_back(g.Fechter1);
     fechter_.push_back(g.Fechter2);
-    ergebnisse_.push_back(g.Ergebnis1);
-    ergebnisse_.push_back(g.Ergebnis2);
+    // The results in the keypad's text form, as the entry edits them.
+    ergebnisse_.push_back(DAErgebnisText(g.Ergebnis1));
+    ergebnisse_.push_back(DAErgebnisText(g.Ergebnis2));
     ListG->addItem(QString::number(n));
     List->addItem(AusAnsi(g.Fechter1));
     List->addItem(AusAnsi(g.Fechter2));
-    ListE->addItem(AusAnsi(g.Ergebnis1));
-    ListE->addItem(AusAnsi(g.Ergebnis2));
+    ListE->addItem(AusAnsi(ergebnisse_[ergebnisse_.size() - 2]));
+    ListE->addItem(AusAnsi(ergebnisse_.back()));
   }
   const int hoehe = std::max(anzahl, 0) * 2 * masse_.Zeile;
   for (QListWidget* liste : {ListG, List, ListE}) {

@@ -10,7 +10,7 @@ namespace {
 // A bracket played through to the final by the stronger seed, then one bout corrected.
 struct DAKorrektur : TDAFixture {
   struct TStand {
-    std::vector<std::string> Zeilen;
+    TDAListe Gefechte;
     std::map<std::string, std::pair<int32_t, char>> Plaetze;
     std::string DADatei, TeilnDatei;
     bool operator==(const TStand&) const = default;
@@ -23,10 +23,8 @@ struct DAKorrektur : TDAFixture {
     ASSERT_TRUE(baum.DASpeichern());
   }
   TStand Stand() {
-    TStand s{z.DAListe.Zeilen,
-             {},
-             ordner.Lesen("Turnier/Wettbewerb1/DA.txt"),
-             ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt")};
+    TStand s{
+        z.DAListe, {}, ordner.Lesen("Turnier/Wettbewerb1/DA.txt"), ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt")};
     for (const auto& t : z.TeilnListe) s.Plaetze[t->ID] = {t->EndPlatz, t->EndRunde};
     return s;
   }
@@ -41,7 +39,7 @@ struct DAKorrektur : TDAFixture {
     const int c = baum.Position(buchstabe);
     const int n = baum.Tableau(c).ErstesGefecht + index;
     const TDAGefecht g = Gefecht(n);
-    const bool ersterSiegt = (g.Ergebnis1[0] == 'V') != siegerTauschen;
+    const bool ersterSiegt = (g.Ergebnis1.Buchstabe == 'V') != siegerTauschen;
     return DATableauBestaetigen(
         z, baum, c, finale ? TDASicht::Finale : TDASicht::DA,
         {{n, g.Fechter1, g.Fechter2, ersterSiegt ? "V10" : "D07", ersterSiegt ? "D07" : "V10"}});
@@ -49,10 +47,8 @@ struct DAKorrektur : TDAFixture {
   // Bouts that held a result before and hold another pair or none now, by letter.
   std::vector<TDAVerlust> Geloescht(const TStand& vorher, int ausser) {
     std::vector<TDAVerlust> verluste;
-    TKeyValueListe alt;
-    alt.Zeilen = vorher.Zeilen;
     for (int n = 1; n <= 60; ++n) {
-      const TDAGefecht war = DAGefechtLesen(alt.Lesen(std::to_string(n))), ist = Gefecht(n);
+      const TDAGefecht war = vorher.Gefechte.Gefecht(n), ist = Gefecht(n);
       if (n == ausser || !war.Entschieden() ||
           (ist.Entschieden() && ist.Fechter1 == war.Fechter1 && ist.Fechter2 == war.Fechter2 &&
            ist.Ergebnis1 == war.Ergebnis1))
@@ -134,21 +130,19 @@ TEST_F(DAKorrektur, ANewWinnerIsAnnouncedWithWhatItClearsAndCancelKeepsEverythin
       EXPECT_EQ(bediener.Fragen.back(), VerlustText(geloescht));
     }
     // Bouts whose pair stayed in a tableau still ready kept their results.
-    TKeyValueListe alt;
-    alt.Zeilen = vorher.Zeilen;
     for (int k = 1; k <= baum.Anzahl(); ++k) {
       const TDATableau& t = baum.Tableau(k);
       for (int m = t.ErstesGefecht; t.Bereit && m <= t.LetztesGefecht(); ++m) {
-        const TDAGefecht war = DAGefechtLesen(alt.Lesen(std::to_string(m))), ist = Gefecht(m);
+        const TDAGefecht war = vorher.Gefechte.Gefecht(m), ist = Gefecht(m);
         if (m != n && war.Fechter1 == ist.Fechter1 && war.Fechter2 == ist.Fechter2) {
           EXPECT_EQ(ist.Ergebnis1, war.Ergebnis1) << m;
         }
       }
     }
     // What was confirmed is on disk.
-    const std::vector<std::string> zeilen = z.DAListe.Zeilen;
+    const std::vector<std::string> zeilen = z.DAListe.Zeilen();
     ASSERT_TRUE(baum.DALaden());
-    EXPECT_EQ(z.DAListe.Zeilen, zeilen);
+    EXPECT_EQ(z.DAListe.Zeilen(), zeilen);
   }
   // Only the bouts for third place and the final clear nothing.
   EXPECT_GE(gefragteFaelle, 12);

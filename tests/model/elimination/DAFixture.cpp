@@ -67,10 +67,17 @@ TTeiln& TDAFixture::Teiln(const std::string& id) {
   return *t;
 }
 
+std::string TDAFixture::Wert(int n) const {
+  const TDAEintrag* e = z.DAListe.Eintrag(n);
+  if (!e) return {};
+  const std::string zeile = DAZeileText(*e);
+  return zeile.substr(zeile.find('=') + 1);
+}
+
 void TDAFixture::Ergebnis(int n, bool fechter1Gewinnt) {
   TDAGefecht g = Gefecht(n);
-  z.DAListe.Schreiben(std::to_string(n), DAWertErgebnis(g.Fechter1, g.Fechter2, fechter1Gewinnt ? "V10" : "D04",
-                                                        fechter1Gewinnt ? "D04" : "V10"));
+  z.DAListe.Schreiben(
+      n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, fechter1Gewinnt ? V10 : D04, fechter1Gewinnt ? D04 : V10));
 }
 
 void TDAFixture::Spielen(int k, TDASicht sicht, const std::function<bool(const TDAGefecht&)>& fechter1Gewinnt) {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "model/elimination/DABaum.h"
-#include "model/elimination/DAGefecht.h"
+#include "model/state/DAGefecht.h"
+#include "model/state/DAListe.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
@@ -39,8 +40,11 @@ struct TDAFixture : ::testing::Test {
     DASichtOeffnen();
   }
 
-  std::string Wert(int n) const { return z.DAListe.Lesen(std::to_string(n)); }
-  TDAGefecht Gefecht(int n) const { return DAGefechtLesen(Wert(n)); }
+  static constexpr TDAErgebnis V10{'V', 10}, D04{'D', 4};
+
+  // The value of bout n as "DA.txt" holds it; empty without a line.
+  std::string Wert(int n) const;
+  TDAGefecht Gefecht(int n) const { return z.DAListe.Gefecht(n); }
   TTeiln& Teiln(const std::string& id);
   // Writes a result into bout n, keeping its fencers.
   void Ergebnis(int n, bool fechter1Gewinnt);

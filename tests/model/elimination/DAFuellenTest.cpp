@@ -83,7 +83,7 @@ TEST_F(DAFuellen, AChangedResultRefillsTheChangedBoutsOfTheDirectDependentsAndCl
   // C and E are filled again: the changed winner's bout in C without a result,
   // the bout of two unchanged winners with its own.
   EXPECT_EQ(Gefecht(41).Fechter1, neuerSieger);
-  EXPECT_EQ(Gefecht(41).Ergebnis1, "");
+  EXPECT_FALSE(Gefecht(41).Ergebnis1.Vorhanden());
   EXPECT_EQ(Wert(42), c42);
   for (int n = 33; n <= 44; ++n) EXPECT_TRUE(IstFechter(Gefecht(n).Fechter1) && IstFechter(Gefecht(n).Fechter2)) << n;
   EXPECT_EQ(Teiln(neuerSieger).EndPlatz, 0);
@@ -106,7 +106,7 @@ TEST_F(DAFuellen, AChangedQuarterFinalRefillsTheSemiFinalsAndClearsTheFinals) {
   Ergebnis(9, false);
   baum.ErgebnisUebernehmen(2, TDASicht::Finale);
   EXPECT_EQ(Gefecht(13).Fechter1, Gefecht(9).Fechter2);
-  EXPECT_EQ(Gefecht(13).Ergebnis1, "");
+  EXPECT_FALSE(Gefecht(13).Ergebnis1.Vorhanden());
   EXPECT_EQ(Wert(15), "|");
   EXPECT_EQ(Wert(16), "|");
   EXPECT_TRUE(baum.Tableau(3).Bereit);
@@ -174,7 +174,7 @@ TEST_F(DAWiederholung, ARepeatInTheFirstBoutIsExchangedWithItsMirror) {
   EXPECT_EQ(Wert(40), S(15) + "|" + S(2) + "|");
 
   // Seeds 1 and 16 of E met before (any earlier bout counts).
-  z.DAListe.Schreiben("3", S(16) + "|" + S(1) + "|V10|D04|");
+  z.DAListe.Schreiben(3, TDAGefecht::MitErgebnissen(S(16), S(1), V10, D04));
   baum.TableauFuellen(e);
   EXPECT_EQ(bediener.Meldungen, (std::vector<std::string>{"In Tableau E, Nr.33 : Wiederholungsgefecht vermieden"}));
   EXPECT_EQ(Wert(33), S(1) + "|" + S(15));
@@ -183,8 +183,8 @@ TEST_F(DAWiederholung, ARepeatInTheFirstBoutIsExchangedWithItsMirror) {
 }
 
 TEST_F(DAWiederholung, AnUnavoidableRepeatStaysAndIsReported) {
-  z.DAListe.Schreiben("3", S(16) + "|" + S(1) + "|V10|D04|");
-  z.DAListe.Schreiben("4", S(16) + "|" + S(2) + "|V10|D04|");
+  z.DAListe.Schreiben(3, TDAGefecht::MitErgebnissen(S(16), S(1), V10, D04));
+  z.DAListe.Schreiben(4, TDAGefecht::MitErgebnissen(S(16), S(2), V10, D04));
   baum.TableauFuellen(e);
   EXPECT_EQ(bediener.Meldungen,
             (std::vector<std::string>{"In Tableau E, Nr.33 : Wiederholungsgefecht NICHT VERMEIDBAR"}));
@@ -223,7 +223,7 @@ TEST_F(DAFuellen, TheQuarterFinalIsSeededWithoutTheRepeatCheck) {
   const auto vorher = Paar(21);
   TDAGefecht g = Gefecht(21);
   // Pretend the two met in F: H keeps the pairing and says nothing.
-  z.DAListe.Schreiben("9", g.Fechter2 + "|" + g.Fechter1 + "|V10|D04|");
+  z.DAListe.Schreiben(9, TDAGefecht::MitErgebnissen(g.Fechter2, g.Fechter1, V10, D04));
   bediener.Meldungen.clear();
   EXPECT_EQ(baum.TableauFuellen(h), 'H');
   EXPECT_TRUE(baum.Wiederholung(21, h));

@@ -73,7 +73,10 @@ TEST_F(DALaden, AStoreGoesToTheCompetitionTheBracketWasLoadedFrom) {
 TEST_F(DALaden, EveryValueFormReadsBack) {
   Anlegen(2, 16);
   const std::vector<std::string> werte = {"101|116|V10|D04|", "109|108", "105|112|", "113|104|||", "|"};
-  for (size_t i = 0; i < werte.size(); ++i) z.DAListe.Schreiben(std::to_string(i + 1), werte[i]);
+  const std::vector<TDAGefecht> gefechte = {TDAGefecht::MitErgebnissen("101", "116", V10, D04),
+                                            TDAGefecht::Getauscht("109", "108"), TDAGefecht::Besetzt("105", "112"),
+                                            TDAGefecht::MitErgebnissen("113", "104", {}, {}), TDAGefecht::Frei()};
+  for (size_t i = 0; i < gefechte.size(); ++i) z.DAListe.Schreiben(int(i + 1), gefechte[i]);
   ASSERT_TRUE(baum.DASpeichern());
   ASSERT_TRUE(baum.DALaden());
   for (size_t i = 0; i < werte.size(); ++i) EXPECT_EQ(Wert(int(i + 1)), werte[i]);

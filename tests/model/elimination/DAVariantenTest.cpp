@@ -94,9 +94,9 @@ TEST_F(DAOhneVariante, OtherValuesOfDAArtBuildNothing) {
   Anlegen(2, 16);
   for (int art : {0, 1, 6, 7, -2, 1000}) {
     z.WettPara.DAArt = art;
-    const auto vorher = z.DAListe.Zeilen;
+    const auto vorher = z.DAListe;
     EXPECT_FALSE(baum.DAErstellen()) << art;
-    EXPECT_EQ(z.DAListe.Zeilen, vorher);
+    EXPECT_EQ(z.DAListe, vorher);
     EXPECT_FALSE(baum.DALaden()) << art;
     EXPECT_EQ(baum.Anzahl(), 0);
     EXPECT_FALSE(baum.Geladen());

@@ -169,7 +169,7 @@ TEST_F(DruckDokument, BoutSlipsOfATableauOneForEveryBout) {
   InFolge(halbfinale.Text(), {"Gefecht Nr. 13", "MÜLLER", "VON BERG", "Gefecht Nr. 14", "DUBOIS", "WAGNER"});
   // Without a tableau: the bouts still open in ready tableaux; here none.
   EXPECT_EQ(GefechtszettelDokument(b.Z, &b.Baum, 0).Hinweis, "Es gibt keine offenen Gefechte.");
-  b.Z.DAListe.Schreiben("16", DAWertFechter("1", "2"));
+  b.Z.DAListe.Schreiben(16, TDAGefecht::Besetzt("1", "2"));
   TDruckDokument offen = GefechtszettelDokument(b.Z, &b.Baum, 0);
   ASSERT_EQ(Bloecke(offen), 1u);
   EXPECT_NE(offen.Text().find("Gefecht Nr. 16"), std::string::npos);
@@ -180,11 +180,11 @@ TEST_F(DruckDokument, TheEverydaySlipsLeaveOutByesAndFencedBouts) {
   b.DAFechten();
   EXPECT_EQ(GefechtszettelDokument(b.Z, &b.Baum, 1).Hinweis, "Es gibt keine offenen Gefechte.");
   // Bout 2 not yet fenced, bout 1's bye undecided as an older file may hold it.
-  const TDAGefecht zwei = DAGefechtLesen(b.Z.DAListe.Lesen("2"));
-  const TDAGefecht eins = DAGefechtLesen(b.Z.DAListe.Lesen("1"));
+  const TDAGefecht zwei = b.Z.DAListe.Gefecht(2);
+  const TDAGefecht eins = b.Z.DAListe.Gefecht(1);
   ASSERT_EQ(eins.Fechter2, "0");
-  b.Z.DAListe.Schreiben("2", DAWertFechter(zwei.Fechter1, zwei.Fechter2));
-  b.Z.DAListe.Schreiben("1", DAWertFechter(eins.Fechter1, eins.Fechter2));
+  b.Z.DAListe.Schreiben(2, TDAGefecht::Besetzt(zwei.Fechter1, zwei.Fechter2));
+  b.Z.DAListe.Schreiben(1, TDAGefecht::Besetzt(eins.Fechter1, eins.Fechter2));
   for (int position : {1, 0}) {
     TDruckDokument offen = GefechtszettelDokument(b.Z, &b.Baum, position);
     ASSERT_EQ(Bloecke(offen), 1u) << position;
@@ -317,13 +317,13 @@ TEST_F(DruckDokument, BuildingDocumentsLeavesStateAndFilesAsTheyWere) {
                         b.Ordner.Lesen("Turnier/Wettbewerb1/DA.txt") +
                         b.Ordner.Lesen("Turnier/Wettbewerb1/Runden2.txt");
   auto tableaus = b.Z.TableauListe;
-  auto da = b.Z.DAListe.Zeilen;
+  auto da = b.Z.DAListe;
   for (TDokument art : {TDokument::Teilnehmerliste, TDokument::Rangliste, TDokument::Poolblatt, TDokument::Durchgang,
                         TDokument::Gefechtszettel, TDokument::Finale, TDokument::Ergebnisliste, TDokument::Urkunden})
     DokumentErstellen(b.Z, &b.Baum, "x", {art, 1});
   EXPECT_EQ(b.Z.AktTeiln, b.Z.SucheTeiln("5"));
   EXPECT_EQ(b.Z.TableauListe, tableaus);
-  EXPECT_EQ(b.Z.DAListe.Zeilen, da);
+  EXPECT_EQ(b.Z.DAListe, da);
   EXPECT_EQ(b.Ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt") + b.Ordner.Lesen("Turnier/Wettbewerb1/DA.txt") +
                 b.Ordner.Lesen("Turnier/Wettbewerb1/Runden2.txt"),
             dateien);

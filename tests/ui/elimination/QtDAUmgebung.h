@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "model/elimination/DAGefecht.h"
+#include "model/state/DAGefecht.h"
 #include "support/QtHauptfenster.h"
 #include "ui/elimination/TFDA.h"
 #include "ui/elimination/TFEingabeFeld.h"
@@ -57,7 +57,7 @@ struct TDAUmgebung {
   TFFin& Fin() { return *Teil<TFFin>(*u.Fenster); }
   TZustand& Z() { return u.Z(); }
 
-  TDAGefecht Gefecht(int n) { return DAGefechtLesen(Z().DAListe.Lesen(std::to_string(n))); }
+  TDAGefecht Gefecht(int n) { return Z().DAListe.Gefecht(n); }
   std::string DADatei() { return u.Ordner.Lesen("Turnier/Wettbewerb1/DA.txt"); }
   // The bout line as "DA.txt" holds it on disk.
   std::string DateiZeile(int n) {

@@ -315,7 +315,7 @@ TEST_F(DASicht, ACorrectionKeepsWhatItDoesNotChangeAndAsksBeforeItClearsResults)
   }
   ASSERT_TRUE(da.Knopf('E')->isVisibleTo(&da));
   const TDAGefecht vorher = Gefecht(1);
-  const bool ersterGewann = vorher.Ergebnis1[0] == 'V';
+  const bool ersterGewann = vorher.Ergebnis1.Buchstabe == 'V';
   auto bout1 = [&](bool ersterSiegt, int verliererTreffer) {
     Klick(da.Spalte1->ListE, 0);
     ASSERT_TRUE(da.Eingabe().Laeuft());
@@ -342,7 +342,7 @@ TEST_F(DASicht, ACorrectionKeepsWhatItDoesNotChangeAndAsksBeforeItClearsResults)
   ASSERT_EQ(u.Bediener.Fragen.size(), fragen + 1);
   EXPECT_EQ(u.Bediener.Fragen.back(), "Tableau D: 1 Ergebnis, Tableau B: 1 Ergebnis werden gelöscht");
   EXPECT_EQ(DADatei(), nachTreffern);
-  EXPECT_EQ(Texte(da.Spalte1->ListE)[0], QString::fromStdString(Gefecht(1).Ergebnis1));
+  EXPECT_EQ(Texte(da.Spalte1->ListE)[0], QString::fromStdString(DAErgebnisText(Gefecht(1).Ergebnis1)));
   EXPECT_EQ(SichtbareKnoepfe(), (std::vector<char>{'A', 'B', 'C', 'D', 'E'}));
 
   u.Bediener.Antworten = {TBediener::Antwort::Ok};
@@ -352,7 +352,7 @@ TEST_F(DASicht, ACorrectionKeepsWhatItDoesNotChangeAndAsksBeforeItClearsResults)
   // The one bout each of B and D that receives another fencer is refilled without a result ...
   EXPECT_EQ(Gefecht(25).Fechter1, neuerSieger);
   EXPECT_EQ(Gefecht(17).Fechter1, neuerVerlierer);
-  for (int n : {17, 25}) EXPECT_EQ(Gefecht(n).Ergebnis1, "") << n;
+  for (int n : {17, 25}) EXPECT_FALSE(Gefecht(n).Ergebnis1.Vorhanden()) << n;
   for (int n : {18, 24, 26, 32}) EXPECT_TRUE(Gefecht(n).Entschieden()) << n;
   // ... and E, which they feed, is cleared.
   for (int n = 33; n <= 40; ++n) EXPECT_EQ(DateiZeile(n), "|") << n;

@@ -30,7 +30,7 @@ struct FinalSicht : TDAUmgebung, ::testing::Test {
   // Changes the winner of bout n through the keypad of the panel.
   void Umdrehen(TFGefechtSpalte* panel, int zeile) {
     const TDAGefecht g = Gefecht(panel->GefechtNummer(zeile / 2));
-    const bool ersterGewann = g.Ergebnis1[0] == 'V';
+    const bool ersterGewann = g.Ergebnis1.Buchstabe == 'V';
     Tippen(Fin(), ersterGewann ? 'D' : 'V', ersterGewann ? 2 : 10);
     Tippen(Fin(), ersterGewann ? 'V' : 'D', ersterGewann ? 10 : 2);
     QTest::mouseClick(Fin().PanEing->ButtOk, Qt::LeftButton);
@@ -201,7 +201,7 @@ TEST_F(FinalSicht, ANewQuarterFinalWinnerAsksWhatGoesThenRefillsOnlyItsSemiFinal
   ASSERT_TRUE(fin.Eingabe().Laeuft());
   Umdrehen(viertel, 0);
   EXPECT_EQ(Gefecht(13).Fechter1, Gefecht(9).Sieger());
-  EXPECT_EQ(Gefecht(13).Ergebnis1, "");
+  EXPECT_FALSE(Gefecht(13).Ergebnis1.Vorhanden());
   EXPECT_EQ(DateiZeile(14), halbfinale2);
   EXPECT_EQ(DateiZeile(15), "|");
   EXPECT_EQ(DateiZeile(16), "|");
@@ -215,7 +215,7 @@ TEST_F(FinalSicht, TouchesBeyondTheBoutAreRedWithTheirReason) {
   Tippen(fin, 'V', 12);
   Tippen(fin, 'D', 3);
   QTest::mouseClick(fin.PanEing->ButtOk, Qt::LeftButton);
-  ASSERT_EQ(Gefecht(9).Ergebnis1, "V12");
+  ASSERT_EQ(DAErgebnisText(Gefecht(9).Ergebnis1), "V12");
   // The bouts now go to ten touches.
   Z().WettListe.Schreiben("TiDA", "10");
   Z().DurchgangBestimmen();

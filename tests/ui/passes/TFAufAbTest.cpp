@@ -260,6 +260,7 @@ TEST_P(RangsichtFristAblauf, TheViewChangesWhenTheDeadlineExpires) {
         return u.Z().TurnPara.Frist[1] == 0 && u.Z().WettPara.Status != 109;
       },
       5000));
+  u.Abarbeiten();  // the view hears of it through the queue
   EXPECT_EQ(u.Z().WettPara.Status, GetParam().status);
   EXPECT_EQ(s.ButtKonfl->isVisibleTo(&s), GetParam().konflikt);
   EXPECT_EQ(s.LabKeineKonfl->isVisibleTo(&s), !GetParam().konflikt);

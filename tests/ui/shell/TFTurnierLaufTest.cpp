@@ -6,6 +6,7 @@
 
 #include "model/elimination/DABaum.h"
 #include "support/QtTurnierLauf.h"
+#include "support/Rundreise.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(Turnierlauf, AWholeCompetitionGivesEveryFencerOnePlaceAndItsFilesReadBack
   }
   TDABaum baum(frisch);
   EXPECT_TRUE(baum.DALaden());
-  EXPECT_EQ(frisch.DAListe.Zeilen, z.DAListe.Zeilen);
+  EXPECT_EQ(frisch.DAListe.Zeilen(), z.DAListe.Zeilen());
   EXPECT_TRUE(still.Meldungen.empty());
 
   if (!HasFailure()) Gespeichert() = Ergebnis(lauf);
@@ -255,10 +256,13 @@ TEST_F(Turnierlauf, DiscardingPassTwoAndTheEliminationEndsAsARunThatNeverDiscard
 // Showing every tab in every stage of a run and going back writes no byte of
 // the data, keeps the stage and ends where it began; the run then ends as an
 // uninterrupted one.
-TEST_F(Turnierlauf, ShowingEveryViewInEveryStageWritesNothing) {
+// Every stage is shown view by view, and every file of it is read into its
+// records and written from them: each must come back byte for byte.
+TEST_F(Turnierlauf, AtEveryStageShowingEveryViewWritesNothingAndEveryFileReadsBack) {
   auto zeigen = [this](const char* wo) {
     SCOPED_TRACE(wo);
     const auto vorher = lauf.u.Daten();
+    EXPECT_EQ(RundreiseAbweichungen(vorher, true), (std::map<std::string, std::string>{}));
     const int32_t status = lauf.Z().WettPara.Status;
     TFSicht* aktiv = lauf.F().AktiveSicht();
     QTabBar* tabs = Reiter(lauf.F());
