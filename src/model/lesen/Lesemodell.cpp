@@ -21,6 +21,10 @@ const std::string& Gefunden(const std::unordered_map<std::string, std::string>& 
   return it == texte.end() ? leer : it->second;
 }
 
+bool NachNamen(const TLeseZeile* a, const TLeseZeile* b) {
+  return VglNamen(a->Nachname, a->Vorname, b->Nachname, b->Vorname) < 0;
+}
+
 TLeseZeile UnbekannteZeile() {
   TLeseZeile z;
   z.Namen.fill(AnzeigeName(nullptr));
@@ -51,26 +55,30 @@ TLesemodell::TLesemodell(const TZustand& z) {
     r.EndRunde = t.EndRunde;
     zeilen_.push_back(std::move(r));
   }
-  nachId_.reserve(zeilen_.size());
-  for (const TLeseZeile& r : zeilen_) nachId_.emplace(r.ID, &r);
 
-  // Sorted on the records' own fields, so that the order is VglName's exactly.
-  std::vector<size_t> folge(zeilen_.size());
-  for (size_t i = 0; i < folge.size(); ++i) folge[i] = i;
-  std::stable_sort(folge.begin(), folge.end(),
-                   [&](size_t a, size_t b) { return VglName(*z.TeilnListe[a], *z.TeilnListe[b]) < 0; });
-  alphabetisch_.reserve(folge.size());
-  for (size_t i : folge) alphabetisch_.push_back(&zeilen_[i]);
-
-  for (const TLeseZeile* r : alphabetisch_)
-    if (r->EndPlatz > 0) endstand_.push_back(r);
-  std::stable_sort(endstand_.begin(), endstand_.end(),
-                   [](const TLeseZeile* a, const TLeseZeile* b) { return a->EndPlatz < b->EndPlatz; });
+  for (const TLeseZeile& r : zeilen_)
+    if (r.EndPlatz > 0) endstand_.push_back(&r);
+  std::stable_sort(endstand_.begin(), endstand_.end(), [](const TLeseZeile* a, const TLeseZeile* b) {
+    return a->EndPlatz != b->EndPlatz ? a->EndPlatz < b->EndPlatz : NachNamen(a, b);
+  });
 
   stand_ = Rangfolge(z.TableauListe);
 }
 
+const std::vector<const TLeseZeile*>& TLesemodell::Alphabetisch() const {
+  std::call_once(sortiert_, [this] {
+    alphabetisch_.reserve(zeilen_.size());
+    for (const TLeseZeile& r : zeilen_) alphabetisch_.push_back(&r);
+    std::stable_sort(alphabetisch_.begin(), alphabetisch_.end(), NachNamen);
+  });
+  return alphabetisch_;
+}
+
 const TLeseZeile* TLesemodell::Suche(std::string_view id) const {
+  std::call_once(verzeichnet_, [this] {
+    nachId_.reserve(zeilen_.size());
+    for (const TLeseZeile& r : zeilen_) nachId_.emplace(r.ID, &r);
+  });
   auto it = nachId_.find(id);
   return it == nachId_.end() ? nullptr : it->second;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,8 +48,10 @@ class TLesemodell {
 
   // In the order of the participant list: row i is TeilnListe[i].
   const std::vector<TLeseZeile>& Zeilen() const { return zeilen_; }
-  // By surname, then first name, as a German list sorts them; equal names in list order.
-  const std::vector<const TLeseZeile*>& Alphabetisch() const { return alphabetisch_; }
+  // By surname, then first name, as a German list sorts them; equal names in
+  // list order. Sorted on first use, as the look-up by ID is made: a list
+  // export needs neither.
+  const std::vector<const TLeseZeile*>& Alphabetisch() const;
   // Every placed participant, best first; equal places alphabetically.
   const std::vector<const TLeseZeile*>& Endstand() const { return endstand_; }
   // The rows of the current pools by place (Rangfolge): the ranking that
@@ -68,10 +71,12 @@ class TLesemodell {
 
  private:
   std::vector<TLeseZeile> zeilen_;
-  std::vector<const TLeseZeile*> alphabetisch_;
+  mutable std::once_flag sortiert_;
+  mutable std::vector<const TLeseZeile*> alphabetisch_;
   std::vector<const TLeseZeile*> endstand_;
   std::vector<TAufAb> stand_;
-  std::unordered_map<std::string_view, const TLeseZeile*> nachId_;
+  mutable std::once_flag verzeichnet_;
+  mutable std::unordered_map<std::string_view, const TLeseZeile*> nachId_;
   std::unordered_map<std::string, std::string> nationen_;
   std::unordered_map<std::string, std::string> vereine_;
 };

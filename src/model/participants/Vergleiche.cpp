@@ -16,9 +16,11 @@ int VglAnwesend(const TTeiln& a, const TTeiln& b) { return Unterschied(a.Anwesen
 
 int VglSNR(const TTeiln& a, const TTeiln& b) { return Unterschied(a.SNR, b.SNR); }
 
-int VglName(const TTeiln& a, const TTeiln& b) {
-  int name = VergleicheDeutsch(a.Name, b.Name);
-  return name != 0 ? name : VergleicheDeutsch(a.Vorname, b.Vorname);
+int VglName(const TTeiln& a, const TTeiln& b) { return VglNamen(a.Name, a.Vorname, b.Name, b.Vorname); }
+
+int VglNamen(std::string_view nameA, std::string_view vornameA, std::string_view nameB, std::string_view vornameB) {
+  int name = VergleicheDeutsch(nameA, nameB);
+  return name != 0 ? name : VergleicheDeutsch(vornameA, vornameB);
 }
 
 int VglRL(const TTeiln& a, const TTeiln& b) { return Unterschied(RLSchluessel(a.RLPlatz), RLSchluessel(b.RLPlatz)); }
