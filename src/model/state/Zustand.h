@@ -57,7 +57,7 @@ class TZustand {
   std::string ProtokollStoerung;
   std::function<void(const std::string& stoerung)> ProtokollGestoert;
 
-  // Moves on with every load, every re-sort and every change made or given
+  // Moves on with every load, every re-sort and every change begun, made or given
   // back: what readers build from the state is built anew only then.
   uint64_t Fassung() const { return fassung_; }
   void NeueFassung() { ++fassung_; }
