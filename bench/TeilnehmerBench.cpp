@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <random>
 
-#include "model/participants/Vergleiche.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/passes/SetzOptionen.h"
 #include "model/passes/Setzen.h"
 #include "model/state/Zustand.h"

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 // never includes the interface.
 const std::map<std::string, int> ModellSchichten = {{"state", 0},  {"participants", 1}, {"pools", 2},
                                                     {"passes", 3}, {"elimination", 4},  {"ablauf", 5},
-                                                    {"print", 6},  {"exchange", 7},     {"aushang", 7}};
+                                                    {"lesen", 6},  {"print", 7},        {"exchange", 8},
+                                                    {"aushang", 8}};
 const std::map<std::string, int> OberflaechenSchichten = {{"common", 0},   {"participants", 1}, {"pools", 1},
                                                           {"passes", 1},   {"elimination", 1},  {"print", 2},
                                                           {"exchange", 2}, {"aushang", 2},      {"shell", 3}};
@@ -89,7 +90,8 @@ TEST(Schichten, TheRuleRefusesWhatBreaksTheHouse) {
       {"model", "exchange", "model/aushang/Seite.h", false}, {"model", "pools", "Blatt.h", false},
       {"ui", "pools", "model/passes/Rangliste.h", true},     {"ui", "pools", "ui/common/TFSicht.h", true},
       {"ui", "participants", "ui/passes/TFAufAb.h", false},  {"ui", "print", "ui/shell/TFComp.h", false},
-      {"ui", "shell", "ui/print/QtDrucken.h", true},
+      {"ui", "shell", "ui/print/QtDrucken.h", true},         {"model", "lesen", "model/print/DruckHtml.h", false},
+      {"model", "print", "model/lesen/Lesemodell.h", true},
   };
   for (const auto& f : faelle)
     EXPECT_EQ(Verstoss(f.Baum, f.Ordner, f.Ziel).empty(), f.Erlaubt) << f.Ordner << " -> " << f.Ziel;

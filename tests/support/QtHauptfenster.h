@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "model/aushang/Aushangdienst.h"
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
 #include "ui/shell/TFComp.h"
@@ -50,6 +51,8 @@ struct THauptfensterUmgebung {
   TTempOrdner Ordner;
   TBedienerSkript Bediener;
   TDruckProtokoll Druck;
+  // A page service for the window; the real one when none is set.
+  TAushangdienst* Aushang = nullptr;
   std::unique_ptr<TFComp> Fenster;
 
   explicit THauptfensterUmgebung(bool kataloge = true) {
@@ -57,7 +60,7 @@ struct THauptfensterUmgebung {
   }
   // Creates and shows the main window and lets the queued navigation run.
   TFComp& Starten() {
-    Fenster = std::make_unique<TFComp>(Ordner.Pfad(), Bediener, &Druck);
+    Fenster = std::make_unique<TFComp>(Ordner.Pfad(), Bediener, &Druck, Aushang);
     Fenster->resize(1400, 900);
     Fenster->show();
     Abarbeiten();

@@ -30,6 +30,8 @@ TAenderung::TAenderung(TZustand& z, std::filesystem::path ordner) : z_(z), aeuss
   for (const auto& t : z.TeilnListe) vorher_->Teilnehmer.push_back(*t);
   if (ordner.empty()) ordner = z.WettPara.Pfad.empty() ? z.TurnierPfad() : z.WettbewerbPfad();
   z.Ablage.TransaktionBeginnen(ordner);
+  // A reader within the change must not take the memory from before it.
+  z.NeueFassung();
 }
 
 TAenderung::~TAenderung() {
@@ -42,6 +44,7 @@ void TAenderung::BeiRuecknahme(std::function<void()> zuruecksetzen) {
 
 void TAenderung::Zuruecknehmen() {
   fertig_ = true;
+  z_.NeueFassung();
   for (auto it = ruecknahmen_.rbegin(); it != ruecknahmen_.rend(); ++it) (*it)();
   if (!aeussere_) return;
   z_.Ablage.TransaktionVerwerfen();
@@ -87,6 +90,7 @@ TSchritt TAenderung::Abschliessen(TSchritt schritt) {
     Zuruecknehmen();
     return Gescheitert("Die Änderung ist nicht gespeichert:\n" + FehlerText(f.Fehler) + "\n" + StandUnveraendert);
   }
+  z_.NeueFassung();
   // Made: what is left to do is finished with the next change or on opening.
   ProtokollStoerungSetzen(z_, f.Fehler ? "Protokoll nicht geschrieben: " + FehlerText(f.Fehler) : std::string());
   return schritt;

@@ -1,20 +1,17 @@
 #include "model/aushang/AushangSeiten.h"
 
 #include <algorithm>
-#include <map>
 
 #include "model/ablauf/Beendet.h"
 #include "model/aushang/AushangLeser.h"
 #include "model/elimination/DAVarianten.h"
-#include "model/participants/Endstand.h"
-#include "model/participants/Vergleiche.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/DruckListen.h"
 #include "model/print/DruckRangliste.h"
 #include "model/state/Ansi.h"
-#include "model/state/AnzeigeName.h"
 #include "model/state/Einstellungen.h"
 #include "model/state/DAGefecht.h"
 #include "model/state/Texte.h"
@@ -27,31 +24,18 @@ const char* const Teile[][2] = {{"teilnehmer", "Teilnehmer"}, {"pools", "Pools"}
 std::string Utf8(std::string_view ansi) { return AnsiNachUtf8(ansi); }
 std::string Zahl(int32_t z) { return ZahlOderLeer(z); }
 
-// Names and catalogue texts of the competition, converted once per key.
+// The read model's texts in UTF-8; nation and club empty for an unknown fencer.
 class TNamen {
  public:
-  explicit TNamen(const TZustand& z) : z_(z) {
-    for (const auto& t : z.TeilnListe) nachId_.emplace(t->ID, t.get());
-  }
-  const TTeiln* Suche(const std::string& id) const {
-    auto it = nachId_.find(id);
-    return it == nachId_.end() ? nullptr : it->second;
-  }
-  std::string Name(const TTeiln* t) const { return Utf8(AnzeigeName(t)); }
-  std::string Name(const std::string& id) const { return Name(Suche(id)); }
-  const std::string& Nation(const TTeiln* t) const { return Katalog(nationen_, t ? t->Nation : "", true); }
-  const std::string& Verein(const TTeiln* t) const { return Katalog(vereine_, t ? t->Verein : "", false); }
+  explicit TNamen(const TZustand& z) : m_(Lesemodell(z)) {}
+  const TLesemodell& Modell() const { return m_; }
+  const TLeseZeile* Suche(const std::string& id) const { return m_.Suche(id); }
+  std::string Name(const TLeseZeile* t) const { return Utf8((t ? *t : TLesemodell::Unbekannt()).Name()); }
+  std::string Nation(const TLeseZeile* t) const { return t ? Utf8(t->Nation) : std::string(); }
+  std::string Verein(const TLeseZeile* t) const { return t ? Utf8(t->Verein) : std::string(); }
 
  private:
-  const std::string& Katalog(std::map<std::string, std::string>& schon, const std::string& key, bool nation) const {
-    auto it = schon.find(key);
-    if (it == schon.end()) it = schon.emplace(key, Utf8(nation ? z_.NationText(key) : z_.VereinText(key))).first;
-    return it->second;
-  }
-  const TZustand& z_;
-  std::map<std::string, const TTeiln*> nachId_;
-  mutable std::map<std::string, std::string> nationen_;
-  mutable std::map<std::string, std::string> vereine_;
+  const TLesemodell& m_;
 };
 
 std::string WettbewerbsName(const TZustand& z) { return Utf8(z.WettListe.Lesen("Name3")); }
@@ -70,16 +54,14 @@ TAushangSeite Rahmen(const TAushangLeser& leser, int n, const char* teil, const 
 
 TAushangSeite TeilnehmerSeite(const TAushangLeser& leser, int n, const TNamen& namen) {
   TAushangSeite s = Rahmen(leser, n, "teilnehmer", "Teilnehmer");
-  std::vector<const TTeiln*> liste;
-  for (const auto& t : leser.Zustand().TeilnListe) liste.push_back(t.get());
-  std::stable_sort(liste.begin(), liste.end(), [](const TTeiln* a, const TTeiln* b) { return VglName(*a, *b) < 0; });
+  const std::vector<const TLeseZeile*>& liste = namen.Modell().Alphabetisch();
   TAushangTabelle t{std::to_string(liste.size()) + " Teilnehmer",
                     {"SNR", "Name", "Nation", "Verein", "Anwesend"},
                     {},
                     {},
                     "Es sind noch keine Teilnehmer gemeldet.",
                     ""};
-  for (const TTeiln* p : liste)
+  for (const TLeseZeile* p : liste)
     t.Zeilen.push_back(
         {{Zahl(p->SNR)}, {namen.Name(p)}, {namen.Nation(p)}, {namen.Verein(p)}, {p->Anwesend ? "ja" : "nein"}});
   s.Tabellen.push_back(std::move(t));
@@ -96,7 +78,7 @@ TAushangTabelle PoolTabelle(const TTableau& pool, int nr, const TNamen& namen) {
   for (const char* s : {"V", "TG", "TE", "Diff", "Index", "Platz"}) t.Spalten.push_back(s);
   for (size_t i = 0; i < pool.size(); ++i) {
     const TPoolEintrag& e = pool[i];
-    const TTeiln* f = namen.Suche(e.ID);
+    const TLeseZeile* f = namen.Suche(e.ID);
     std::vector<TAushangZelle> zeile{{std::to_string(i + 1)}, {namen.Name(f)}, {namen.Nation(f)}};
     for (int j = 1; j <= groesse; ++j) {
       const std::string& zelle = blatt.Zelle(int(i) + 1, j);
@@ -144,7 +126,7 @@ TAushangTabelle RanglistenTabelle(const TZustand& z, const std::vector<TTableau>
                     "rangliste"};
   for (const TAufAb& e : Rangfolge(pools)) {
     if (!pools[size_t(e.PoolNr)][size_t(e.ZeileNr)].Ausgewertet) continue;
-    const TTeiln* f = namen.Suche(e.ID);
+    const TLeseZeile* f = namen.Suche(e.ID);
     // The figures beside the name: on a phone they stay in view, the origin scrolls in.
     t.Zeilen.push_back({{Zahl(e.Platz)},
                         {namen.Name(f)},
@@ -178,7 +160,7 @@ TAushangSeite SetzlistenSeite(const TAushangLeser& leser, int n, const TNamen& n
                     "Der Direktausscheid ist noch nicht erstellt.",
                     ""};
   for (const TPoolEintrag& e : leser.Setzliste()) {
-    const TTeiln* f = namen.Suche(e.ID);
+    const TLeseZeile* f = namen.Suche(e.ID);
     t.Zeilen.push_back({{Zahl(e.Platz)},
                         {namen.Name(f)},
                         {std::to_string(e.V)},
@@ -194,7 +176,7 @@ TAushangSeite SetzlistenSeite(const TAushangLeser& leser, int n, const TNamen& n
 std::string FechterText(const std::string& id, const TNamen& namen) {
   if (id.empty()) return "";
   if (id == Kampflos) return "– kampflos –";
-  const TTeiln* f = namen.Suche(id);
+  const TLeseZeile* f = namen.Suche(id);
   std::string nation = namen.Nation(f);
   return nation.empty() ? namen.Name(f) : namen.Name(f) + " (" + nation + ")";
 }
@@ -261,14 +243,14 @@ TAushangSeite FinalSeite(const TAushangLeser& leser, int n, const TNamen& namen)
       if (t.Buchstabe == 'J' && z.WettListe.Lesen("Platz3") != "1") continue;
       s.Tabellen.push_back(TableauTabelle(z, t, namen));
     }
-  const std::vector<const TTeiln*> platziert = Endstand(z);
+  const std::vector<const TLeseZeile*>& platziert = namen.Modell().Endstand();
   TAushangTabelle liste{StandText(leser) == "beendet" ? "Endstand" : "Platzierungen bisher",
                         {"Platz", "Name", "Nation", "Verein", "ausgeschieden in"},
                         {},
                         {},
                         "Es steht noch kein Platz fest.",
                         ""};
-  for (const TTeiln* t : platziert)
+  for (const TLeseZeile* t : platziert)
     liste.Zeilen.push_back({{std::to_string(t->EndPlatz)},
                             {namen.Name(t)},
                             {namen.Nation(t)},

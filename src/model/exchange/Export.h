@@ -12,12 +12,12 @@ struct TExportAngaben;
 // loaded) as FIE XML "CompetitionIndividuelle" 3.3 in UTF-8: fencers with
 // their final places, each pool pass as "TourDePoules", the direct
 // elimination as "PhaseDeTableaux" with main tableaux and repechage.
-// Reads the pool files and "DA.txt" itself; z's pools and bracket are
-// replaced by those of the last stage.
-std::string ErgebnisXml(TZustand& z, const TZusatzListe& zusatz, const TExportAngaben& angaben);
+// Reads the pool files and "DA.txt" itself; z stays as it is.
+std::string ErgebnisXml(const TZustand& z, const TZusatzListe& zusatz, const TExportAngaben& angaben);
 
 // The final ranking Platz;Name;Vorname;Nation;Verein;Lizenz, UTF-8 with
-// byte-order mark, lines in place order, unplaced participants last.
+// byte-order mark, lines in place order (equal places by name), unplaced
+// participants last in list order.
 std::string ErgebnisCsv(const TZustand& z, const TZusatzListe& zusatz);
 
 // Why competition z cannot be exported (still in registration, no weapon, no

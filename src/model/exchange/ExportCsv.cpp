@@ -1,6 +1,5 @@
-#include <algorithm>
-
 #include "model/exchange/Export.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/state/Ansi.h"
 #include "model/state/Zustand.h"
 
@@ -21,18 +20,16 @@ std::string CsvFeld(std::string_view ansi) {
 }  // namespace
 
 std::string ErgebnisCsv(const TZustand& z, const TZusatzListe& zusatz) {
-  std::vector<const TTeiln*> liste;
-  for (const auto& t : z.TeilnListe) liste.push_back(t.get());
-  std::stable_sort(liste.begin(), liste.end(), [](const TTeiln* a, const TTeiln* b) {
-    auto platz = [](const TTeiln* t) { return t->EndPlatz > 0 ? t->EndPlatz : INT32_MAX; };
-    return platz(a) < platz(b);
-  });
+  const TLesemodell& m = Lesemodell(z);
+  std::vector<const TLeseZeile*> liste = m.Endstand();
+  for (const TLeseZeile& t : m.Zeilen())
+    if (t.EndPlatz <= 0) liste.push_back(&t);
   std::string text = "\xEF\xBB\xBFPlatz;Name;Vorname;Nation;Verein;Lizenz\r\n";
-  for (const TTeiln* t : liste) {
-    const TZusatz* zs = ZusatzVon(zusatz, t->ID, t->Name, t->Vorname);
-    text += (t->EndPlatz > 0 ? std::to_string(t->EndPlatz) : std::string()) + ';' + CsvFeld(t->Name) + ';' +
-            CsvFeld(t->Vorname) + ';' + CsvFeld(z.NationText(t->Nation)) + ';' + CsvFeld(z.VereinText(t->Verein)) +
-            ';' + (zs ? CsvFeld(zs->Lizenz) : std::string()) + "\r\n";
+  for (const TLeseZeile* t : liste) {
+    const TZusatz* zs = ZusatzVon(zusatz, t->ID, t->Nachname, t->Vorname);
+    text += (t->EndPlatz > 0 ? std::to_string(t->EndPlatz) : std::string()) + ';' + CsvFeld(t->Nachname) + ';' +
+            CsvFeld(t->Vorname) + ';' + CsvFeld(t->Nation) + ';' + CsvFeld(t->Verein) + ';' +
+            (zs ? CsvFeld(zs->Lizenz) : std::string()) + "\r\n";
   }
   return text;
 }

@@ -9,6 +9,7 @@
 #include "model/elimination/DAVarianten.h"
 #include "model/exchange/Export.h"
 #include "model/exchange/ExportAngaben.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/participants/Vergleiche.h"
 #include "model/state/Ansi.h"
 #include "model/state/Einstellungen.h"
@@ -76,7 +77,7 @@ void MatchTireur(pugi::xml_node match, const std::string& id, const std::string&
 
 class TXmlExport {
  public:
-  TXmlExport(TZustand& z, const TZusatzListe& zusatz, const TExportAngaben& angaben)
+  TXmlExport(const TZustand& z, const TZusatzListe& zusatz, const TExportAngaben& angaben)
       : z_(z), zusatz_(zusatz), angaben_(angaben) {}
 
   std::string Text() {
@@ -88,7 +89,7 @@ class TXmlExport {
     Tireurs(wurzel.append_child("Tireurs"));
     wurzel.append_child("Arbitres");
     pugi::xml_node phasen = wurzel.append_child("Phases");
-    const int stufe = z_.StatusLesen();
+    const int stufe = StatusLesenAus(z_.WettPara.Status).Stufe;
     const int paesse = std::min(stufe, int(z_.WettPara.ARunden));
     std::map<std::string, int32_t> rangVorher = RangNachRL(z_);
     for (int k = 1; k <= paesse; ++k) rangVorher = TourDePoules(phasen, k, stufe, rangVorher);
@@ -117,20 +118,20 @@ class TXmlExport {
   }
 
   void Tireurs(pugi::xml_node liste) {
-    for (const auto& t : z_.TeilnListe) {
+    for (const TLeseZeile& t : Lesemodell(z_).Zeilen()) {
       pugi::xml_node x = liste.append_child("Tireur");
-      Setzen(x, "ID", Xml(t->ID));
-      Setzen(x, "Nom", Xml(t->Name));
-      Setzen(x, "Prenom", Xml(t->Vorname));
-      Setzen(x, "Nation", Xml(z_.NationText(t->Nation)));
-      Setzen(x, "Club", Xml(z_.VereinText(t->Verein)));
-      if (const TZusatz* zs = ZusatzVon(zusatz_, t->ID, t->Name, t->Vorname)) {
+      Setzen(x, "ID", Xml(t.ID));
+      Setzen(x, "Nom", Xml(t.Nachname));
+      Setzen(x, "Prenom", Xml(t.Vorname));
+      Setzen(x, "Nation", Xml(t.Nation));
+      Setzen(x, "Club", Xml(t.Verein));
+      if (const TZusatz* zs = ZusatzVon(zusatz_, t.ID, t.Nachname, t.Vorname)) {
         Setzen(x, "Licence", Xml(zs->Lizenz));
         Setzen(x, "DateNaissance", Xml(zs->Geburtsdatum));
         Setzen(x, "Sexe", zs->Geschlecht);
         Setzen(x, "Lateralite", zs->Haendigkeit);
       }
-      if (t->EndPlatz > 0) Setzen(x, "Classement", t->EndPlatz);
+      if (t.EndPlatz > 0) Setzen(x, "Classement", t.EndPlatz);
     }
   }
 
@@ -201,19 +202,22 @@ class TXmlExport {
   }
 
   void PhaseDeTableaux(pugi::xml_node phasen, int stufe) {
-    TDABaum baum(z_);
+    // The bracket loads "DA.txt" and its seeding list into a state of its own.
+    TZustand da(z_.ProgrammPfad, z_.Bediener);
+    da.InhaltUebernehmen(z_);
+    TDABaum baum(da);
     if (!baum.DALaden()) return;
     if (stufe == z_.WettPara.ARunden + 2) baum.FinalTableausAnlegen();
     pugi::xml_node phase = phasen.append_child("PhaseDeTableaux");
     Setzen(phase, "PhaseID", "PhaseTableaux1");
     Setzen(phase, "ID", std::to_string(z_.WettPara.ARunden + 1));
-    if (!z_.TableauListe.empty())
-      for (const auto& eintrag : z_.TableauListe.front()) {
+    if (!da.TableauListe.empty())
+      for (const auto& eintrag : da.TableauListe.front()) {
         const std::string& id = eintrag.ID;
         pugi::xml_node t = phase.append_child("Tireur");
         Setzen(t, "REF", Xml(id));
-        if (int32_t rang = SetzlistenRang(z_.TableauListe.front(), id); rang > 0) Setzen(t, "RangInitial", rang);
-        if (const TTeiln* teiln = z_.FindeTeiln(id); teiln && teiln->EndPlatz > 0)
+        if (int32_t rang = SetzlistenRang(da.TableauListe.front(), id); rang > 0) Setzen(t, "RangInitial", rang);
+        if (const TLeseZeile* teiln = Lesemodell(z_).Suche(id); teiln && teiln->EndPlatz > 0)
           Setzen(t, "RangFinal", teiln->EndPlatz);
       }
     // The main line runs from the seeding list through the winners; every
@@ -227,11 +231,11 @@ class TXmlExport {
       if (t.Buchstabe == 'J') haupt[size_t(k)] = true;
       (haupt[size_t(k)] ? hauptListe : hoffnungListe).push_back(k);
     }
-    Suite(phase, "A", "Tableau direct", baum, hauptListe);
-    Suite(phase, "B", "Hoffnungslauf", baum, hoffnungListe);
+    Suite(phase, "A", "Tableau direct", da, baum, hauptListe);
+    Suite(phase, "B", "Hoffnungslauf", da, baum, hoffnungListe);
   }
 
-  void Suite(pugi::xml_node phase, const char* id, const char* titel, const TDABaum& baum,
+  void Suite(pugi::xml_node phase, const char* id, const char* titel, const TZustand& da, const TDABaum& baum,
              const std::vector<int>& positionen) {
     if (positionen.empty()) return;
     pugi::xml_node suite = phase.append_child("SuiteDeTableaux");
@@ -245,7 +249,7 @@ class TXmlExport {
       Setzen(tableau, "Taille", 2 * t.Gefechte);
       Setzen(tableau, "Titre", TableauTitel(t));
       for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
-        const TDAGefecht& g = z_.DAListe.Gefecht(n);
+        const TDAGefecht& g = da.DAListe.Gefecht(n);
         if (!IstFechter(g.Fechter1) && !IstFechter(g.Fechter2)) continue;
         pugi::xml_node match = tableau.append_child("Match");
         Setzen(match, "ID", std::to_string(n));
@@ -262,7 +266,7 @@ class TXmlExport {
     return "Tableau " + std::string(1, t.Buchstabe) + " (" + std::to_string(2 * t.Gefechte) + ")";
   }
 
-  TZustand& z_;
+  const TZustand& z_;
   const TZusatzListe& zusatz_;
   const TExportAngaben& angaben_;
   pugi::xml_document doc_;
@@ -270,6 +274,6 @@ class TXmlExport {
 
 }  // namespace
 
-std::string ErgebnisXml(TZustand& z, const TZusatzListe& zusatz, const TExportAngaben& angaben) {
+std::string ErgebnisXml(const TZustand& z, const TZusatzListe& zusatz, const TExportAngaben& angaben) {
   return TXmlExport(z, zusatz, angaben).Text();
 }

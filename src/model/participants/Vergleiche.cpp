@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "model/state/Texte.h"
-#include "model/state/Zustand.h"
 
 namespace {
 
@@ -17,42 +16,11 @@ int VglAnwesend(const TTeiln& a, const TTeiln& b) { return Unterschied(a.Anwesen
 
 int VglSNR(const TTeiln& a, const TTeiln& b) { return Unterschied(a.SNR, b.SNR); }
 
-int VglName(const TTeiln& a, const TTeiln& b) {
-  int name = VergleicheDeutsch(a.Name, b.Name);
-  return name != 0 ? name : VergleicheDeutsch(a.Vorname, b.Vorname);
+int VglName(const TTeiln& a, const TTeiln& b) { return VglNamen(a.Name, a.Vorname, b.Name, b.Vorname); }
+
+int VglNamen(std::string_view nameA, std::string_view vornameA, std::string_view nameB, std::string_view vornameB) {
+  int name = VergleicheDeutsch(nameA, nameB);
+  return name != 0 ? name : VergleicheDeutsch(vornameA, vornameB);
 }
 
 int VglRL(const TTeiln& a, const TTeiln& b) { return Unterschied(RLSchluessel(a.RLPlatz), RLSchluessel(b.RLPlatz)); }
-
-TVglKatalog::TVglKatalog(const TZustand& z, bool nation) {
-  for (const auto& t : z.TeilnListe) {
-    const std::string& key = nation ? t->Nation : t->Verein;
-    if (!texte_.contains(key)) texte_.emplace(key, nation ? z.NationText(key) : z.VereinText(key));
-  }
-}
-
-int TVglKatalog::operator()(const std::string& keyA, const std::string& keyB) const {
-  auto text = [this](const std::string& key) -> const std::string& {
-    static const std::string leer;
-    auto it = texte_.find(key);
-    return it == texte_.end() ? leer : it->second;
-  };
-  return VergleicheDeutsch(text(keyA), text(keyB));
-}
-
-TTeilnVergleich SpaltenVergleich(const TZustand& z, int spalte) {
-  switch (spalte) {
-    case 0:
-      return VglAnwesend;
-    case 1:
-      return VglSNR;
-    case 2:
-      return VglName;
-    case 3:
-      return VglNation(z);
-    case 4:
-      return VglVerein(z);
-    default:
-      return VglRL;
-  }
-}

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "model/elimination/DABaum.h"
-#include "model/participants/Endstand.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/print/DruckHtml.h"
-#include "model/print/TeilnVerzeichnis.h"
 #include "model/state/DAGefecht.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -19,27 +18,27 @@ const TDAGefecht& Gefecht(const TZustand& z, int n) { return z.DAListe.Gefecht(n
 
 int TrefferDA(const TZustand& z) { return ZahlOder(z.WettListe.Lesen("TiDA"), 5); }
 
-std::string FechterName(const TTeilnVerzeichnis& verzeichnis, const std::string& id) {
+std::string FechterName(const TLesemodell& m, const std::string& id) {
   if (id.empty()) return "&nbsp;";
   if (id == Kampflos) return "<i>– kampflos –</i>";
-  return "<b>" + verzeichnis.NameGross(verzeichnis.Suche(id)) + "</b>";
+  return "<b>" + HtmlAnsi(m.Zeile(id).Name(TNamenForm::NameGross)) + "</b>";
 }
 
 std::string Klein(const std::string& html) {
   return "<span style=\"font-size:7pt; color:#505050\">" + html + "</span>";
 }
 
-std::string ZettelZeile(const TTeilnVerzeichnis& verzeichnis, const std::string& id) {
-  const TTeiln* t = IstFechter(id) ? verzeichnis.Suche(id) : nullptr;
+std::string ZettelZeile(const TLesemodell& m, const std::string& id) {
+  const TLeseZeile* t = IstFechter(id) ? m.Suche(id) : nullptr;
   return "<tr><td width=\"8%\" align=\"center\">" + (t ? ZahlOderLeer(t->SNR) : std::string()) +
-         "</td><td width=\"40%\">" + FechterName(verzeichnis, id) + "</td><td width=\"10%\">" +
-         (t ? verzeichnis.Nation(*t) : std::string()) + "</td><td width=\"22%\">" +
-         (t ? verzeichnis.Verein(*t) : std::string()) +
+         "</td><td width=\"40%\">" + FechterName(m, id) + "</td><td width=\"10%\">" +
+         (t ? HtmlAnsi(t->Nation) : std::string()) + "</td><td width=\"22%\">" +
+         (t ? HtmlAnsi(t->Verein) : std::string()) +
          "</td><td width=\"10%\" style=\"font-size:16pt\">&nbsp;</td><td width=\"10%\" "
          "style=\"font-size:16pt\">&nbsp;</td></tr>";
 }
 
-std::string Zettel(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, char buchstabe, int n) {
+std::string Zettel(const TZustand& z, const TLesemodell& m, char buchstabe, int n) {
   const TDAGefecht& g = Gefecht(z, n);
   std::string html =
       "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse\">"
@@ -50,7 +49,7 @@ std::string Zettel(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, char
       "<tr><td width=\"8%\" align=\"center\">SNR</td><td width=\"40%\">Fechter</td><td width=\"10%\">Land</td>"
       "<td width=\"22%\">Verein</td><td width=\"10%\" align=\"center\">Treffer</td>"
       "<td width=\"10%\" align=\"center\">V / D</td></tr>";
-  html += ZettelZeile(verzeichnis, g.Fechter1) + ZettelZeile(verzeichnis, g.Fechter2);
+  html += ZettelZeile(m, g.Fechter1) + ZettelZeile(m, g.Fechter2);
   html +=
       "<tr><td colspan=\"6\">&nbsp;<br>Schiedsrichter: ______________________________ &nbsp; &nbsp; "
       "Unterschrift: ______________________________</td></tr></table>";
@@ -58,16 +57,18 @@ std::string Zettel(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, char
 }
 
 // One bout of the bracket: both fencers with origin and result, the winner in bold.
-std::string Paarung(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, int n) {
+std::string Paarung(const TZustand& z, const TLesemodell& m, int n) {
   const TDAGefecht& g = Gefecht(z, n);
   bool entschieden = g.Entschieden();
   auto zeile = [&](const std::string& id, const TDAErgebnis& e) {
     const std::string ergebnis = DAErgebnisText(e);
-    const TTeiln* t = IstFechter(id) ? verzeichnis.Suche(id) : nullptr;
+    const TLeseZeile* t = IstFechter(id) ? m.Suche(id) : nullptr;
     bool sieger = entschieden && id == g.Sieger();
-    std::string name = id.empty() ? "&nbsp;" : id == Kampflos ? "<i>– kampflos –</i>" : verzeichnis.NameGross(t);
+    std::string name = id.empty()         ? "&nbsp;"
+                       : id == Kampflos   ? "<i>– kampflos –</i>"
+                                          : HtmlAnsi(m.Zeile(id).Name(TNamenForm::NameGross));
     if (sieger) name = "<b>" + name + "</b>";
-    std::string herkunft = t ? "<br>" + Klein(verzeichnis.Herkunft(t)) : std::string();
+    std::string herkunft = t ? "<br>" + Klein(HtmlAnsi(t->Herkunft)) : std::string();
     return "<tr><td width=\"80%\">" + name + herkunft + "</td><td width=\"20%\" align=\"center\">" +
            (sieger ? "<b>" + HtmlAnsi(ergebnis) + "</b>" : HtmlAnsi(ergebnis)) + "</td></tr>";
   };
@@ -100,7 +101,7 @@ TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* b, int p
     positionen.push_back(position);
     d.Titel += std::string(" Tableau ") + baum.Tableau(position).Buchstabe;
   }
-  TTeilnVerzeichnis verzeichnis(z);
+  const TLesemodell& m = Lesemodell(z);
   TDruckAbschnitt zettel;
   zettel.Schnittlinien = true;
   bool besetzt = false;
@@ -113,7 +114,7 @@ TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* b, int p
       const bool offen = IstFechter(g.Fechter1) && IstFechter(g.Fechter2) && !g.Entschieden();
       besetzt = besetzt || mitFechtern;
       if (auswahl == TZettelAuswahl::Alle ? mitFechtern : offen)
-        zettel.Bloecke.push_back(Zettel(z, verzeichnis, t.Buchstabe, n));
+        zettel.Bloecke.push_back(Zettel(z, m, t.Buchstabe, n));
     }
   }
   if (zettel.Bloecke.empty()) {
@@ -133,18 +134,18 @@ TDruckDokument FinalDokument(const TZustand& z, const TDABaum* baum) {
   }
   // The final tableaux follow "H" bout by bout: semi-finals, third place, final.
   int e = baum->Tableau(h).ErstesGefecht;
-  TTeilnVerzeichnis verzeichnis(z);
+  const TLesemodell& m = Lesemodell(z);
   const TDAGefecht& finale = Gefecht(z, e + 7);
-  std::string sieger = finale.Entschieden() ? FechterName(verzeichnis, finale.Sieger()) : "&nbsp;";
+  std::string sieger = finale.Entschieden() ? FechterName(m, finale.Sieger()) : "&nbsp;";
   std::string baumHtml =
       "<table width=\"100%\" cellspacing=\"6\" cellpadding=\"0\"><tr>"
       "<td width=\"30%\" align=\"center\"><b>Viertelfinale</b></td><td width=\"26%\" "
       "align=\"center\"><b>Halbfinale</b></td>"
       "<td width=\"26%\" align=\"center\"><b>Finale</b></td><td width=\"18%\" align=\"center\"><b>Sieger</b></td></tr>";
   for (int v = 0; v < 4; ++v) {
-    baumHtml += "<tr>" + Baumzelle(1, 30, Paarung(z, verzeichnis, e + v));
-    if (v % 2 == 0) baumHtml += Baumzelle(2, 26, Paarung(z, verzeichnis, e + 4 + v / 2));
-    if (v == 0) baumHtml += Baumzelle(4, 26, Paarung(z, verzeichnis, e + 7)) + Baumzelle(4, 18, sieger);
+    baumHtml += "<tr>" + Baumzelle(1, 30, Paarung(z, m, e + v));
+    if (v % 2 == 0) baumHtml += Baumzelle(2, 26, Paarung(z, m, e + 4 + v / 2));
+    if (v == 0) baumHtml += Baumzelle(4, 26, Paarung(z, m, e + 7)) + Baumzelle(4, 18, sieger);
     baumHtml += "</tr>";
   }
   baumHtml += "</table>";
@@ -153,18 +154,18 @@ TDruckDokument FinalDokument(const TZustand& z, const TDABaum* baum) {
     d.Abschnitte.push_back(
         {{},
          {Absatz("<b>Gefecht um Platz 3</b>") + "<table width=\"50%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>" +
-          Paarung(z, verzeichnis, e + 6) + "</td></tr></table>"}});
+          Paarung(z, m, e + 6) + "</td></tr></table>"}});
 
-  std::vector<const TTeiln*> plaetze;
-  for (const TTeiln* t : Endstand(z))
+  std::vector<const TLeseZeile*> plaetze;
+  for (const TLeseZeile* t : m.Endstand())
     if (t->EndPlatz <= 8 && t->EndRunde >= 'H' && t->EndRunde <= 'K') plaetze.push_back(t);
   TDruckAbschnitt liste;
   liste.Kopf = Absatz("<b>Plätze 1 bis 8</b>", "font-size:11pt") +
                Tabellenzeile(PlatzSpalten, {"Platz", "SNR", "Name", "Land", "Verein"}, TZeilenArt::Kopf);
-  for (const TTeiln* t : plaetze)
+  for (const TLeseZeile* t : plaetze)
     liste.Bloecke.push_back(Tabellenzeile(
         PlatzSpalten, {"<b>" + std::to_string(t->EndPlatz) + ".</b>", ZahlOderLeer(t->SNR),
-                       "<b>" + verzeichnis.Name(*t) + "</b>", verzeichnis.Nation(*t), verzeichnis.Verein(*t)}));
+                       "<b>" + HtmlAnsi(t->Name()) + "</b>", HtmlAnsi(t->Nation), HtmlAnsi(t->Verein)}));
   if (liste.Bloecke.empty())
     d.Abschnitte.push_back({{}, {Absatz("Die Plätze 1 bis 8 stehen noch nicht fest.")}});
   else

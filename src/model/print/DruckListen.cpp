@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "model/elimination/DAVarianten.h"
-#include "model/participants/Endstand.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/print/DruckHtml.h"
-#include "model/print/TeilnVerzeichnis.h"
 #include "model/state/Zustand.h"
 
 namespace {
@@ -32,18 +31,18 @@ TDruckDokument TeilnehmerlistenDokument(const TZustand& z, const std::string& ti
     d.Hinweis = "Die Liste enthält noch keine Teilnehmer.";
     return d;
   }
-  TTeilnVerzeichnis verzeichnis(z);
+  const TLesemodell& m = Lesemodell(z);
   TDruckAbschnitt liste;
   liste.Kopf =
       Tabellenzeile(TeilnehmerSpalten, {"Pos", "SNR", "Name", "Land", "Verein", "RL", "anwesend"}, TZeilenArt::Kopf);
   int anwesend = 0;
-  for (size_t i = 0; i < z.TeilnListe.size(); ++i) {
-    const TTeiln& t = *z.TeilnListe[i];
+  for (size_t i = 0; i < m.Zeilen().size(); ++i) {
+    const TLeseZeile& t = m.Zeilen()[i];
     anwesend += t.Anwesend ? 1 : 0;
     liste.Bloecke.push_back(Tabellenzeile(
         TeilnehmerSpalten,
-        {std::to_string(i + 1), ZahlOderLeer(t.SNR), "<b>" + verzeichnis.Name(t) + "</b>", verzeichnis.Nation(t),
-         verzeichnis.Verein(t), ZahlOderLeer(t.RLPlatz), t.Anwesend ? "ja" : "–"}));
+        {std::to_string(i + 1), ZahlOderLeer(t.SNR), "<b>" + HtmlAnsi(t.Name()) + "</b>", HtmlAnsi(t.Nation),
+         HtmlAnsi(t.Verein), ZahlOderLeer(t.RLPlatz), t.Anwesend ? "ja" : "–"}));
   }
   d.Abschnitte.push_back(std::move(liste));
   d.Abschnitte.push_back(
@@ -54,20 +53,19 @@ TDruckDokument TeilnehmerlistenDokument(const TZustand& z, const std::string& ti
 
 TDruckDokument ErgebnislistenDokument(const TZustand& z) {
   TDruckDokument d = DruckRahmen(z, "Ergebnisliste");
-  const std::vector<const TTeiln*> platziert = Endstand(z);
+  const std::vector<const TLeseZeile*>& platziert = Lesemodell(z).Endstand();
   if (platziert.empty()) {
     d.Hinweis = "Es hat noch kein Teilnehmer einen Platz.";
     return d;
   }
-  TTeilnVerzeichnis verzeichnis(z);
   TDruckAbschnitt liste;
   liste.Kopf =
       Tabellenzeile(ErgebnisSpalten, {"Platz", "SNR", "Name", "Land", "Verein", "entschieden in"}, TZeilenArt::Kopf);
-  for (const TTeiln* t : platziert)
+  for (const TLeseZeile* t : platziert)
     liste.Bloecke.push_back(Tabellenzeile(
         ErgebnisSpalten,
-        {"<b>" + std::to_string(t->EndPlatz) + ".</b>", ZahlOderLeer(t->SNR), "<b>" + verzeichnis.Name(*t) + "</b>",
-         verzeichnis.Nation(*t), verzeichnis.Verein(*t), HtmlText(EndRundenText(t->EndRunde, z.WettPara.DAArt))}));
+        {"<b>" + std::to_string(t->EndPlatz) + ".</b>", ZahlOderLeer(t->SNR), "<b>" + HtmlAnsi(t->Name()) + "</b>",
+         HtmlAnsi(t->Nation), HtmlAnsi(t->Verein), HtmlText(EndRundenText(t->EndRunde, z.WettPara.DAArt))}));
   d.Abschnitte.push_back(std::move(liste));
   d.Abschnitte.push_back({{},
                           {Absatz(std::to_string(platziert.size()) + " von " + std::to_string(z.TeilnListe.size()) +

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/lesen/Lesemodell.h"
 #include "model/pools/Gefechtsfolge.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/DruckRangliste.h"
-#include "model/print/TeilnVerzeichnis.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -37,7 +37,7 @@ std::string ZellenInhalt(const std::vector<TPoolZelle>& zellen, int j) {
 
 // The matrix of one pool. Without results the cells stay empty for the
 // referee; with them every row carries its figures and its place in the pass.
-std::string Matrix(const TTeilnVerzeichnis& verzeichnis, const TTableau& pool, int runde, bool mitErgebnissen) {
+std::string Matrix(const TLesemodell& m, const TTableau& pool, int runde, bool mitErgebnissen) {
   const auto& rechts = mitErgebnissen ? DurchgangSpalten : BlattSpalten;
   int n = int(pool.size());
   int rest = 100 - 4 - 6 - 27;
@@ -57,10 +57,10 @@ std::string Matrix(const TTeilnVerzeichnis& verzeichnis, const TTableau& pool, i
   html += "</tr>";
   for (int i = 1; i <= n; ++i) {
     const TPoolEintrag& e = pool[size_t(i - 1)];
-    const TTeiln* t = verzeichnis.Suche(e.ID);
-    html += "<tr>" + Zelle(4, "<b>" + std::to_string(i) + "</b>") + Zelle(6, t ? ZahlOderLeer(t->SNR) : "");
-    html += "<td width=\"" + std::to_string(namenBreite) + "%\"><b>" + verzeichnis.NameGross(t) +
-            "</b><br><span style=\"font-size:7pt; color:#505050\">" + verzeichnis.Herkunft(t) + "</span></td>";
+    const TLeseZeile& t = m.Zeile(e.ID);
+    html += "<tr>" + Zelle(4, "<b>" + std::to_string(i) + "</b>") + Zelle(6, ZahlOderLeer(t.SNR));
+    html += "<td width=\"" + std::to_string(namenBreite) + "%\"><b>" + HtmlAnsi(t.Name(TNamenForm::NameGross)) +
+            "</b><br><span style=\"font-size:7pt; color:#505050\">" + HtmlAnsi(t.Herkunft) + "</span></td>";
     for (int j = 1; j <= n; ++j) {
       if (i == j) {
         html += Zelle(zellenBreite, "&nbsp;", Diagonale);
@@ -115,11 +115,10 @@ TDruckDokument PoolblattDokument(const TZustand& z, int runde) {
     return d;
   }
   const TTableau& pool = z.TableauListe[size_t(runde - 1)];
-  TTeilnVerzeichnis verzeichnis(z);
   std::string kopf = "<b>Runde " + std::to_string(runde) + " von " + std::to_string(z.TableauListe.size()) +
                      "</b> &nbsp; " + std::to_string(pool.size()) + " Fechter &nbsp; Gefechte auf " +
                      std::to_string(ZahlOder(z.WettListe.Lesen("TidR"), 5)) + " Treffer";
-  d.Abschnitte.push_back({{}, {Absatz(kopf) + Matrix(verzeichnis, pool, runde, false)}});
+  d.Abschnitte.push_back({{}, {Absatz(kopf) + Matrix(Lesemodell(z), pool, runde, false)}});
   d.Abschnitte.push_back({{}, {Folge(int(pool.size()))}});
   d.Abschnitte.push_back({{}, {Unterschrift()}});
   return d;
@@ -131,11 +130,11 @@ TDruckDokument DurchgangsDokument(const TZustand& z) {
     d.Hinweis = "Der Durchgang hat keine Tableaus.";
     return d;
   }
-  TTeilnVerzeichnis verzeichnis(z);
+  const TLesemodell& m = Lesemodell(z);
   // A section each, so that the pools keep their distance on the page.
   for (size_t k = 0; k < z.TableauListe.size(); ++k)
-    d.Abschnitte.push_back({{}, {Matrix(verzeichnis, z.TableauListe[k], int(k + 1), true)}});
-  TDruckAbschnitt rangliste = RanglistenAbschnitt(z, verzeichnis, true);
+    d.Abschnitte.push_back({{}, {Matrix(m, z.TableauListe[k], int(k + 1), true)}});
+  TDruckAbschnitt rangliste = RanglistenAbschnitt(z, true);
   rangliste.Kopf = Absatz("<b>Rangliste " + HtmlAnsi(z.DurchPara.Titel) + "</b>", "font-size:11pt") + rangliste.Kopf;
   d.Abschnitte.push_back(std::move(rangliste));
   return d;

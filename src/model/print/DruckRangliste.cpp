@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "model/passes/Rangliste.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/print/DruckHtml.h"
-#include "model/print/TeilnVerzeichnis.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -22,19 +21,19 @@ std::string IndexText(int32_t index) {
   return std::to_string(index / 1000) + "," + std::string(3 - tausendstel.size(), '0') + tausendstel;
 }
 
-TDruckAbschnitt RanglistenAbschnitt(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, bool zoneMarkieren) {
+TDruckAbschnitt RanglistenAbschnitt(const TZustand& z, bool zoneMarkieren) {
+  const TLesemodell& m = Lesemodell(z);
   TDruckAbschnitt abschnitt;
   abschnitt.Kopf = Tabellenzeile(RanglistenSpalten,
                                  {"Platz", "SNR", "Name", "Land", "Verein", "G", "V", "T.g", "T.e", "Diff", "Index"},
                                  TZeilenArt::Kopf);
-  for (const TAufAb& e : Rangfolge(z.TableauListe)) {
-    const TTeiln* t = verzeichnis.Suche(e.ID);
+  for (const TAufAb& e : m.Stand()) {
+    const TLeseZeile& t = m.Zeile(e.ID);
     bool aufsteiger = zoneMarkieren && e.Platz > 0 && e.Platz <= z.DurchPara.AnzAuf;
     abschnitt.Bloecke.push_back(Tabellenzeile(
         RanglistenSpalten,
-        {"<b>" + ZahlOderLeer(e.Platz) + "</b>", t ? ZahlOderLeer(t->SNR) : std::string(),
-         "<b>" + (t ? verzeichnis.Name(*t) : std::string("unbekannt")) + "</b>", t ? verzeichnis.Nation(*t) : "",
-         t ? verzeichnis.Verein(*t) : "", std::to_string(e.G), std::to_string(e.V), std::to_string(e.TG),
+        {"<b>" + ZahlOderLeer(e.Platz) + "</b>", ZahlOderLeer(t.SNR), "<b>" + HtmlAnsi(t.Name()) + "</b>",
+         HtmlAnsi(t.Nation), HtmlAnsi(t.Verein), std::to_string(e.G), std::to_string(e.V), std::to_string(e.TG),
          std::to_string(e.TE), std::to_string(e.Diff), IndexText(e.Index)},
         aufsteiger ? TZeilenArt::Hervorgehoben : TZeilenArt::Normal));
   }
@@ -44,8 +43,7 @@ TDruckAbschnitt RanglistenAbschnitt(const TZustand& z, const TTeilnVerzeichnis& 
 TDruckDokument RanglistenDokument(const TZustand& z) {
   bool poolrunde = Poolrunde(z);
   TDruckDokument d = DruckRahmen(z, poolrunde ? "Auf- / Absteiger" : "Setzliste");
-  TTeilnVerzeichnis verzeichnis(z);
-  TDruckAbschnitt rangliste = RanglistenAbschnitt(z, verzeichnis, poolrunde);
+  TDruckAbschnitt rangliste = RanglistenAbschnitt(z, poolrunde);
   if (rangliste.Bloecke.empty()) {
     d.Hinweis = "Es gibt noch keine Rangliste zu drucken.";
     return d;

@@ -6,12 +6,11 @@
 #include "model/print/DruckDokument.h"
 
 class TZustand;
-class TTeilnVerzeichnis;
 
 // The ranking of the current pools (the pass, or in the DA stage the DA
 // seeding list) by the places their entries carry. Rows inside the
 // promotion zone are marked when zoneMarkieren is set.
-TDruckAbschnitt RanglistenAbschnitt(const TZustand& z, const TTeilnVerzeichnis& verzeichnis, bool zoneMarkieren);
+TDruckAbschnitt RanglistenAbschnitt(const TZustand& z, bool zoneMarkieren);
 // "Auf-/Absteiger": the ranking with its heading and the promotion zone.
 TDruckDokument RanglistenDokument(const TZustand& z);
 // The victory index as printed: 667 gives "0,667".

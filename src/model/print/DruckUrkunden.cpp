@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/participants/Endstand.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/print/DruckHtml.h"
-#include "model/print/TeilnVerzeichnis.h"
-#include "model/state/AnzeigeName.h"
 #include "model/state/Zustand.h"
 
 namespace {
@@ -15,11 +13,10 @@ std::string Mitte(const std::string& html, const std::string& stil) {
   return "<p align=\"center\" style=\"" + stil + "\">" + html + "</p>";
 }
 
-std::string Urkunde(const TZustand& z, const TDruckDokument& rahmen, const TTeilnVerzeichnis& verzeichnis,
-                    const TTeiln& t) {
-  std::string name = HtmlAnsi(AnzeigeName(t, TNamenForm::VornameZuerst));
-  std::string herkunft = verzeichnis.Verein(t);
-  std::string nation = verzeichnis.Nation(t);
+std::string Urkunde(const TZustand& z, const TDruckDokument& rahmen, const TLeseZeile& t) {
+  std::string name = HtmlAnsi(t.Name(TNamenForm::VornameZuerst));
+  std::string herkunft = HtmlAnsi(t.Verein);
+  std::string nation = HtmlAnsi(t.Nation);
   if (!nation.empty()) herkunft += herkunft.empty() ? nation : " (" + nation + ")";
   std::string html = Mitte("URKUNDE", "font-size:36pt; font-weight:bold; letter-spacing:6px; margin-top:70px");
   html += Mitte(HtmlAnsi(z.TurnPara.Name1), "font-size:16pt; font-weight:bold; margin-top:40px");
@@ -47,18 +44,17 @@ std::string Urkunde(const TZustand& z, const TDruckDokument& rahmen, const TTeil
 TDruckDokument UrkundenDokument(const TZustand& z) {
   TDruckDokument d = DruckRahmen(z, "Urkunden");
   d.OhneRahmen = true;
-  std::vector<const TTeiln*> geehrt;
-  for (const TTeiln* t : Endstand(z))
+  std::vector<const TLeseZeile*> geehrt;
+  for (const TLeseZeile* t : Lesemodell(z).Endstand())
     if (t->EndPlatz <= 8) geehrt.push_back(t);
   if (geehrt.empty()) {
     d.Hinweis = "Es hat noch kein Fechter einen Platz von 1 bis 8.";
     return d;
   }
-  TTeilnVerzeichnis verzeichnis(z);
-  for (const TTeiln* t : geehrt) {
+  for (const TLeseZeile* t : geehrt) {
     TDruckAbschnitt seite;
     seite.NeueSeite = true;
-    seite.Bloecke.push_back(Urkunde(z, d, verzeichnis, *t));
+    seite.Bloecke.push_back(Urkunde(z, d, *t));
     d.Abschnitte.push_back(std::move(seite));
   }
   return d;

@@ -3,12 +3,34 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/state/AnzeigeName.h"
 #include "model/state/Einstellungen.h"
 #include "model/state/Texte.h"
 
 TZustand::TZustand(std::filesystem::path programmPfad, TBediener& bediener)
     : Bediener(bediener), Ablage(bediener), ProgrammPfad(std::move(programmPfad)) {}
+
+void TZustand::InhaltUebernehmen(const TZustand& quelle) {
+  TurnPara = quelle.TurnPara;
+  WettPara = quelle.WettPara;
+  DurchPara = quelle.DurchPara;
+  Stufe = quelle.Stufe;
+  Stand = quelle.Stand;
+  Phase = quelle.Phase;
+  WettNr = quelle.WettNr;
+  TurnierListe = quelle.TurnierListe;
+  WettListe = quelle.WettListe;
+  TeilnListe.clear();
+  for (const auto& t : quelle.TeilnListe) TeilnListe.push_back(std::make_unique<TTeiln>(*t));
+  AktTeiln = nullptr;
+  TableauListe = quelle.TableauListe;
+  AktTableau = quelle.AktTableau;
+  NationKatalog = quelle.NationKatalog;
+  VereinKatalog = quelle.VereinKatalog;
+  DAListe = quelle.DAListe;
+  AufAbListe = quelle.AufAbListe;
+  SetzListe = quelle.SetzListe;
+  NeueFassung();
+}
 
 int32_t TZustand::StatusLesen() {
   TStatus s = StatusLesenAus(WettPara.Status);
@@ -48,14 +70,6 @@ const TTeiln* TZustand::FindeTeiln(const std::string& id) const {
   return nullptr;
 }
 
-std::string TZustand::TeilnName(const TTeiln* t) const { return AnzeigeName(t, TNamenForm::NameGross); }
-
-std::string TZustand::TeilnHerkunft(const TTeiln* t) const {
-  if (!t) return "unbekannt";
-  std::string nation = NationText(t->Nation);
-  return nation.empty() ? VereinText(t->Verein) : nation + " " + VereinText(t->Verein);
-}
-
 static std::string AnzeigeText(const TKeyValueListe& katalog, const std::string& key) {
   if (key.empty()) return {};
   return Feld(katalog.Lesen(key), ',', 1);
@@ -70,6 +84,7 @@ void TZustand::SortiereTeilnehmer(const std::function<int(const TTeiln&, const T
   // A stable sort gives exactly the order of the stable selection sort the
   // list has always used: equal records keep their relative order.
   std::stable_sort(TeilnListe.begin(), TeilnListe.end(), [&](const auto& a, const auto& b) { return cmp(*a, *b) < 0; });
+  NeueFassung();
 }
 
 int VglSchluessel(const TSetzEintrag& a, const TSetzEintrag& b) {

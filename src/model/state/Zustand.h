@@ -15,6 +15,7 @@
 #include "model/state/Status.h"
 
 class TBediener;
+class TLesemodell;
 
 // The one competition state of the program: the open tournament, the open
 // competition and its lists. The program creates it once and hands it to
@@ -56,6 +57,21 @@ class TZustand {
   std::string ProtokollStoerung;
   std::function<void(const std::string& stoerung)> ProtokollGestoert;
 
+  // Moves on with every load, every re-sort and every change begun, made or given
+  // back: what readers build from the state is built anew only then.
+  uint64_t Fassung() const { return fassung_; }
+  void NeueFassung() { ++fassung_; }
+  // Where model/lesen keeps the read model of one Fassung (Lesemodell.h).
+  struct TLeseSpeicher {
+    std::shared_ptr<const TLesemodell> Modell;
+    uint64_t Fassung = 0;
+  };
+  mutable TLeseSpeicher LeseSpeicher;
+
+  // The tournament, competition and lists of `quelle`, for a reader that
+  // must load more files than the state it reads holds (the export's bracket).
+  void InhaltUebernehmen(const TZustand& quelle);
+
   // Status
   int32_t StatusLesen();
   void DurchgangBestimmen();
@@ -67,9 +83,7 @@ class TZustand {
   // changes no operator chose a participant for (places, presence).
   TTeiln* FindeTeiln(const std::string& id);
   const TTeiln* FindeTeiln(const std::string& id) const;
-  // "NAME, Vorname" and "Nation Verein" of t; "unbekannt" for none.
-  std::string TeilnName(const TTeiln* t) const;
-  std::string TeilnHerkunft(const TTeiln* t) const;
+  // The catalogue's text of a key; empty for none or an unknown key.
   std::string NationText(const std::string& key) const;
   std::string VereinText(const std::string& key) const;
   std::string GefechteText() const;
@@ -116,6 +130,7 @@ class TZustand {
   bool GeschriebenOderNeuGeladen(const std::filesystem::path& datei, const std::vector<std::string>& zeilen,
                                  const std::function<void()>& neuLaden);
 
+  uint64_t fassung_ = 1;
   // Competition folders that existed when the tournament was opened or were made since.
   std::array<bool, 10> wettOrdnerBekannt_{};
 };

@@ -77,6 +77,7 @@ bool TZustand::OrdnerAnlegen(const fs::path& ordner) {
 }
 
 void TZustand::TurnierOeffnen(const std::string& name) {
+  NeueFassung();
   TurnPara = TTurnPara{};
   TurnPara.Ordner = name;
   TurnPara.Pfad = Ordnertext(ProgrammPfad / name);
@@ -121,6 +122,7 @@ bool TZustand::GeschriebenOderNeuGeladen(const fs::path& datei, const std::vecto
 }
 
 bool TZustand::WettbewerbOeffnen(int n) {
+  NeueFassung();
   WettPara = TWettPara{};
   WettPara.Ordner = "Wettbewerb" + std::to_string(n);
   WettPara.Pfad = Ordnertext(TurnierPfad() / WettPara.Ordner);
@@ -198,11 +200,13 @@ bool TZustand::WettbewerbSpeichern() {
 }
 
 void TZustand::EinstellungenAbleiten() {
+  NeueFassung();
   WettParaAbleiten(WettNr);
   DurchgangBestimmen();
 }
 
 void TZustand::TeilnehmerLaden() {
+  NeueFassung();
   TeilnListe.clear();
   AktTeiln = nullptr;
   fs::path datei = WettbewerbPfad() / "Teilnehmer.txt";
@@ -246,6 +250,7 @@ bool TZustand::TeilnehmerSpeichern() {
 }
 
 void TZustand::KatalogLaden(TKeyValueListe& katalog, const std::string& dateiName) {
+  NeueFassung();
   katalog.Leeren();
   fs::path datei = ProgrammPfad / dateiName;
   TDateiInhalt inhalt = Ablage.Lesen(datei);
@@ -274,6 +279,7 @@ fs::path TZustand::RundenDatei(int stufe) const {
 }
 
 void TZustand::TableausLaden(int stufe) {
+  NeueFassung();
   TableauListe.clear();
   AktTableau = -1;
   fs::path datei = RundenDatei(stufe);

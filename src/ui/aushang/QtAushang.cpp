@@ -11,8 +11,9 @@ TQtAushang::TQtAushang(std::filesystem::path programmPfad, QObject* eltern)
     : QObject(eltern),
       programm_(programmPfad),
       arbeiter_(std::move(programmPfad), [this](const std::string& stoerung) {
-        QString text = stoerung.empty() ? QString() : "Aushang nicht aktuell: " + QString::fromStdString(stoerung);
-        QMetaObject::invokeMethod(this, [this, text] { emit StoerungGeaendert(text); }, Qt::QueuedConnection);
+        // So that the office learns that the wall shows old results.
+        std::string text = stoerung.empty() ? std::string() : "Aushang nicht aktuell: " + stoerung;
+        QMetaObject::invokeMethod(this, [this, text] { StoerungSagen(text); }, Qt::QueuedConnection);
       }) {}
 
 TQtAushang::~TQtAushang() { NetzStoppen(); }
@@ -59,7 +60,7 @@ void TQtAushang::NetzEinstellen(bool an, int port) {
       text = "Aushang im Netz: " + adresse_;
     }
   }
-  emit AdresseGeaendert(text);
+  AdresseSagen(text.toStdString());
 }
 
 QString LanAdresse() {

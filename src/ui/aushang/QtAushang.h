@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "model/aushang/AushangArbeiter.h"
+#include "model/aushang/Aushangdienst.h"
 
 class QThread;
 class TQtAushangServer;
@@ -13,28 +14,20 @@ class TQtAushangServer;
 // tournament's files, and the built-in server, when it is switched on,
 // serves that folder to the network. Neither runs on the GUI thread, and the
 // worker never touches the program's state: it reads the files the program
-// has written.
-class TQtAushang : public QObject {
+// has written. What it reports reaches the window's thread.
+class TQtAushang : public QObject, public TAushangdienst {
   Q_OBJECT
  public:
   explicit TQtAushang(std::filesystem::path programmPfad, QObject* eltern = nullptr);
   ~TQtAushang() override;
 
-  // Starts, moves or stops the server. The address (or why there is none)
-  // comes with AdresseGeaendert.
-  void NetzEinstellen(bool an, int port);
+  void NetzEinstellen(bool an, int port) override;
   // What to type on a phone, e.g. "http://192.168.1.20:8080/"; empty while off.
   QString Adresse() const { return adresse_; }
   // The port the server listens on, 0 while off.
   quint16 Port() const { return port_; }
   // Listen on 127.0.0.1 only: for tests and the load benchmark.
   bool NurLokal = false;
-
- signals:
-  void AdresseGeaendert(const QString& text);
-  // Why the pages are not up to date (empty once they are again), so that
-  // the office learns that the wall shows old results.
-  void StoerungGeaendert(const QString& text);
 
  private:
   void NetzStoppen();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "model/lesen/Lesemodell.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtKurzText.h"
@@ -86,7 +87,7 @@ void TQtGefechtZeichner::Fechter(QPainter& p, const QRect& r, int zeile) const {
   // Each bout is closed by a black line under its second fencer.
   p.setPen(zeile % 2 == 1 ? QColor(Qt::black) : Farben::Silber);
   p.drawLine(r.bottomLeft(), r.bottomRight());
-  const TTeiln* t = z_.FindeTeiln(spalte_.Fechter(zeile));
+  const TLeseZeile* t = Lesemodell(z_).Suche(spalte_.Fechter(zeile));
   p.setPen(Blau);
   if (!t) {
     p.setFont(FechterSchrift(false));
@@ -99,9 +100,9 @@ void TQtGefechtZeichner::Fechter(QPainter& p, const QRect& r, int zeile) const {
   p.drawText(QRect(r.left(), r.top() + 2, 24, r.height() - 2), Qt::AlignHCenter | Qt::AlignTop, snr);
   p.setPen(Blau);
   if (spalte_.Masse().Herkunft)
-    TextBei(p, r, r.left() + NameLinks, r.top() + HerkunftOben, AusAnsi(z_.TeilnHerkunft(t)));
+    TextBei(p, r, r.left() + NameLinks, r.top() + HerkunftOben, AusAnsi(t->Herkunft));
   p.setFont(FechterSchrift(true));
-  TextBei(p, r, r.left() + NameLinks, r.top() + 1, AusAnsi(z_.TeilnName(t)));
+  TextBei(p, r, r.left() + NameLinks, r.top() + 1, AusAnsi(t->Name(TNamenForm::NameGross)));
 }
 
 bool TQtGefechtZeichner::helpEvent(QHelpEvent* ereignis, QAbstractItemView* sicht, const QStyleOptionViewItem& option,
@@ -109,15 +110,15 @@ bool TQtGefechtZeichner::helpEvent(QHelpEvent* ereignis, QAbstractItemView* sich
   if (art_ != Art::Fechter || !ereignis || !sicht || ereignis->type() != QEvent::ToolTip)
     return QStyledItemDelegate::helpEvent(ereignis, sicht, option, index);
   const QRect& r = option.rect;
-  if (const TTeiln* t = z_.FindeTeiln(spalte_.Fechter(index.row()))) {
+  if (const TLeseZeile* t = Lesemodell(z_).Suche(spalte_.Fechter(index.row()))) {
     QRect name = PlatzBei(r, r.left() + NameLinks, r.top() + 1);
     if (spalte_.Masse().Herkunft) {
       name.setBottom(r.top() + HerkunftOben - 1);
       if (KurzTipp(*ereignis, *sicht, PlatzBei(r, r.left() + NameLinks, r.top() + HerkunftOben), FechterSchrift(false),
-                   AusAnsi(z_.TeilnHerkunft(t))))
+                   AusAnsi(t->Herkunft)))
         return true;
     }
-    if (KurzTipp(*ereignis, *sicht, name, FechterSchrift(true), AusAnsi(z_.TeilnName(t)))) return true;
+    if (KurzTipp(*ereignis, *sicht, name, FechterSchrift(true), AusAnsi(t->Name(TNamenForm::NameGross)))) return true;
   }
   QToolTip::hideText();
   return true;

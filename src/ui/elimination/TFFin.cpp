@@ -8,8 +8,7 @@
 
 #include "model/ablauf/Beendet.h"
 #include "model/ablauf/Direktausscheid.h"
-#include "model/participants/Endstand.h"
-#include "model/state/AnzeigeName.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"
@@ -117,10 +116,9 @@ void TFFin::EndstandZeigen() {
   ListEndstand->clear();
   const bool beendet = WettbewerbBeendet(Z);
   if (beendet)
-    for (const TTeiln* t : Endstand(Z))
-      ListEndstand->addTopLevelItem(
-          new QTreeWidgetItem({QString("%1.").arg(t->EndPlatz), AusAnsi(AnzeigeName(*t)),
-                               AusAnsi(Z.NationText(t->Nation)), AusAnsi(Z.VereinText(t->Verein))}));
+    for (const TLeseZeile* t : Lesemodell(Z).Endstand())
+      ListEndstand->addTopLevelItem(new QTreeWidgetItem(
+          {QString("%1.").arg(t->EndPlatz), AusAnsi(t->Name()), AusAnsi(t->Nation), AusAnsi(t->Verein)}));
   LabEndstand->setVisible(beendet);
   ListEndstand->setVisible(beendet);
   emit EndstandGezeigt();

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "model/state/AnzeigeName.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtKurzText.h"
@@ -39,7 +39,7 @@ void TQtTeilnZeile::paint(QPainter* painter, const QStyleOptionViewItem& option,
   QStyle* stil = liste ? liste->style() : QApplication::style();
   stil->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &kasten, painter, liste);
 
-  const TTeiln* t = Teilnehmer(index);
+  const TLeseZeile* t = Teilnehmer(index);
   if (!t) {
     painter->restore();
     return;
@@ -59,15 +59,14 @@ void TQtTeilnZeile::paint(QPainter* painter, const QStyleOptionViewItem& option,
   painter->restore();
 }
 
-const TTeiln* TQtTeilnZeile::Teilnehmer(const QModelIndex& index) const {
-  return Z.FindeTeiln(NachAnsi(index.data(Qt::DisplayRole).toString()).value_or(std::string()));
+const TLeseZeile* TQtTeilnZeile::Teilnehmer(const QModelIndex& index) const {
+  return Lesemodell(Z).Suche(NachAnsi(index.data(Qt::DisplayRole).toString()).value_or(std::string()));
 }
 
-std::array<QString, 6> TQtTeilnZeile::Texte(const TTeiln& t, int zeile) const {
+std::array<QString, 6> TQtTeilnZeile::Texte(const TLeseZeile& t, int zeile) {
   auto zahl = [](int32_t n) { return n == 0 ? QString() : " " + QString::number(n); };
-  return {" " + QString::number(zeile + 1),      zahl(t.SNR),
-          " " + AusAnsi(AnzeigeName(t)),         " " + AusAnsi(Z.NationText(t.Nation)),
-          " " + AusAnsi(Z.VereinText(t.Verein)), zahl(t.RLPlatz)};
+  return {" " + QString::number(zeile + 1), zahl(t.SNR),        " " + AusAnsi(t.Name()),
+          " " + AusAnsi(t.Nation),          " " + AusAnsi(t.Verein), zahl(t.RLPlatz)};
 }
 
 QRect TQtTeilnZeile::Zelle(const QRect& zeile, size_t spalte) const {
@@ -83,7 +82,7 @@ QFont TQtTeilnZeile::Schrift(const QStyleOptionViewItem& option, size_t spalte) 
 
 bool TQtTeilnZeile::helpEvent(QHelpEvent* ereignis, QAbstractItemView* sicht, const QStyleOptionViewItem& option,
                               const QModelIndex& index) {
-  const TTeiln* t = Teilnehmer(index);
+  const TLeseZeile* t = Teilnehmer(index);
   if (!ereignis || !sicht || ereignis->type() != QEvent::ToolTip || !t || spalten_.size() < 6)
     return QStyledItemDelegate::helpEvent(ereignis, sicht, option, index);
   const std::array<QString, 6> texte = Texte(*t, index.row());

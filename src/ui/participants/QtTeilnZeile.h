@@ -7,7 +7,7 @@
 #include "ui/common/QtSpaltenKopf.h"
 
 class TZustand;
-struct TTeiln;
+struct TLeseZeile;
 
 // Draws a participant list item from the record its ID names: the presence
 // box, then six cells with silver lines. Items are 18 pixels high.
@@ -31,9 +31,9 @@ class TQtTeilnZeile : public QStyledItemDelegate {
                  const QModelIndex& index) override;
 
  private:
-  const TTeiln* Teilnehmer(const QModelIndex& index) const;
+  const TLeseZeile* Teilnehmer(const QModelIndex& index) const;
   // The six cells of a row: number, start number, name, nation, club, ranking place.
-  std::array<QString, 6> Texte(const TTeiln& t, int zeile) const;
+  static std::array<QString, 6> Texte(const TLeseZeile& t, int zeile);
   QRect Zelle(const QRect& zeile, size_t spalte) const;
   static QFont Schrift(const QStyleOptionViewItem& option, size_t spalte);
   // Left edge of the cells: with their 2 pixels of inset the lines meet the header's.

@@ -15,7 +15,7 @@
 
 #include "model/ablauf/Anmelden.h"
 #include "model/ablauf/ErsterDurchgang.h"
-#include "model/participants/Vergleiche.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/state/Ansi.h"
 #include "model/state/AnzeigeName.h"
 #include "model/state/Bediener.h"

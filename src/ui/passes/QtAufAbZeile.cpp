@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "model/state/AnzeigeName.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
 #include "ui/common/QtKurzText.h"
@@ -20,18 +20,19 @@ QRect TQtAufAbZeile::Platz(const QRect& zeile, size_t spalte, int versatz) const
   return QRect(zeile.left() + s.X + 2, zeile.top() + 2 + versatz, s.Breite - 1, Hoehe);
 }
 
-QString TQtAufAbZeile::Name(const TTeiln& t) { return " " + AusAnsi(AnzeigeName(t)); }
+QString TQtAufAbZeile::Name(const TLeseZeile& t) { return " " + AusAnsi(t.Name()); }
 
-QString TQtAufAbZeile::Verein(const TTeiln& t) const { return " " + AusAnsi(zustand_.VereinText(t.Verein)); }
+QString TQtAufAbZeile::Verein(const TLeseZeile& t) { return " " + AusAnsi(t.Verein); }
 
-const TTeiln* TQtAufAbZeile::Teilnehmer(const QModelIndex& index) const {
+// The rows stay AufAbListe's: a lot draw reorders them before they are stored.
+const TLeseZeile* TQtAufAbZeile::Teilnehmer(const QModelIndex& index) const {
   const size_t zeileNr = size_t(index.row());
-  return zeileNr < zustand_.AufAbListe.size() ? zustand_.FindeTeiln(zustand_.AufAbListe[zeileNr].ID) : nullptr;
+  return zeileNr < zustand_.AufAbListe.size() ? Lesemodell(zustand_).Suche(zustand_.AufAbListe[zeileNr].ID) : nullptr;
 }
 
 bool TQtAufAbZeile::helpEvent(QHelpEvent* ereignis, QAbstractItemView* sicht, const QStyleOptionViewItem& option,
                               const QModelIndex& index) {
-  const TTeiln* t = Teilnehmer(index);
+  const TLeseZeile* t = Teilnehmer(index);
   if (!ereignis || !sicht || ereignis->type() != QEvent::ToolTip || !t)
     return QStyledItemDelegate::helpEvent(ereignis, sicht, option, index);
   QRect name = Platz(option.rect, 2, 0);
@@ -54,7 +55,7 @@ void TQtAufAbZeile::paint(QPainter* maler, const QStyleOptionViewItem& option, c
   maler->setPen(Farben::Silber);
   maler->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
 
-  const TTeiln* t = Teilnehmer(index);
+  const TLeseZeile* t = Teilnehmer(index);
   if (!t) {
     maler->restore();
     return;

@@ -4,7 +4,7 @@
 
 class TFAufAb;
 class TZustand;
-struct TTeiln;
+struct TLeseZeile;
 
 // Draws one row of the pass ranking from the state: place, start number,
 // name with the club below it, the pool figures and the index.
@@ -24,9 +24,9 @@ class TQtAufAbZeile : public QStyledItemDelegate {
   static constexpr int VereinVersatz = 12;  // the club below the name
   // Where the text of a cell stands, versatz pixels below its top.
   QRect Platz(const QRect& zeile, size_t spalte, int versatz) const;
-  static QString Name(const TTeiln& t);
-  QString Verein(const TTeiln& t) const;
-  const TTeiln* Teilnehmer(const QModelIndex& index) const;
+  static QString Name(const TLeseZeile& t);
+  static QString Verein(const TLeseZeile& t);
+  const TLeseZeile* Teilnehmer(const QModelIndex& index) const;
 
   const TZustand& zustand_;
   const TFAufAb& sicht_;

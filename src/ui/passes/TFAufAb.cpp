@@ -11,6 +11,7 @@
 
 #include "model/ablauf/Aufsteigen.h"
 #include "model/ablauf/Durchgang.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/passes/Rangliste.h"
 #include "model/state/Ansi.h"
 #include "model/state/Bediener.h"
@@ -184,7 +185,7 @@ void TFAufAb::ButtKonflClick() {
 }
 
 std::string TFAufAb::LosName(int position) {
-  return Z.TeilnName(Z.FindeTeiln(Z.AufAbListe[size_t(position)].ID));
+  return Lesemodell(Z).Zeile(Z.AufAbListe[size_t(position)].ID).Name(TNamenForm::NameGross);
 }
 
 void TFAufAb::NamenLaufen() {

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "model/lesen/Lesemodell.h"
 #include "model/pools/Blatt.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtFarben.h"
@@ -63,7 +64,7 @@ void TBlattZeichner::ZeichneKopfzeile(int k) {
 }
 
 void TBlattZeichner::ZeichneNamen(int i, int y) {
-  const TTeiln* teiln = zustand_.FindeTeiln(blatt_.Schluessel(i));
+  const TLeseZeile& teiln = Lesemodell(zustand_).Zeile(blatt_.Schluessel(i));
   const int breite = BlattBreite(blatt_.n());
   const int links = NamenBreite + SpaltenBreite;
   const QColor text = p_.pen().color();
@@ -78,14 +79,14 @@ void TBlattZeichner::ZeichneNamen(int i, int y) {
   p_.setFont(Schrift(12, true));
   p_.setPen(text);
   p_.drawText(QRect(0, y + 1, SpaltenBreite, ZeilenHoehe / 2), Qt::AlignCenter, QString::number(i));
-  TextLinks(p_, NamenLinks, y + 1, NamenPlatz, AusAnsi(zustand_.TeilnName(teiln)));
+  TextLinks(p_, NamenLinks, y + 1, NamenPlatz, AusAnsi(teiln.Name(TNamenForm::NameGross)));
 
   p_.setFont(Schrift(11, false));
   p_.setPen(Farben::Grau);
-  if (teiln && teiln->SNR != 0)
+  if (teiln.SNR != 0)
     p_.drawText(QRect(0, y + ZeilenHoehe / 2, SpaltenBreite, ZeilenHoehe / 2), Qt::AlignCenter,
-                QString::number(teiln->SNR));
-  TextLinks(p_, NamenLinks, y + ZeilenHoehe / 2, NamenPlatz, AusAnsi(zustand_.TeilnHerkunft(teiln)));
+                QString::number(teiln.SNR));
+  TextLinks(p_, NamenLinks, y + ZeilenHoehe / 2, NamenPlatz, AusAnsi(teiln.Herkunft));
   p_.setPen(text);
 }
 

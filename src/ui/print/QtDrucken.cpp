@@ -12,7 +12,7 @@
 #include "ui/print/QtDruckSatz.h"
 
 void TQtDrucken::Drucken(const std::string& titel, const TDruckAuftrag& auftrag) {
-  TZustand& z = zustand_;
+  const TZustand& z = zustand_;
   TDruckAuftrag vollstaendig = auftrag;
   if (vollstaendig.Dokument == TDokument::NachTitel) vollstaendig.Dokument = DokumentZumTitel(titel);
   TDruckDokument dokument = DokumentErstellen(z, &baum_, titel, vollstaendig);

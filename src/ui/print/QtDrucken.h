@@ -10,12 +10,12 @@ class TZustand;
 // there the operator prints on any printer or into a PDF file.
 class TQtDrucken : public TDruckdienst {
  public:
-  TQtDrucken(TZustand& zustand, const TDABaum& baum, QWidget* eltern)
+  TQtDrucken(const TZustand& zustand, const TDABaum& baum, QWidget* eltern)
       : zustand_(zustand), baum_(baum), eltern_(eltern) {}
   void Drucken(const std::string& titel, const TDruckAuftrag& auftrag) override;
 
  private:
-  TZustand& zustand_;
+  const TZustand& zustand_;
   const TDABaum& baum_;
   QWidget* eltern_;
   bool keinDruckerGemeldet_ = false;  // said once per program run

@@ -51,8 +51,9 @@ void HinweisZeigen(QLabel* hinweis, const QString& text) {
 
 }  // namespace
 
-TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst)
-    : zustand_(programmPfad, bediener), druckdienst_(druckdienst) {
+TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst,
+               TAushangdienst* aushangdienst)
+    : Aushang(aushangdienst), zustand_(programmPfad, bediener), druckdienst_(druckdienst) {
   DABaum = std::make_unique<TDABaum>(zustand_);
   if (!druckdienst_) {
     eigenerDruckdienst_ = std::make_unique<TQtDrucken>(zustand_, *DABaum, this);
@@ -87,12 +88,13 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   zustand_.NationenLaden();
   zustand_.VereineLaden();
   SichtenAnlegen();
-  Aushang = new TQtAushang(programmPfad, this);
-  connect(Aushang, &TQtAushang::AdresseGeaendert, LabAushang,
-          [this](const QString& adresse) { HinweisZeigen(LabAushang, adresse); });
-  connect(Aushang, &TQtAushang::StoerungGeaendert, LabAushangStoerung,
-          [this](const QString& stoerung) { HinweisZeigen(LabAushangStoerung, stoerung); });
-  connect(SichtAllgemein->PanAushang, &TFAushangEinstellung::Geaendert, Aushang, &TQtAushang::NetzEinstellen);
+  if (!Aushang) Aushang = new TQtAushang(programmPfad, this);
+  Aushang->AdresseMelden = [this](const std::string& adresse) { HinweisZeigen(LabAushang, AusUtf8(adresse)); };
+  Aushang->StoerungMelden = [this](const std::string& stoerung) {
+    HinweisZeigen(LabAushangStoerung, AusUtf8(stoerung));
+  };
+  connect(SichtAllgemein->PanAushang, &TFAushangEinstellung::Geaendert, this,
+          [this](bool an, int port) { Aushang->NetzEinstellen(an, port); });
   // A journal line that could not be written stops nothing; the header says so until one is written again.
   zustand_.ProtokollGestoert = [this](const std::string& stoerung) {
     HinweisZeigen(LabProtokollStoerung, AusUtf8(stoerung));
@@ -103,6 +105,9 @@ TFComp::~TFComp() {
   // A field still being typed in is finished while the state it stores into lives.
   hide();
   zustand_.ProtokollGestoert = nullptr;
+  // A service handed in outlives the window.
+  Aushang->AdresseMelden = nullptr;
+  Aushang->StoerungMelden = nullptr;
 }
 
 void TFComp::KopfAnlegen() {

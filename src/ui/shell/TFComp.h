@@ -23,7 +23,7 @@ class TFSicht;
 class TFWAllgemein;
 class TBediener;
 class TDABaum;
-class TQtAushang;
+class TAushangdienst;
 
 // The frame of the program: tournament header, the nine competition buttons,
 // the tab row and the work area with exactly one view. It owns the state and
@@ -31,7 +31,9 @@ class TQtAushang;
 class TFComp : public QWidget, public TNavigation {
   Q_OBJECT
  public:
-  TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst = nullptr);
+  // Without a print or page service the window makes its own.
+  TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, TDruckdienst* druckdienst = nullptr,
+         TAushangdienst* aushangdienst = nullptr);
   ~TFComp() override;
 
   void Anfordern(int code, int wettNr = 0) override;
@@ -88,7 +90,7 @@ class TFComp : public QWidget, public TNavigation {
   TFSicherungen* SicherungDialog = nullptr;
   std::unique_ptr<TDABaum> DABaum;
   // The live result pages and the server's address under the header.
-  TQtAushang* Aushang = nullptr;
+  TAushangdienst* Aushang = nullptr;
   QLabel* LabAushang = nullptr;
   QLabel* LabAushangStoerung = nullptr;
   QLabel* LabProtokollStoerung = nullptr;

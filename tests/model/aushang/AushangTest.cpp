@@ -15,10 +15,11 @@
 #include "model/aushang/AushangLeser.h"
 #include "model/aushang/AushangNetz.h"
 #include "model/aushang/AushangSeiten.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/passes/Rangliste.h"
 #include "model/pools/Blatt.h"
+#include "model/print/DruckHtml.h"
 #include "model/print/DruckRangliste.h"
-#include "model/print/TeilnVerzeichnis.h"
 #include "model/state/Ansi.h"
 #include "model/state/AnzeigeName.h"
 #include "model/state/TextDatei.h"
@@ -339,11 +340,10 @@ TEST_F(AushangOrdnung, TheRankingPageListsTheRankingViewsOrder) {
   EXPECT_EQ(Namen(seite.Tabellen[0], 1), ansicht);
   EXPECT_EQ(Namen(seite.Tabellen[0], 0), (std::vector<std::string>{"1", "1", "3", "4", "5", "5"}));
 
-  TTeilnVerzeichnis verzeichnis(z);
-  TDruckAbschnitt druck = RanglistenAbschnitt(z, verzeichnis, true);
+  TDruckAbschnitt druck = RanglistenAbschnitt(z, true);
   ASSERT_EQ(druck.Bloecke.size(), z.AufAbListe.size());
   for (size_t i = 0; i < druck.Bloecke.size(); ++i)
-    EXPECT_NE(druck.Bloecke[i].find(verzeichnis.Name(*z.FindeTeiln(z.AufAbListe[i].ID))), std::string::npos) << i;
+    EXPECT_NE(druck.Bloecke[i].find(HtmlAnsi(AnzeigeName(z.FindeTeiln(z.AufAbListe[i].ID)))), std::string::npos) << i;
 }
 
 // A bracket of 16 with repechage, fenced to the end.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/lesen/Lesemodell.h"
 #include "model/participants/Teilnehmerliste.h"
-#include "model/participants/Vergleiche.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
@@ -81,7 +81,7 @@ TEST_F(Teilnehmerliste, SortingIsStableAcrossColumns) {
   Neu("3", "Meier", "1");
   Neu("4", "Abel", "2");
   Neu("5", "Zander", "");
-  z.SortiereTeilnehmer(VglNation(z));
+  z.SortiereTeilnehmer(SpaltenVergleich(z, 3));
   EXPECT_EQ(IDs(), "5 4 1 2 3");  // "", aut, FRA, GER, GER: case does not count
   z.SortiereTeilnehmer(VglName);
   // Equal names keep the nation order.
@@ -111,6 +111,6 @@ TEST_F(Teilnehmerliste, ColumnOrders) {
     z.SortiereTeilnehmer(SpaltenVergleich(z, f.spalte));
     EXPECT_EQ(IDs(), f.ordnung) << "Spalte " << f.spalte;
   }
-  z.SortiereTeilnehmer(VglVerein(z));  // all without club: order kept
+  z.SortiereTeilnehmer(SpaltenVergleich(z, 4));  // all without club: order kept
   EXPECT_EQ(IDs(), "3 4 2 1");
 }

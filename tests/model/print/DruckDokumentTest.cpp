@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/participants/Vergleiche.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/print/DruckAuswahl.h"
 #include "model/print/DruckDA.h"
 #include "model/print/DruckListen.h"

@@ -141,6 +141,48 @@ TEST(AushangEinstellung, SwitchingOnStoresTheKeysAndShowsTheAddress) {
   EXPECT_FALSE(Kind<QLabel>(f, "LabAushang")->isVisible());
 }
 
+// The window drives the page service it is given: the settings' switch
+// reaches it, and what it reports stands under the header.
+TEST(AushangEinstellung, TheSwitchReachesAnInjectedServiceAndItsReportsTheHeader) {
+  struct TAushangAttrappe : TAushangdienst {
+    std::vector<std::pair<bool, int>> Aufrufe;
+    void NetzEinstellen(bool an, int port) override { Aufrufe.emplace_back(an, port); }
+    void Melden(const std::string& adresse, const std::string& stoerung) const {
+      AdresseSagen(adresse);
+      StoerungSagen(stoerung);
+    }
+  } attrappe;
+  THauptfensterUmgebung u;
+  u.Aushang = &attrappe;
+  u.Ordner.Schreiben("Turnier/Turnier.txt", "Name1=Pokal\r\nAushangPort=8123\r\n");
+  TFComp& f = u.Starten();
+  // Opening the tournament switches the server as its file says.
+  EXPECT_EQ(attrappe.Aufrufe, (std::vector<std::pair<bool, int>>{{false, 8123}}));
+  QLabel* adresse = Kind<QLabel>(f, "LabAushang");
+  QLabel* stoerung = Kind<QLabel>(f, "LabAushangStoerung");
+  attrappe.Melden("Aushang im Netz: http://10.0.0.7:8123/", "Aushang nicht aktuell: Platte voll");
+  EXPECT_EQ(adresse->text(), "Aushang im Netz: http://10.0.0.7:8123/");
+  EXPECT_TRUE(adresse->isVisible());
+  EXPECT_EQ(stoerung->text(), "Aushang nicht aktuell: Platte voll");
+  EXPECT_TRUE(stoerung->isVisible());
+
+  TFWAllgemein* sicht = Teil<TFWAllgemein>(f);
+  sicht->PanAushang->SpinPort->setValue(8200);
+  QTest::mouseClick(sicht->PanAushang->CheckNetz, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(sicht->PanAushang->CheckNetz, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(attrappe.Aufrufe, (std::vector<std::pair<bool, int>>{{false, 8123}, {true, 8200}, {false, 8200}}));
+  attrappe.Melden("", "");
+  EXPECT_FALSE(adresse->isVisible());
+  EXPECT_FALSE(stoerung->isVisible());
+  // Nothing of the real service ran: no page was written.
+  EXPECT_FALSE(fs::exists(u.Ordner.Pfad() / "Turnier" / "Aushang"));
+
+  // The service outlives the window and reports into nothing afterwards.
+  u.Fenster.reset();
+  EXPECT_FALSE(attrappe.AdresseMelden);
+  EXPECT_FALSE(attrappe.StoerungMelden);
+}
+
 // A page that cannot be written must not go unnoticed: the wall would show
 // old results. The header says so while it lasts and clears once the pages
 // are written again.

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "QtDAUmgebung.h"
+#include "model/lesen/Lesemodell.h"
 #include "support/QtKurzPruefung.h"
 #include "ui/elimination/QtBaumBild.h"
 #include "ui/shell/TFWAllgemein.h"
@@ -97,9 +98,9 @@ TEST_F(DASicht, PaintingTheFencersLeavesTheParticipantCursor) {
   TTeiln* gewaehlt = Z().SucheTeiln(da.Spalte1->Fechter(0));
   ASSERT_NE(gewaehlt, nullptr);
   const QStringList namen = GemalteTexte(*da.Spalte1->List);
-  const TTeiln* zweiter = Z().FindeTeiln(da.Spalte1->Fechter(1));
+  const TLeseZeile* zweiter = Lesemodell(Z()).Suche(da.Spalte1->Fechter(1));
   ASSERT_NE(zweiter, nullptr);
-  EXPECT_TRUE(namen.contains(QString::fromStdString(Z().TeilnName(zweiter)))) << namen.join("|").toStdString();
+  EXPECT_TRUE(namen.contains(QString::fromStdString(zweiter->Name(TNamenForm::NameGross)))) << namen.join("|").toStdString();
   Tooltip(*da.Spalte1->List, da.Spalte1->List->visualItemRect(da.Spalte1->List->item(1)).topLeft() + QPoint(60, 6));
   EXPECT_EQ(Z().AktTeiln, gewaehlt);
 }

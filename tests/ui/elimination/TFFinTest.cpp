@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 
 #include "QtDAUmgebung.h"
-#include "model/participants/Endstand.h"
+#include "model/lesen/Lesemodell.h"
 #include "support/QtKurzPruefung.h"
 
 namespace {
@@ -103,14 +103,14 @@ TEST_F(FinalSicht, TheDecidedFinalShowsTheStandingAndTheTabSaysFinished) {
   ASSERT_TRUE(fin.ListEndstand->isVisibleTo(&fin));
   EXPECT_EQ(fin.LabEndstand->text(), "Endstand");
   EXPECT_EQ(reiter->tabText(2), "Beendet");
-  const std::vector<const TTeiln*> endstand = Endstand(Z());
+  const std::vector<const TLeseZeile*> endstand = Lesemodell(Z()).Endstand();
   ASSERT_EQ(endstand.size(), 16u);
   ASSERT_EQ(fin.ListEndstand->topLevelItemCount(), 16);
   for (int i = 0; i < 16; ++i) {
-    const TTeiln& t = *endstand[size_t(i)];
+    const TLeseZeile& t = *endstand[size_t(i)];
     const QTreeWidgetItem* zeile = fin.ListEndstand->topLevelItem(i);
     EXPECT_EQ(zeile->text(0), QString("%1.").arg(t.EndPlatz)) << i;
-    EXPECT_EQ(zeile->text(1).toStdString(), t.Name + ", " + t.Vorname) << i;
+    EXPECT_EQ(zeile->text(1).toStdString(), t.Nachname + ", " + t.Vorname) << i;
   }
   const int sieger = std::stoi(Gefecht(16).Sieger()) - 100;
   EXPECT_EQ(fin.ListEndstand->topLevelItem(0)->text(1).toStdString(), "Name" + std::to_string(sieger) + ", Vor");
@@ -136,8 +136,11 @@ TEST_F(FinalSicht, LongNamesAreShortenedWithTheirFullTextAsTooltip) {
     t->Name = "Shinnakerdchoke-Westermann";
     t->Vorname = "Chayanuporn";
     t->Verein = "9";
+    Z().NeueFassung();  // changed behind the program's back: the views must read it anew
   };
-  auto name = [this](const std::string& id) { return QString::fromStdString(Z().TeilnName(Z().FindeTeiln(id))); };
+  auto name = [this](const std::string& id) {
+    return QString::fromStdString(Lesemodell(Z()).Zeile(id).Name(TNamenForm::NameGross));
+  };
   const QString lang = "SHINNAKERDCHOKE-WESTERMANN, Chayanuporn";
   Vorbereiten(2, 16);
   TFDA& da = Aufsteigen();
@@ -157,7 +160,7 @@ TEST_F(FinalSicht, LongNamesAreShortenedWithTheirFullTextAsTooltip) {
   langMachen(viertel->Fechter(0));
   KurzGezeigt(*viertel->List, lang, bei(viertel, 0, 6), name(viertel->Fechter(1)), bei(viertel, 1, 6));
   auto herkunft = [this](const std::string& id) {
-    return QString::fromStdString(Z().TeilnHerkunft(Z().FindeTeiln(id)));
+    return QString::fromStdString(Lesemodell(Z()).Zeile(id).Herkunft);
   };
   ASSERT_EQ(herkunft(viertel->Fechter(0)), "GER Fechtclub Tauberbischofsheim an der Tauber");
   KurzGezeigt(*viertel->List, herkunft(viertel->Fechter(0)), bei(viertel, 0, 20), herkunft(viertel->Fechter(1)),

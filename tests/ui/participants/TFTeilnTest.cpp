@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "model/aushang/AushangLeser.h"
+#include "model/aushang/AushangSeiten.h"
+#include "model/print/DruckHtml.h"
+#include "model/print/DruckListen.h"
 #include "model/state/TextDatei.h"
 #include "support/QtHauptfenster.h"
 #include "support/QtKurzPruefung.h"
@@ -145,6 +149,45 @@ TEST_F(Teilnehmerliste, HeaderSortsStablyAndExplainsItself) {
   EXPECT_EQ(u.Bediener.EingabePrompts, std::vector<std::string>{"Startnummern vergeben: beginnen mit"});
   EXPECT_EQ(Datei("Teilnehmer.txt").substr(0, 4), "4,1,");
   EXPECT_EQ(u.Z().SucheTeiln("1")->SNR, 4);
+}
+
+// A participant reads the same wherever he is shown: the list view, the
+// printed list and the live participants page, in German order once the list
+// is sorted by name.
+TEST_F(Teilnehmerliste, ViewPrintAndPageShowTheSameNamesInTheSameOrder) {
+  u.Ordner.Schreiben("Vereine.txt", "3=FC Tauber\r\n");
+  TFTeiln& t = Starten("ARunden=1\r\n", {"1,0,Zimmermann,Jan,1,3,0,\" \",1,\" \",0",
+                                          "2,0,\xD6zt\xFCrk,Emre,1,,0,\" \",1,\" \",0",
+                                          "3,0,Meyer,\" \",1,3,0,\" \",1,\" \",0",
+                                          "4,0,\xC4rger,Uwe,1,3,0,\" \",0,\" \",0"});
+  KopfKlick(2);
+  u.Abarbeiten();
+  const std::vector<std::string> erwartet = {"Ärger, Uwe", "Meyer", "Öztürk, Emre", "Zimmermann, Jan"};
+
+  std::vector<std::string> sicht;
+  for (const QString& text : GemalteTexte(*t.ListBoxTeiln)) {
+    const QString zelle = text.trimmed();
+    bool zahl = false;
+    zelle.toInt(&zahl);
+    if (!zahl && !zelle.isEmpty() && zelle != "GER" && zelle != "FC Tauber") sicht.push_back(zelle.toStdString());
+  }
+  EXPECT_EQ(sicht, erwartet);
+
+  const TDruckDokument druck = TeilnehmerlistenDokument(u.Z(), "Meldeliste");
+  ASSERT_FALSE(druck.Abschnitte.empty());
+  const auto& zeilen = druck.Abschnitte[0].Bloecke;
+  ASSERT_EQ(zeilen.size(), erwartet.size());
+  for (size_t i = 0; i < zeilen.size(); ++i)
+    EXPECT_NE(zeilen[i].find("<b>" + HtmlText(erwartet[i]) + "</b>"), std::string::npos) << zeilen[i];
+
+  TAushangLeser leser(u.Ordner.Pfad());
+  leser.TurnierLesen();
+  ASSERT_TRUE(leser.WettbewerbLesen(1));
+  const TAushangSeite seite = WettbewerbsSeiten(leser, 1).at(0);
+  ASSERT_EQ(seite.Tabellen.size(), 1u);
+  std::vector<std::string> aushang;
+  for (const auto& zeile : seite.Tabellen[0].Zeilen) aushang.push_back(zeile.at(1).Text);
+  EXPECT_EQ(aushang, erwartet);
 }
 
 TEST_F(Teilnehmerliste, PresenceMarksAndDeletionsAreWrittenAtOnce) {

@@ -66,6 +66,7 @@ TEST_F(Rangsicht, ALongNameOrClubIsShortenedWithItsFullTextAsTooltip) {
   lang->Verein = "9";
   TTeiln* kurz = u.Z().SucheTeiln(u.Z().AufAbListe[1].ID);
   kurz->Verein = "1";
+  u.Z().NeueFassung();  // changed behind the program's back: the view must read it anew
   const QString kurzName = QString::fromStdString(kurz->Name + ", " + kurz->Vorname);
   auto zeile = [&](int i) { return s.ListBoxTeiln->visualItemRect(s.ListBoxTeiln->item(i)); };
   const int x = s.Spalten()[2].X + 30;
