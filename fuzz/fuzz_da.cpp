@@ -6,8 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/elimination/DABaum.h"
+#include "model/state/DAListe.h"
+#include "model/state/TextDatei.h"
 #include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
 
@@ -39,6 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   z.TeilnehmerLaden();
   std::ofstream(z.WettbewerbPfad() / "DA.txt", std::ios::binary)
       .write(reinterpret_cast<const char*>(daten), std::streamsize(groesse));
+  // Whatever a line holds, its record gives it back byte for byte.
+  const std::vector<std::string> zeilen =
+      ZeilenTrennen(std::string_view(reinterpret_cast<const char*>(daten), groesse));
+  if (TDAListe::Lesen(zeilen).Zeilen() != zeilen) std::abort();
   TDABaum baum(z);
   if (!baum.DALaden()) return 0;
   baum.FinalTableausAnlegen();

@@ -82,7 +82,7 @@ TPoolEintrag FrischerPoolEintrag(std::string id) {
 TPoolEintrag PoolEintragLesen(std::string_view text) {
   TPoolEintrag e;
   static_cast<TPoolWerte&>(e) = WerteLesen(text);
-  if (WerteSchreiben(e) != text) e.Gelesen = std::make_shared<const TPoolGelesen>(std::string(text), e);
+  if (WerteSchreiben(e) != text) e.Gelesen = std::make_shared<const TPoolGelesen>(TPoolGelesen{std::string(text), e});
   return e;
 }
 
