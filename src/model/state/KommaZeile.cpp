@@ -1,5 +1,6 @@
 #include "model/state/KommaZeile.h"
 
+#include <algorithm>
 #include <span>
 
 static bool IstLeerraum(char c) {
@@ -13,6 +14,19 @@ static bool BrauchtAnfuehrung(std::string_view item) {
   return false;
 }
 
+void KommaItemAnhaengen(std::string& zeile, std::string_view item) {
+  if (!BrauchtAnfuehrung(item)) {
+    zeile += item;
+    return;
+  }
+  zeile += '"';
+  for (char c : item) {
+    if (c == '"') zeile += '"';
+    zeile += c;
+  }
+  zeile += '"';
+}
+
 static std::string Verbinden(std::span<const std::string_view> items) {
   if (items.size() == 1 && items[0].empty()) return "\"\"";
   std::string zeile;
@@ -21,17 +35,7 @@ static std::string Verbinden(std::span<const std::string_view> items) {
   zeile.reserve(laenge);
   for (size_t i = 0; i < items.size(); ++i) {
     if (i > 0) zeile += ',';
-    std::string_view item = items[i];
-    if (!BrauchtAnfuehrung(item)) {
-      zeile += item;
-      continue;
-    }
-    zeile += '"';
-    for (char c : item) {
-      if (c == '"') zeile += '"';
-      zeile += c;
-    }
-    zeile += '"';
+    KommaItemAnhaengen(zeile, items[i]);
   }
   return zeile;
 }
@@ -59,19 +63,22 @@ std::vector<std::string> KommaZeileLesen(std::string_view zeile) {
       ++p;
       // An item without its closing quote runs to the end of the line.
       while (p < n) {
-        if (zeile[p] == '"') {
-          if (p + 1 < n && zeile[p + 1] == '"') {
-            item += '"';
-            p += 2;
-            continue;
-          }
-          ++p;
-          break;
+        const size_t quote = std::min(zeile.find('"', p), n);
+        item.append(zeile, p, quote - p);
+        p = quote;
+        if (p == n) break;
+        if (p + 1 < n && zeile[p + 1] == '"') {
+          item += '"';
+          p += 2;
+          continue;
         }
-        item += zeile[p++];
+        ++p;
+        break;
       }
     } else {
-      while (p < n && zeile[p] != ',' && !IstLeerraum(zeile[p])) item += zeile[p++];
+      const size_t anfang = p;
+      while (p < n && zeile[p] != ',' && !IstLeerraum(zeile[p])) ++p;
+      item.assign(zeile, anfang, p - anfang);
     }
     items.push_back(std::move(item));
     ueberspringeLeerraum();

@@ -10,3 +10,6 @@
 std::string KommaZeileSchreiben(std::initializer_list<std::string_view> items);
 std::string KommaZeileSchreiben(const std::vector<std::string>& items);
 std::vector<std::string> KommaZeileLesen(std::string_view zeile);
+// One item appended as a line holds it, for a writer that builds its line
+// item by item (the separator is the writer's).
+void KommaItemAnhaengen(std::string& zeile, std::string_view item);

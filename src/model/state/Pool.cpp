@@ -1,5 +1,6 @@
 #include "model/state/Pool.h"
 
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -21,24 +22,42 @@ std::vector<TPoolZelle> ZellenLesen(std::string_view text) {
   return zellen;
 }
 
+// Piece n (1..) of text split at c, as Feld gives it, without a copy: a
+// pool file of 999 entries is read at every opening.
+std::string_view Stueck(std::string_view text, char c, int n) {
+  size_t start = 0;
+  for (int piece = 1; piece < n; ++piece) {
+    size_t pos = text.find(c, start);
+    if (pos == std::string_view::npos) return {};
+    start = pos + 1;
+  }
+  return text.substr(start, text.find(c, start) - start);
+}
+
 TPoolWerte WerteLesen(std::string_view text) {
   TPoolWerte e;
-  e.ID = Feld(text, '=', 1);
+  e.ID = Stueck(text, '=', 1);
   // A value never holds "=", so the second piece is the whole value.
-  std::string wert = Feld(text, '=', 2);
-  std::string zahlen = Feld(wert, '/', 1);
-  e.Zellen = ZellenLesen(TeilFeld(zahlen, 1));
-  e.Ausgewertet = !TeilFeld(zahlen, 2).empty();
-  e.Platz = ZahlOder(Feld(wert, '/', 2), 0);
+  const std::string_view wert = Stueck(text, '=', 2);
+  const std::string_view zahlen = Stueck(wert, '/', 1);
+  // The cells and the six figures, each split off once.
+  std::array<std::string_view, 7> teile{};
+  for (size_t start = 0, k = 0; k < teile.size(); ++k) {
+    const size_t ende = zahlen.find(Trenner, start);
+    teile[k] = zahlen.substr(start, ende - start);
+    if (ende == std::string_view::npos) break;
+    start = ende + 1;
+  }
+  e.Zellen = ZellenLesen(teile[0]);
+  e.Ausgewertet = !teile[1].empty();
+  e.Platz = ZahlOder(Stueck(wert, '/', 2), 0);
   if (!e.Ausgewertet) return e;
   int32_t* ziele[] = {&e.G, &e.V, &e.TG, &e.TE, &e.Diff, &e.Index};
-  for (int f = 0; f < 6; ++f) *ziele[f] = ZahlOder(TeilFeld(zahlen, f + 2), 0);
+  for (size_t f = 0; f < 6; ++f) *ziele[f] = ZahlOder(teile[f + 1], 0);
   return e;
 }
 
-std::string WerteSchreiben(const TPoolWerte& e) {
-  std::string text;
-  text.reserve(e.ID.size() + 2 * e.Zellen.size() + 40);
+void WerteAnhaengen(std::string& text, const TPoolWerte& e) {
   text += e.ID;
   text += '=';
   if (e.Ausgewertet) {
@@ -56,6 +75,12 @@ std::string WerteSchreiben(const TPoolWerte& e) {
     text += '/';
     ZahlAnhaengen(text, e.Platz);
   }
+}
+
+std::string WerteSchreiben(const TPoolWerte& e) {
+  std::string text;
+  text.reserve(e.ID.size() + 2 * e.Zellen.size() + 40);
+  WerteAnhaengen(text, e);
   return text;
 }
 
@@ -82,7 +107,10 @@ TPoolEintrag FrischerPoolEintrag(std::string id) {
 TPoolEintrag PoolEintragLesen(std::string_view text) {
   TPoolEintrag e;
   static_cast<TPoolWerte&>(e) = WerteLesen(text);
-  if (WerteSchreiben(e) != text) e.Gelesen = std::make_shared<const TPoolGelesen>(TPoolGelesen{std::string(text), e});
+  thread_local std::string geschrieben;  // the check costs no allocation per entry
+  geschrieben.clear();
+  WerteAnhaengen(geschrieben, e);
+  if (geschrieben != text) e.Gelesen = std::make_shared<const TPoolGelesen>(TPoolGelesen{std::string(text), e});
   return e;
 }
 
@@ -99,11 +127,22 @@ TTableau PoolZeileLesen(std::string_view zeile) {
   return pool;
 }
 
+// Built entry by entry into one line: a pool file of 999 is written at every
+// confirmed result.
 std::string PoolZeileSchreiben(const TTableau& pool) {
-  std::vector<std::string> texte;
-  texte.reserve(pool.size());
-  for (const TPoolEintrag& e : pool) texte.push_back(PoolEintragSchreiben(e));
-  return KommaZeileSchreiben(texte);
+  std::string zeile, text;
+  zeile.reserve(pool.size() * 48);
+  for (size_t i = 0; i < pool.size(); ++i) {
+    text.clear();
+    if (const std::string* gelesen = GelesenerText(pool[i]))
+      text = *gelesen;
+    else
+      WerteAnhaengen(text, pool[i]);
+    if (i > 0) zeile += ',';
+    KommaItemAnhaengen(zeile, text);
+  }
+  // A comma line of one empty item is written quoted, as KommaZeileSchreiben does.
+  return pool.size() == 1 && text.empty() ? "\"\"" : zeile;
 }
 
 bool PoolEintragLesbar(const TPoolEintrag& eintrag) {

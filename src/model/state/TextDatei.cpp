@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -151,6 +152,8 @@ std::vector<std::string> ZeilenTrennen(std::string_view bytes) {
   // A tab or other control code inside a line (a hand-edited file) is read as
   // typed input is taken: otherwise no later write of the file would be accepted.
   auto zeile = [](std::string_view roh) {
+    if (std::none_of(roh.begin(), roh.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+      return std::string(roh);
     std::string text;
     text.reserve(roh.size());
     for (char c : roh)
