@@ -8,21 +8,25 @@ static bool IstLeerraum(char c) {
   return u >= 1 && u <= 32;
 }
 
-static bool BrauchtAnfuehrung(std::string_view item) {
-  for (char c : item)
-    if (IstLeerraum(c) || c == '"' || c == ',') return true;
-  return false;
-}
-
 void KommaItemAnhaengen(std::string& zeile, std::string_view item) {
-  if (!BrauchtAnfuehrung(item)) {
+  bool anfuehren = false;
+  bool verdoppeln = false;
+  for (char c : item) {
+    verdoppeln = verdoppeln || c == '"';
+    anfuehren = anfuehren || IstLeerraum(c) || c == ',' || c == '"';
+  }
+  if (!anfuehren) {
     zeile += item;
     return;
   }
   zeile += '"';
-  for (char c : item) {
-    if (c == '"') zeile += '"';
-    zeile += c;
+  if (!verdoppeln) {
+    zeile += item;
+  } else {
+    for (char c : item) {
+      if (c == '"') zeile += '"';
+      zeile += c;
+    }
   }
   zeile += '"';
 }
