@@ -6,7 +6,7 @@
 #include "model/state/Pool.h"
 #include "model/state/Zustand.h"
 
-std::optional<std::string> TableauFehler(TZustand& z) {
+std::optional<std::string> TableauFehler(const TZustand& z) {
   std::unordered_set<std::string> teilnehmer;
   for (const auto& t : z.TeilnListe) teilnehmer.insert(t->ID);
   for (size_t k = 0; k < z.TableauListe.size(); ++k)
