@@ -1,22 +1,30 @@
 #include "model/ablauf/Frist.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 #include "model/ablauf/Aenderung.h"
 #include "model/ablauf/Durchgang.h"
 #include "model/pools/Frist.h"
 #include "model/state/Ansi.h"
 #include "model/state/Protokollieren.h"
-#include "model/state/TextDatei.h"
-#include "model/state/Texte.h"
 #include "model/state/Zustand.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int MaxFristMinuten = 15;
 constexpr std::string_view FristAbgelaufenText = "Einspruchsfrist abgelaufen";
+
+// "10:32" in the computer's local time.
+std::string UhrzeitText(TZeitpunkt zeit) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(zeit);
+  std::tm ortszeit{};
+  localtime_r(&t, &ortszeit);
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", ortszeit.tm_hour, ortszeit.tm_min);
+  return text;
+}
 
 }  // namespace
 
@@ -29,7 +37,7 @@ TSchritt FristStarten(TZustand& z, int minuten, TZeitpunkt jetzt) {
   if (!StatusSpeichern(z, {z.Stufe, TStand::FristLaeuft, z.Phase}, std::chrono::floor<std::chrono::seconds>(ende)))
     return Gescheitert("Die Einspruchsfrist ist nicht gestartet. " + std::string(StandUnveraendert));
   z.TurnPara.Frist[size_t(z.WettNr)] = ticks;
-  Protokollieren(z, "Einspruchsfrist gestartet: " + std::to_string(minuten) + " Minuten");
+  Protokollieren(z, "Einspruchsfrist gestartet: " + std::to_string(minuten) + (minuten == 1 ? " Minute" : " Minuten"));
   return aenderung.Abschliessen({});
 }
 
@@ -49,30 +57,6 @@ TSchritt FristEndet(TZustand& z) {
   return aenderung.Abschliessen({});
 }
 
-TSchritt FristAbgelaufenIn(TZustand& z, int n) {
-  if (n == z.WettNr) {
-    z.StatusLesen();
-    if (z.Stand == TStand::FristLaeuft) return FristAbgelaufen(z, false);
-    return NichtAnwendbar();
-  }
-  fs::path datei = z.TurnierPfad() / ("Wettbewerb" + std::to_string(n)) / "Wettbewerb.txt";
-  TDateiInhalt inhalt = TextDateiLesen(datei);
-  if (!inhalt.Vorhanden || inhalt.Fehler) return NichtAnwendbar();
-  TKeyValueListe liste;
-  liste.Zeilen = std::move(inhalt.Zeilen);
-  int32_t zahl = ZahlOder(liste.Lesen("Status"), 0);
-  if (zahl < 0) return NichtAnwendbar();
-  TStatus status = StatusLesenAus(zahl);
-  if (status.Stand != TStand::FristLaeuft) return NichtAnwendbar();
-  status.Stand = TStand::FristAbgelaufen;
-  liste.Schreiben("Status", std::to_string(StatusZahl(status)));
-  liste.Schreiben(FristEndeKey, "");
-  TAenderung aenderung(z, datei.parent_path());
-  if (!z.Ablage.Schreiben(datei, liste.Zeilen)) return Gescheitert(StandUnveraendert);
-  ProtokollierenIn(z, datei.parent_path(), FristAbgelaufenText);
-  return aenderung.Abschliessen({});
-}
-
 TFristNachStart FristWiederaufnehmen(TZustand& z, int n, TZeitpunkt jetzt) {
   TFristNachStart ergebnis;
   if (z.Stand != TStand::FristLaeuft) return ergebnis;
@@ -85,8 +69,10 @@ TFristNachStart FristWiederaufnehmen(TZustand& z, int n, TZeitpunkt jetzt) {
     ergebnis.Laeuft = true;
     return ergebnis;
   }
+  // The end, not "while the program was off": it may have run out while the
+  // program was open on another competition, before a crash.
   if (FristAbgelaufen(z, false))
-    ergebnis.Meldung = "Die Protestfrist von „" + AnsiNachUtf8(z.WettListe.Lesen("Name3")) +
-                       "“ ist während der Unterbrechung abgelaufen.";
+    ergebnis.Meldung = "Die Einspruchsfrist von „" + AnsiNachUtf8(z.WettListe.Lesen("Name3")) + "“ ist um " +
+                       UhrzeitText(*ende) + " Uhr abgelaufen.";
   return ergebnis;
 }

@@ -20,10 +20,6 @@ TSchritt FristAbgelaufen(TZustand& z, bool zuDenTableaus);
 // ends: as FristAbgelaufen, and a ranking shown meanwhile becomes final.
 TSchritt FristEndet(TZustand& z);
 
-// A deadline of competition n that is not open ends with the program: its
-// file gets the expired status. The open competition is stored as above.
-TSchritt FristAbgelaufenIn(TZustand& z, int n);
-
 struct TFristNachStart {
   bool Laeuft = false;  // the counter of the competition counts on
   std::string Meldung;  // set when the deadline ended while the program was not running

@@ -64,6 +64,14 @@ class TPlaner {
     e.Teiln.Name = Kapitalisiert(ansi(zeile.Name, "Name"));
     e.Teiln.Vorname = Kapitalisiert(ansi(zeile.Vorname, "Vorname"));
     e.NationText = GrossAscii(ansi(zeile.Nation, "Nation"));
+    // The catalogue shows a text only up to its first comma: a code holding
+    // one would be read back cut, and the participant would lose his nation.
+    if (e.NationText.find(',') != std::string::npos) {
+      std::string ohneKomma = e.NationText;
+      std::erase(ohneKomma, ',');
+      plan_.Umschrieben.push_back("Nation " + AnsiNachUtf8(e.NationText) + " → " + AnsiNachUtf8(ohneKomma));
+      e.NationText = std::move(ohneKomma);
+    }
     // The catalogue shows a club only up to its first comma.
     e.VereinText = Kapitalisiert(Feld(ansi(zeile.Verein, "Verein"), ',', 1));
     e.Zusatz.Lizenz = ansi(zeile.Lizenz, "Lizenz");

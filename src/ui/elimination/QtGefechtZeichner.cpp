@@ -96,7 +96,8 @@ void TQtGefechtZeichner::Fechter(QPainter& p, const QRect& r, int zeile) const {
   }
   p.setFont(FechterSchrift(false));
   p.setPen(Farben::Grau);
-  const QString snr = QString::number(t->SNR);
+  // A fencer without a start number shows none, not "0".
+  const QString snr = t->SNR > 0 ? QString::number(t->SNR) : QString();
   p.drawText(QRect(r.left(), r.top() + 2, 24, r.height() - 2), Qt::AlignHCenter | Qt::AlignTop, snr);
   p.setPen(Blau);
   if (spalte_.Masse().Herkunft)

@@ -310,12 +310,9 @@ void TFComp::Verlassen() {
   if (beendet_ || zustand_.ProgrammStart) return;
   beendet_ = true;
   if (aktiv_) aktiv_->Deaktiviert();
+  // A running deadline keeps its stored end: the next start counts on to it
+  // or lets it expire, as after a crash.
   for (TFSicht* s : AlleSichten()) s->Schliessen();
-  // Deadline counters live in memory only: a running deadline ends with the program.
-  for (int c = 1; c <= 9; ++c)
-    if (zustand_.TurnPara.Frist[size_t(c)] != 0)
-      if (TSchritt schritt = FristAbgelaufenIn(zustand_, c); schritt.Ausgang == TAusgang::Gescheitert)
-        zustand_.Bediener.Meldung(schritt.Meldung);
 }
 
 void TFComp::Sperren(bool an) {

@@ -65,22 +65,14 @@ TEST_F(TFristTest, ARestartTakesTheDeadlineUp) {
     EXPECT_EQ(z.WettPara.Status, f.status);
     EXPECT_EQ(StatusImFile(), std::to_string(f.status));
     if (f.gemeldet) {
-      EXPECT_EQ(frist.Meldung, "Die Protestfrist von „Florett“ ist während der Unterbrechung abgelaufen.");
+      EXPECT_TRUE(frist.Meldung.starts_with("Die Einspruchsfrist von „Florett“ ist um ")) << frist.Meldung;
+      EXPECT_TRUE(frist.Meldung.ends_with(" Uhr abgelaufen.")) << frist.Meldung;
       EXPECT_EQ(Datei("Wettbewerb.txt").find("FristEnde"), std::string::npos);
     } else {
       EXPECT_TRUE(frist.Meldung.empty());
     }
     EXPECT_TRUE(bediener.Meldungen.empty());
   }
-}
-
-// At the end of the program a running deadline expires in every file, its end with it.
-TEST_F(TFristTest, EndingTheProgramExpiresDeadlinesOfOtherCompetitions) {
-  ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Status=209\r\nARunden=2\r\nFristEnde=1800000100\r\n");
-  Anlegen("ARunden=2\r\nStatus=104\r\n", {{"Runden1.txt", Pools(BeispielPool)}});
-  Oeffnen();
-  EXPECT_TRUE(FristAbgelaufenIn(z, 2));
-  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"), "Status=213\r\nARunden=2\r\n");
 }
 
 // A deadline that ended while the program was off, with the ranking shown:

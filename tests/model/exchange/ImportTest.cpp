@@ -148,6 +148,20 @@ TEST_F(ImportTest, ControlCharactersNeverReachTheLineFiles) {
   EXPECT_EQ(neu.VereinText(neu.TeilnListe[0]->Verein), "Club  Neu");
 }
 
+// A nation code with a comma would be cut by the catalogue on reading: it is
+// cleaned and the preview says so, and a second import finds the fencer.
+TEST_F(ImportTest, ANationCodeWithACommaReadsBackAsThePreviewPromised) {
+  const std::string csv = "Name;Vorname;Nation\nAbel;Eva;\"AB,CD\"\n";
+  const TImportPlan plan = Planen(csv);
+  EXPECT_NE(std::find(plan.Umschrieben.begin(), plan.Umschrieben.end(), "Nation AB,CD → ABCD"), plan.Umschrieben.end());
+  EXPECT_EQ(plan.NeueNationen, std::vector<std::string>{"ABCD"});
+  Importieren(csv);
+  TZustand neu = Neu();
+  ASSERT_EQ(neu.TeilnListe.size(), 1u);
+  EXPECT_EQ(neu.NationText(neu.TeilnListe[0]->Nation), "ABCD");
+  EXPECT_EQ(Planen(csv).Doppelt.size(), 1u);
+}
+
 TEST_F(ImportTest, OnlyInRegistration) {
   z.WettPara.Status = 100;
   TImportPlan plan = Planen("Name\nA\n");

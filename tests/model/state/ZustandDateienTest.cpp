@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "model/ablauf/Frist.h"
 #include "model/state/Transaktion.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
@@ -191,19 +190,6 @@ TEST_F(ZustandDateien, PoolFileNumberRule) {
   z.TableausLaden(1);
   EXPECT_TRUE(z.TableauListe.empty());
   EXPECT_EQ(z.DurchPara.AnzStarter, 77);
-}
-
-TEST_F(ZustandDateien, ARunningDeadlineWithoutCounterIsStoredAsExpired) {
-  ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Status=209\r\nARunden=2\r\n");
-  ordner.Schreiben("Turnier/Wettbewerb3/Wettbewerb.txt", "Status=204\r\nARunden=2\r\n");
-  ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=108\r\nARunden=2\r\n");
-  Oeffnen(1);
-  z.WettNr = 1;
-  for (int n : {1, 2, 3}) EXPECT_NE(FristAbgelaufenIn(z, n).Ausgang, TAusgang::Gescheitert) << n;
-  EXPECT_EQ(z.WettPara.Status, 112);
-  EXPECT_NE(ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt").find("Status=112"), std::string::npos);
-  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"), "Status=213\r\nARunden=2\r\n");
-  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb3/Wettbewerb.txt"), "Status=204\r\nARunden=2\r\n");
 }
 
 TEST_F(ZustandDateien, AVanishedCompetitionFolderIsMadeAnewOnlyWhenTheOperatorSaysSo) {

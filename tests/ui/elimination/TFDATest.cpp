@@ -105,6 +105,17 @@ TEST_F(DASicht, PaintingTheFencersLeavesTheParticipantCursor) {
   EXPECT_EQ(Z().AktTeiln, gewaehlt);
 }
 
+// A fencer without a start number shows none, not "0".
+TEST_F(DASicht, AFencerWithoutStartNumberShowsNone) {
+  Vorbereiten(2, 16);
+  TFDA& da = Aufsteigen();
+  for (const auto& t : Z().TeilnListe) t->SNR = t->ID == da.Spalte1->Fechter(0) ? 0 : t->SNR;
+  Z().NeueFassung();
+  const QStringList texte = GemalteTexte(*da.Spalte1->List);
+  EXPECT_FALSE(texte.contains("0")) << texte.join("|").toStdString();
+  EXPECT_TRUE(texte.contains(QString::number(Lesemodell(Z()).Zeile(da.Spalte1->Fechter(1)).SNR)));
+}
+
 TEST_F(DASicht, AnImpossiblePairIsRedWithItsReasonAndKeepsOkAway) {
   Vorbereiten(5, 32);
   TFDA& da = Aufsteigen();

@@ -240,16 +240,25 @@ TEST(Hauptfenster, TheShownTabClickedAgainKeepsItsEditsAndArrowKeysChangeTabs) {
   EXPECT_TRUE(Teil<TFWAllgemein>(f)->RadioWaffe->button(1)->isChecked());
 }
 
-TEST(Hauptfenster, ADeadlineStillRunningAtTheEndCountsAsExpired) {
+// Closing the program keeps a running deadline, also of a competition not
+// open: the next start counts on to its stored end.
+TEST(Hauptfenster, AnOrderlyCloseKeepsARunningDeadline) {
+  const auto jetzt =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   THauptfensterUmgebung u;
+  const std::string wett2 = "Status=108\r\nARunden=1\r\nFristEnde=" + std::to_string(jetzt + 120) + "\r\n";
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=108\r\nARunden=1\r\n");
-  u.Ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", "Status=108\r\nARunden=1\r\n");
+  u.Ordner.Schreiben("Turnier/Wettbewerb2/Wettbewerb.txt", wett2);
   TFComp& f = u.Starten();
-  // Competition 1 has no counter behind its running deadline (the program had ended).
+  // Competition 1 has no stored end behind its running deadline (an older version had ended).
   EXPECT_EQ(u.Z().WettPara.Status, 112);
-  u.Z().TurnPara.Frist[2] = 500;
+  EXPECT_GT(u.Z().TurnPara.Frist[2], 200);
+  const std::string datei2 = u.Ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt");
   f.close();
-  EXPECT_NE(u.Ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt").find("Status=112"), std::string::npos);
+  EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"), datei2);
+  EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb2/Protokoll.txt").find("abgelaufen"), std::string::npos);
+  u.Neustart();
+  EXPECT_GT(u.Z().TurnPara.Frist[2], 200) << "the deadline counts on after the restart";
 }
 
 TEST(Hauptfenster, ALongTournamentNameIsShortenedAndNeverWidensTheWindow) {
@@ -316,8 +325,11 @@ TEST(Hauptfenster, ADeadlineSurvivesARestartWithItsEnd) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return u.Z().TurnPara.Frist[1] < anfangs; }, 3000)) << "the deadline counts on";
   EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"),
             "Name3=Degen\r\nStatus=112\r\nARunden=1\r\nTab=Wettbewerb2\r\n");
-  EXPECT_NE(std::find(u.Bediener.Meldungen.begin(), u.Bediener.Meldungen.end(),
-                      "Die Protestfrist von „Degen“ ist während der Unterbrechung abgelaufen."),
+  EXPECT_NE(std::find_if(u.Bediener.Meldungen.begin(), u.Bediener.Meldungen.end(),
+                         [](const std::string& m) {
+                           return m.starts_with("Die Einspruchsfrist von „Degen“ ist um ") &&
+                                  m.ends_with(" Uhr abgelaufen.");
+                         }),
             u.Bediener.Meldungen.end());
   f.close();
 }

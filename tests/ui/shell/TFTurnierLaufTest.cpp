@@ -134,7 +134,13 @@ TEST_F(Turnierlauf, StoppedAndRestartedAtEveryStageItEndsAsAnUninterruptedRun) {
   lauf.FristStarten(5);
   ASSERT_FALSE(HasFatalFailure());
   lauf.Neustart<TFRunden>();
-  EXPECT_EQ(lauf.Z().WettPara.Status, 112);  // the deadline running at the end has expired
+  // The deadline running at the end counts on; instead of waiting out its minutes, its last ticks.
+  EXPECT_EQ(lauf.Z().WettPara.Status, 108);
+  ASSERT_GT(lauf.Z().TurnPara.Frist[1], 500);
+  lauf.Z().TurnPara.Frist[1] = 2;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lauf.Z().Stand == TStand::FristAbgelaufen; }, 5000));
+  lauf.u.Abarbeiten();
+  EXPECT_EQ(lauf.Z().WettPara.Status, 112);
   EXPECT_EQ(lauf.Runden().LabKomplett->text(), "-Tableaus komplett-");
   lauf.ZurRangliste();
   lauf.Neustart<TFAufAb>();
