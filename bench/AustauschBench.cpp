@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,8 +96,9 @@ std::vector<TTableau> Pools(int n) {
 void Spielen(TZustand& z, TDABaum& baum, int von, int bis, TDASicht sicht) {
   for (int runde = 0; runde < TDABaum::MaxTableaus; ++runde)
     for (int k = von; k <= bis; ++k) {
+      // Asked, not read: a bracket just loaded has not worked out which tableaux are ready.
+      if (!baum.TableauBereit(k) || baum.TableauKomplett(k)) continue;
       const TDATableau& t = baum.Tableau(k);
-      if (!t.Bereit || t.Komplett) continue;
       for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
         const TDAGefecht g = z.DAListe.Gefecht(n);
         const bool eins = IstFechter(g.Fechter1) || !IstFechter(g.Fechter2);
@@ -150,6 +152,11 @@ fs::path GrossesErgebnisAnlegen() {
   baum.FinalTableausAnlegen();
   Spielen(z, baum, baum.VariantenZeilen(), baum.Anzahl(), TDASicht::Finale);
   baum.DASpeichern();
+  // The export measures a finished competition: every tableau fenced, the 32 placed.
+  for (int k = 1; k <= baum.Anzahl(); ++k)
+    if (!baum.Tableau(k).Komplett) std::abort();
+  if (std::count_if(z.TeilnListe.begin(), z.TeilnListe.end(), [](const auto& t) { return t->EndPlatz > 0; }) < 32)
+    std::abort();
   if (!StatusSpeichern(z, {5, z.Stand, z.Phase})) std::abort();
   z.TeilnehmerSpeichern();
   return ordner;
