@@ -303,6 +303,8 @@ TAushangSeite IndexSeite(const TAushangLeser& leser, const std::vector<TAushangU
   s.Navigation.push_back({"aushang.html", "Aushang für den Beamer"});
   TAushangTabelle t{"Wettbewerbe", {"Nr", "Wettbewerb", "Stand", "Teilnehmer"}, {}, {}, "", ""};
   for (const auto& w : wettbewerbe) {
+    // A competition nobody registered for is not on the day's programme.
+    if (!w.Begonnen && w.Teilnehmer == 0) continue;
     std::string ziel = SeitenName(w.Nr, w.Begonnen ? "pools" : "teilnehmer") + ".html";
     if (w.Stand == "Direktausscheid") ziel = SeitenName(w.Nr, "tableaus") + ".html";
     if (w.Stand == "Finale" || w.Stand == "beendet") ziel = SeitenName(w.Nr, "finale") + ".html";

@@ -145,8 +145,8 @@ TEST_F(Aushang, PoolPassShowsMatrixFiguresAndRanking) {
   EXPECT_NE(index.find("<title>Challenge de Melun</title>"), std::string::npos);
   EXPECT_NE(index.find("<a href=\"w1-pools.html\">Florett Herren</a></td><td>1. Durchgang</td><td>91</td>"),
             std::string::npos);
-  EXPECT_NE(index.find("<td><a href=\"w2-teilnehmer.html\">Wettbewerb 2</a></td><td>Anmeldung</td><td>0</td>"),
-            std::string::npos);
+  // The unused competitions are left out.
+  EXPECT_EQ(index.find("w2-teilnehmer.html"), std::string::npos);
   EXPECT_NE(Seite("w1-teilnehmer.html").find("M\xC3\xBCller, Vorname"), std::string::npos);
 }
 

@@ -59,6 +59,7 @@ TEST(AushangServerLauf, PublishesAndServesOnlyThePages) {
   TTempOrdner ordner;
   ordner.Schreiben("Turnier/geheim.txt", "GEHEIM\r\n");
   ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Name3=Degen Damen\r\n");
+  ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", "1,1,Abel,Eva,,,0,\" \",1,\" \",0\r\n");
   TQtAushang aushang(ordner.Pfad());
   aushang.NurLokal = true;
   aushang.NetzEinstellen(true, 0);
