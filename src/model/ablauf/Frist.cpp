@@ -1,13 +1,12 @@
 #include "model/ablauf/Frist.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 
 #include "model/ablauf/Aenderung.h"
 #include "model/ablauf/Durchgang.h"
 #include "model/pools/Frist.h"
 #include "model/state/Ansi.h"
+#include "model/state/Ortszeit.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Zustand.h"
 
@@ -15,16 +14,6 @@ namespace {
 
 constexpr int MaxFristMinuten = 15;
 constexpr std::string_view FristAbgelaufenText = "Einspruchsfrist abgelaufen";
-
-// "10:32" in the computer's local time.
-std::string UhrzeitText(TZeitpunkt zeit) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(zeit);
-  std::tm ortszeit{};
-  localtime_r(&t, &ortszeit);
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", ortszeit.tm_hour, ortszeit.tm_min);
-  return text;
-}
 
 }  // namespace
 
@@ -73,6 +62,6 @@ TFristNachStart FristWiederaufnehmen(TZustand& z, int n, TZeitpunkt jetzt) {
   // program was open on another competition, before a crash.
   if (FristAbgelaufen(z, false))
     ergebnis.Meldung = "Die Einspruchsfrist von „" + AnsiNachUtf8(z.WettListe.Lesen("Name3")) + "“ ist um " +
-                       UhrzeitText(*ende) + " Uhr abgelaufen.";
+                       OrtszeitText(*ende, "%H:%M") + " Uhr abgelaufen.";
   return ergebnis;
 }

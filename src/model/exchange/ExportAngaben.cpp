@@ -1,23 +1,17 @@
 #include "model/exchange/ExportAngaben.h"
 
-#include <ctime>
+#include <chrono>
 
 #include "model/ablauf/Aenderung.h"
 #include "model/state/KeyValueListe.h"
+#include "model/state/Ortszeit.h"
 #include "model/state/Protokollieren.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
 namespace {
 
-std::string Heute() {
-  std::time_t jetzt = std::time(nullptr);
-  std::tm tag{};
-  localtime_r(&jetzt, &tag);
-  char text[16];
-  std::strftime(text, sizeof text, "%d.%m.%Y", &tag);
-  return text;
-}
+std::string Heute() { return OrtszeitText(std::chrono::system_clock::now(), "%d.%m.%Y"); }
 
 bool Ziffern(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 
 #include "model/state/Bediener.h"
+#include "model/state/Ortszeit.h"
 #include "model/state/Texte.h"
 
 namespace fs = std::filesystem;
@@ -32,14 +32,7 @@ bool TDateiablage::FremdGeaendert(const fs::path& pfad) const {
   return jetzt.Vorhanden && jetzt != bekannt->second;
 }
 
-static std::string Zeitstempel() {
-  std::time_t jetzt = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm ortszeit{};
-  localtime_r(&jetzt, &ortszeit);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &ortszeit);
-  return text;
-}
+static std::string Zeitstempel() { return OrtszeitText(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S"); }
 
 namespace {
 constexpr std::string_view BeschaedigtMarke = ".beschaedigt-";

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <ctime>
 
 #include "model/state/KeyValueListe.h"
+#include "model/state/Ortszeit.h"
 #include "model/state/TextDatei.h"
 
 namespace fs = std::filesystem;
@@ -21,14 +21,7 @@ std::string Rechnername() {
   return name;
 }
 
-std::string Uhrzeit() {
-  std::time_t jetzt = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm ortszeit{};
-  localtime_r(&jetzt, &ortszeit);
-  char text[8];
-  std::strftime(text, sizeof text, "%H:%M", &ortszeit);
-  return text;
-}
+std::string Uhrzeit() { return OrtszeitText(std::chrono::system_clock::now(), "%H:%M"); }
 
 std::string Inhalt(int fd) {
   std::string bytes(512, '\0');

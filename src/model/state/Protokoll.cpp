@@ -1,8 +1,8 @@
 #include "model/state/Protokoll.h"
 
 #include <cctype>
-#include <ctime>
 
+#include "model/state/Ortszeit.h"
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
 
@@ -12,14 +12,7 @@ namespace {
 
 constexpr std::string_view ZeitMuster = "00.00.0000 00:00:00";
 
-std::string ZeitText(TZeitpunkt zeit) {
-  std::time_t t = std::chrono::system_clock::to_time_t(zeit);
-  std::tm ortszeit{};
-  localtime_r(&t, &ortszeit);
-  char text[32];
-  std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &ortszeit);
-  return text;
-}
+std::string ZeitText(TZeitpunkt zeit) { return OrtszeitText(zeit, "%d.%m.%Y %H:%M:%S"); }
 
 bool IstZeit(std::string_view text) {
   if (text.size() != ZeitMuster.size()) return false;
