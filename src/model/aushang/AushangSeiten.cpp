@@ -321,18 +321,26 @@ TAushangSeite GrossbildSeite(const std::vector<TAushangSeite>& seiten, const TAu
   s.Untertitel = wettbewerb.Stand;
   s.Grossbild = true;
   std::vector<TAushangTabelle> folien;
+  const std::string finale = SeitenName(wettbewerb.Nr, "finale");
+  // Once a competition is over, the hall wants its final standing, not two
+  // minutes of pools first; the standing is the final page's last table.
+  const bool beendet = wettbewerb.Stand == "beendet";
+  const TAushangTabelle* endstand = nullptr;
+  for (const auto& seite : seiten)
+    if (beendet && seite.Name == finale && !seite.Tabellen.empty()) endstand = &seite.Tabellen.back();
+  if (endstand) folien.push_back(*endstand);
   auto nimm = [&](const std::string& name, bool nurErste) {
     for (const auto& seite : seiten)
       if (seite.Name == name)
         for (const auto& t : seite.Tabellen) {
-          if (!t.Zeilen.empty()) folien.push_back(t);
+          if (!t.Zeilen.empty() && &t != endstand) folien.push_back(t);
           if (nurErste) break;
         }
   };
   nimm(SeitenName(wettbewerb.Nr, "pools"), false);
   nimm(SeitenName(wettbewerb.Nr, "rangliste"), true);
   nimm(SeitenName(wettbewerb.Nr, "tableaus"), false);
-  nimm(SeitenName(wettbewerb.Nr, "finale"), false);
+  nimm(finale, false);
   // A screenful at 1920 × 1080 in the big type: about fifteen rows.
   s.Tabellen = InStuecken(folien, 15);
   return s;

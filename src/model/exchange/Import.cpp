@@ -73,7 +73,7 @@ class TPlaner {
       e.NationText = std::move(ohneKomma);
     }
     // The catalogue shows a club only up to its first comma.
-    e.VereinText = Kapitalisiert(Feld(ansi(zeile.Verein, "Verein"), ',', 1));
+    e.VereinText = Feld(ansi(zeile.Verein, "Verein"), ',', 1);
     e.Zusatz.Lizenz = ansi(zeile.Lizenz, "Lizenz");
     e.Zusatz.FIEID = ansi(zeile.FIEID, "ID");
     e.Zusatz.Geburtsdatum = ansi(zeile.Geburtsdatum, "Geburtsdatum");

@@ -82,7 +82,7 @@ TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert
     ergebnis.Art = TAnmeldeErgebnis::NationAbgelehnt;
     return ergebnis;
   }
-  felder.Verein = Kapitalisiert(felder.Verein);
+  // Clubs keep the case they were typed in: "Cercle d'Escrime de Strasbourg" is right as it is.
   auto verein = Check_ID(z, felder.Verein, "Verein", "Vereine", z.VereinKatalog, ergebnis.NeuerVerein);
   if (!verein) {
     ergebnis.Art = TAnmeldeErgebnis::VereinAbgelehnt;

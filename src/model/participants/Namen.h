@@ -6,7 +6,7 @@
 // Equal but for letter case, with the accented letters of Windows-1252.
 bool GleichOhneGrossschreibung(std::string_view a, std::string_view b);
 
-// Names and club texts: the first character and every character after a
+// Personal names: the first character and every character after a
 // blank, hyphen or dot become capitals; nothing is turned into lower case,
 // so "mcDONALD" becomes "McDONALD".
 std::string Kapitalisiert(std::string_view text);

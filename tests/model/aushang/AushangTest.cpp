@@ -386,7 +386,11 @@ TEST_F(AushangDA, BracketWithRepechageFinalAndStanding) {
   std::string gross = seite("aushang.html");
   EXPECT_NE(gross.find("<body class=\"gross\""), std::string::npos);
   EXPECT_NE(gross.find("<h2>Tableau F – Hoffnungslauf"), std::string::npos);
-  EXPECT_NE(gross.find("<h2>Endstand (1–15)</h2>"), std::string::npos);
+  // The finished competition opens with its standing, shown once.
+  const size_t endstand = gross.find("<h2>Endstand (1–15)</h2>");
+  ASSERT_NE(endstand, std::string::npos);
+  EXPECT_EQ(endstand, gross.find("<h2>"));
+  EXPECT_EQ(Anzahl(gross, "<h2>Endstand (1–15)</h2>"), 1u);
 }
 
 }  // namespace

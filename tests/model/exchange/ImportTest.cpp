@@ -110,12 +110,12 @@ TEST_F(ImportTest, ThePreviewCountsAddedSkippedRefusedNewCataloguesAndTransliter
   ASSERT_EQ(plan.Neu.size(), 2u);
   EXPECT_EQ(plan.Neu[0].Teiln.Name, "Luczak");
   EXPECT_EQ(plan.Neu[0].NationText, "TLS");
-  EXPECT_EQ(plan.Neu[0].VereinText, "Ks Warszawa");
+  EXPECT_EQ(plan.Neu[0].VereinText, "ks warszawa");  // as the file has it
   EXPECT_EQ(plan.Neu[1].Teiln.RLPlatz, 0);  // 9999 is unranked
   EXPECT_EQ(plan.Doppelt.size(), 3u);
   EXPECT_NE(plan.Doppelt[1].find("Lizenz"), std::string::npos);
   EXPECT_EQ(plan.NeueNationen, std::vector<std::string>{"TLS"});
-  EXPECT_EQ(plan.NeueVereine, std::vector<std::string>{"Ks Warszawa"});
+  EXPECT_EQ(plan.NeueVereine, std::vector<std::string>{"ks warszawa"});
   EXPECT_EQ(plan.Umschrieben, (std::vector<std::string>{"\xC5\x81uczak → Luczak", "\xC5\x81ukasz → Lukasz"}));
   ASSERT_EQ(plan.Abgelehnt.size(), 2u);
   EXPECT_EQ(plan.Abgelehnt[0], "Zeile 6: Name fehlt");
@@ -135,7 +135,7 @@ TEST_F(ImportTest, ThePreviewCountsAddedSkippedRefusedNewCataloguesAndTransliter
   // Keys are the next free numbers of the catalogues, the files hold them.
   EXPECT_EQ(neu.NationText(neu.TeilnListe[1]->Nation), "TLS");
   EXPECT_EQ(neu.TeilnListe[1]->Verein, neu.TeilnListe[2]->Verein);
-  EXPECT_EQ(neu.VereinText(neu.TeilnListe[1]->Verein), "Ks Warszawa");
+  EXPECT_EQ(neu.VereinText(neu.TeilnListe[1]->Verein), "ks warszawa");
   EXPECT_EQ(neu.TeilnListe[2]->ID, "3");
 }
 

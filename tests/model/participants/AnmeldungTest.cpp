@@ -48,7 +48,7 @@ TEST_F(Anmeldung, OkWritesTheNormalisedBuffer) {
   EXPECT_EQ(t.Vorname, "Van Der Berg");
   EXPECT_EQ(t.Nation, "2");
   // A club differing from an entry only in letter case is that entry, without a question.
-  EXPECT_EQ(f.Verein, "Fc Bonn");
+  EXPECT_EQ(f.Verein, "fc bonn");
   EXPECT_EQ(t.Verein, "2");
   EXPECT_EQ(t.RLPlatz, 12);
   EXPECT_EQ(t.SNR, 0);
@@ -121,7 +121,7 @@ TEST_F(Anmeldung, RefusedClubKeepsTheDialogOpenAndWritesNothing) {
   EXPECT_EQ(AnmeldungOK(z, f, true).Art, TAnmeldeErgebnis::VereinAbgelehnt);
   EXPECT_EQ(bediener.Fragen, std::vector<std::string>{"Verein unbekannt. Neu aufnehmen?"});
   EXPECT_EQ(f.Nation, "FRA");
-  EXPECT_EQ(f.Verein, "Sc Berlin-West");
+  EXPECT_EQ(f.Verein, "sc berlin-west");
   EXPECT_EQ(z.VereinKatalog.Anzahl(), 2u);
   EXPECT_FALSE(ordner.Existiert("Vereine.txt"));
   EXPECT_EQ(z.TeilnPuffer.Name, "");
@@ -137,6 +137,13 @@ TEST_F(Anmeldung, NewClubWithACommaKeepsItsKey) {
   EXPECT_EQ(z.TeilnPuffer.Verein, "3");
   EXPECT_EQ(z.VereinText(z.TeilnPuffer.Verein), "ASC Bonn");
   EXPECT_EQ(z.TeilnPuffer.Nation, "");
+}
+
+TEST_F(Anmeldung, ANewClubKeepsTheCaseItWasTypedIn) {
+  bediener.Antworten = {A::Ja};
+  TAnmeldeFelder f = Felder("", "Cercle d'Escrime de Strasbourg");
+  ASSERT_EQ(AnmeldungOK(z, f, true).Art, TAnmeldeErgebnis::Ok);
+  EXPECT_EQ(z.VereinText(z.TeilnPuffer.Verein), "Cercle d'Escrime de Strasbourg");
 }
 
 TEST_F(Anmeldung, CatalogueThatCannotBeWrittenGetsNoEntry) {

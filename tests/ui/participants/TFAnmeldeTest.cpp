@@ -170,9 +170,10 @@ TEST_F(Anmeldedialog, UnknownNationIsAddedAndUnknownClubRefused) {
               (std::vector<std::string>{"Nation unbekannt. Neu aufnehmen?", "Verein unbekannt. Neu aufnehmen?"}));
     EXPECT_TRUE(a.isVisible());
     EXPECT_EQ(a.focusWidget(), a.ComboVer);
-    // Normalised texts stay in the boxes; the new nation is at once in box, catalogue and file.
+    // The nation stays upper-cased in its box, the club as typed; the new nation is at once in
+    // box, catalogue and file.
     EXPECT_EQ(a.ComboNat->currentText(), "BEL");
-    EXPECT_EQ(a.ComboVer->currentText(), "Sc Lyon");
+    EXPECT_EQ(a.ComboVer->currentText(), "sc lyon");
     EXPECT_EQ(Eintraege(a.ComboNat), (QStringList{"AUT", "BEL", "FRA", "GER"}));
     EXPECT_EQ(ordner.Lesen("Nationen.txt"),
               "1=GER,Deutschland\r\n2=AUT,\xD6sterreich\r\n4=FRA,Frankreich\r\n3=BEL\r\n");

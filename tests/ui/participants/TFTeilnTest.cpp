@@ -289,7 +289,8 @@ TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
   EXPECT_EQ(u.Bediener.Fragen,
             (std::vector<std::string>{"Verein unbekannt. Neu aufnehmen?", "Verein unbekannt. Neu aufnehmen?"}));
   EXPECT_EQ(Items(), (QStringList{"1", "2", "3", "4", "5", "6"}));
-  EXPECT_EQ(u.Ordner.Lesen("Vereine.txt"), "1=Tsv Bonn\r\n2=Fc K\xF6ln\r\n");
+  // The first spelling of a club enters the catalogue as typed; later ones in any case find it.
+  EXPECT_EQ(u.Ordner.Lesen("Vereine.txt"), "1=tsv bonn\r\n2=fc k\xF6ln\r\n");
   EXPECT_EQ(Datei("Teilnehmer.txt").substr(0, 36), "1,0,Abel,\" \",1,1,0,\" \",0,\" \",0\r\n2,0,");
   EXPECT_EQ(u.Z().SucheTeiln("6")->Verein, "2");
 
