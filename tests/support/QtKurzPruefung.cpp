@@ -12,6 +12,8 @@
 #include <QToolTip>
 #include <memory>
 
+#include "support/QtAbwarten.h"
+
 namespace {
 
 // A paint device that keeps the texts drawn on it and nothing else.
@@ -83,7 +85,7 @@ QStringList GemalteTexte(QAbstractItemView& liste) {
 QString Tooltip(QAbstractItemView& liste, QPoint bei) {
   // A tooltip goes away only after a moment.
   QToolTip::hideText();
-  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  EXPECT_TRUE(Abwarten([] { return !QToolTip::isVisible(); }, 2000));
   QHelpEvent ereignis(QEvent::ToolTip, bei, liste.viewport()->mapToGlobal(bei));
   QApplication::sendEvent(liste.viewport(), &ereignis);
   return QToolTip::isVisible() ? QToolTip::text() : QString();

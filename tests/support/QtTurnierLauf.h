@@ -21,6 +21,7 @@
 #include <map>
 #include <set>
 
+#include "support/QtAbwarten.h"
 #include "support/QtModalSkript.h"
 #include "ui/common/TFSetzen.h"
 #include "ui/elimination/QtDAUmgebung.h"
@@ -89,6 +90,8 @@ struct TTurnierLauf : TDAUmgebung {
   }
   void Generatoren() {
     auto zufall = [this](int bis) { return Zug++ % (bis + 1); };
+    // The run does not wait for real time: names run and sheets fill at test speed.
+    AufAb().LosPause = 2;
     Runden().Memo->SimulationsPause = 0;
     Runden().Memo->Zufall = zufall;
     for (TFBaumSicht* s : {static_cast<TFBaumSicht*>(&DA()), static_cast<TFBaumSicht*>(&Fin())}) {
@@ -252,7 +255,7 @@ struct TTurnierLauf : TDAUmgebung {
         if (!gezeigt) return;
         u.Bediener.Antworten.push_back(A::Ok);
         QTest::mouseClick(s.Memo->ButtSimul, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&s] { return !s.Memo->Simuliert(); }));
+        ASSERT_TRUE(Abwarten([&s] { return !s.Memo->Simuliert(); }));
         QTest::mouseClick(s.Memo->ButtOk, Qt::LeftButton);
       });
       Klicken(s.ButtEingeben);
@@ -265,10 +268,12 @@ struct TTurnierLauf : TDAUmgebung {
     TFRunden& s = Runden();
     ASSERT_TRUE(s.ButtFrist->isVisibleTo(&s));
     u.Bediener.Eingaben.push_back(std::to_string(minuten));
+    // A deadline of no minutes runs out at the first tick, which need not take half a second.
+    F().FristTaktMs = minuten == 0 ? 5 : 500;
     Klicken(s.ButtFrist);
     ASSERT_GE(Z().Stand, TStand::FristLaeuft);
     if (minuten == 0) {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return Z().Stand == TStand::FristAbgelaufen; }, 5000));
+      EXPECT_TRUE(Abwarten([&] { return Z().Stand == TStand::FristAbgelaufen; }, 5000));
       u.Abarbeiten();
     }
   }
@@ -289,7 +294,7 @@ struct TTurnierLauf : TDAUmgebung {
       QString erster;
       bool runde = false;
       QTimer stopp;
-      stopp.setInterval(5);
+      stopp.setInterval(0);  // sees every name, however fast they run
       QObject::connect(&stopp, &QTimer::timeout, [&] {
         if (!s.LabTaste->isVisible()) return;
         const QString name = s.LabPlatz->text();
@@ -304,7 +309,7 @@ struct TTurnierLauf : TDAUmgebung {
       });
       stopp.start();
       Klicken(s.ButtKonfl);
-      ASSERT_TRUE(QTest::qWaitFor([&s] { return !s.Lost(); }, 20000));
+      ASSERT_TRUE(Abwarten([&s] { return !s.Lost(); }, 20000));
       stopp.stop();
     }
     EXPECT_FALSE(s.ButtKonfl->isVisibleTo(&s));

@@ -119,7 +119,6 @@ TFAufAb::TFAufAb(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   LabTaste->installEventFilter(this);
   connect(LabTaste, &QPushButton::clicked, this, &TFAufAb::Stopp);
   losTakt_ = new QTimer(this);
-  losTakt_->setInterval(40);
   connect(losTakt_, &QTimer::timeout, this, &TFAufAb::NaechsterName);
   // The list never keeps a selected row.
   connect(ListBoxTeiln, &QListWidget::itemClicked, ListBoxTeiln, [this] { ListBoxTeiln->clearSelection(); });
@@ -195,7 +194,7 @@ void TFAufAb::NamenLaufen() {
   LabTaste->show();
   LabPlatz->show();
   LabTaste->setFocus(Qt::OtherFocusReason);
-  losTakt_->start();
+  losTakt_->start(LosPause);
 }
 
 void TFAufAb::NaechsterName() {

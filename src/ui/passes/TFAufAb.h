@@ -32,6 +32,7 @@ class TFAufAb : public TFSicht {
   bool BeendenErlaubt() override;
   // A lot draw is running.
   bool Lost() const { return los_.has_value(); }
+  int LosPause = 40;  // ms per name, fast enough to be fair, slow enough to read
 
   QLabel* LabTitel = nullptr;
   QLabel* LabAnzT = nullptr;

@@ -80,7 +80,6 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   // The protest deadlines of all nine competitions count down together, whatever view is shown.
   FristUhr = new QTimer(this);
   FristUhr->setObjectName("FristUhr");
-  FristUhr->setInterval(500);
   connect(FristUhr, &QTimer::timeout, this, &TFComp::FristTakt);
 
   // FormCreate: the state's lists exist from here on; the catalogues are read once.
@@ -537,7 +536,7 @@ void TFComp::WettTextVerlassen(const char* key, const QString& text) {
 
 void TFComp::FristUhrStarten() {
   for (int c = 1; c <= 9; ++c)
-    if (zustand_.TurnPara.Frist[size_t(c)] != 0) FristUhr->start();
+    if (zustand_.TurnPara.Frist[size_t(c)] != 0) FristUhr->start(FristTaktMs);
 }
 
 void TFComp::FristTakt() {

@@ -52,6 +52,8 @@ class TFComp : public QWidget, public TNavigation {
   TDABaum& Baum() { return *DABaum; }
 
   bool FristMarke(int n) const { return fristMarke_[size_t(n)]; }
+  // A deadline counts in ticks of half a second; tests shorten the tick so they need not wait.
+  int FristTaktMs = 500;
 
  protected:
   void showEvent(QShowEvent* ereignis) override;

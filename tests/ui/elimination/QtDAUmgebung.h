@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/state/DAGefecht.h"
+#include "support/QtAbwarten.h"
 #include "support/QtHauptfenster.h"
 #include "ui/elimination/TFDA.h"
 #include "ui/elimination/TFEingabeFeld.h"
@@ -95,7 +96,7 @@ struct TDAUmgebung {
     ASSERT_EQ(sicht.AktiveSpalte(), spalte);
     u.Bediener.Antworten.push_back(TBediener::Antwort::Ok);
     QTest::mouseClick(sicht.PanEing->ButtSimul, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&sicht] { return !sicht.Simuliert(); }));
+    ASSERT_TRUE(Abwarten([&sicht] { return !sicht.Simuliert(); }));
     ASSERT_TRUE(sicht.PanEing->ButtOk->isEnabled());
     QTest::mouseClick(sicht.PanEing->ButtOk, Qt::LeftButton);
   }

@@ -9,6 +9,7 @@
 
 #include "QtDAUmgebung.h"
 #include "model/lesen/Lesemodell.h"
+#include "support/QtAbwarten.h"
 #include "support/QtKurzPruefung.h"
 #include "ui/elimination/QtBaumBild.h"
 #include "ui/shell/TFWAllgemein.h"
@@ -100,7 +101,8 @@ TEST_F(DASicht, PaintingTheFencersLeavesTheParticipantCursor) {
   const QStringList namen = GemalteTexte(*da.Spalte1->List);
   const TLeseZeile* zweiter = Lesemodell(Z()).Suche(da.Spalte1->Fechter(1));
   ASSERT_NE(zweiter, nullptr);
-  EXPECT_TRUE(namen.contains(QString::fromStdString(zweiter->Name(TNamenForm::NameGross)))) << namen.join("|").toStdString();
+  EXPECT_TRUE(namen.contains(QString::fromStdString(zweiter->Name(TNamenForm::NameGross))))
+      << namen.join("|").toStdString();
   Tooltip(*da.Spalte1->List, da.Spalte1->List->visualItemRect(da.Spalte1->List->item(1)).topLeft() + QPoint(60, 6));
   EXPECT_EQ(Z().AktTeiln, gewaehlt);
 }
@@ -392,13 +394,13 @@ TEST_F(DASicht, SimulatedWinnersScoreSixToTheTouchesOfTheBout) {
   // Cancelling now would act on a half-filled list: it is not taken.
   QTest::mouseClick(da.PanEing->ButtEsc, Qt::LeftButton);
   EXPECT_TRUE(da.Eingabe().Laeuft());
-  ASSERT_TRUE(QTest::qWaitFor([&da] { return !da.Simuliert(); }));
+  ASSERT_TRUE(Abwarten([&da] { return !da.Simuliert(); }));
   EXPECT_FALSE(Texte(da.Spalte1->ListE).contains(""));
   da.SimulationsPause = 0;
   for (int lauf = 0; lauf < 5; ++lauf) {
     u.Bediener.Antworten = {TBediener::Antwort::Ok};
     QTest::mouseClick(da.PanEing->ButtSimul, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&da] { return !da.Simuliert(); }));
+    ASSERT_TRUE(Abwarten([&da] { return !da.Simuliert(); }));
     EXPECT_TRUE(da.PanEing->ButtOk->isEnabled());
     const QStringList e = Texte(da.Spalte1->ListE);
     for (int i = 0; i < 16; i += 2) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <set>
 
+#include "support/QtAbwarten.h"
 #include "support/QtHauptfenster.h"
 #include "support/QtKurzPruefung.h"
 #include "ui/common/TFSetzen.h"
@@ -114,7 +115,7 @@ TEST_F(Rangsicht, LotDrawSettlesTheTieThenTheRankingBecomesFinal) {
   });
   stopp.start();
   QTest::mouseClick(s.ButtKonfl, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&s] { return !s.Lost(); }, 10000));
+  ASSERT_TRUE(Abwarten([&s] { return !s.Lost(); }, 10000));
   stopp.stop();
   EXPECT_EQ(stopps, 2);
   ASSERT_EQ(u.Bediener.Fragen, (std::vector<std::string>{"Losentscheid um Platz 4 bis 6 bitte starten."}));
@@ -255,7 +256,7 @@ TEST_P(RangsichtFristAblauf, TheViewChangesWhenTheDeadlineExpires) {
     EXPECT_FALSE(w->isVisibleTo(&s)) << w->objectName().toStdString();
   // Instead of waiting out the minute: the counter at its last ticks.
   u.Z().TurnPara.Frist[1] = 2;
-  EXPECT_TRUE(QTest::qWaitFor(
+  EXPECT_TRUE(Abwarten(
       [&] {
         u.Abarbeiten();
         return u.Z().TurnPara.Frist[1] == 0 && u.Z().WettPara.Status != 109;

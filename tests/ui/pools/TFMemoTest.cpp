@@ -10,6 +10,7 @@
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/PoolBeispiel.h"
+#include "support/QtAbwarten.h"
 #include "support/TempOrdner.h"
 #include "ui/pools/TFMemo.h"
 
@@ -181,7 +182,7 @@ TEST_F(Memo, SimulationAsksFirstThenFillsEveryPairConsistently) {
   QTest::mouseClick(memo->Ziffern[0], Qt::LeftButton);  // nothing chosen: ignored
   bediener.Antworten.push_back(TBediener::Antwort::Ok);
   QTest::mouseClick(memo->ButtSimul, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !memo->Simuliert(); }));
+  ASSERT_TRUE(Abwarten([this] { return !memo->Simuliert(); }));
   EXPECT_EQ(zug, 20);
   EXPECT_TRUE(memo->ButtOk->isEnabled());
   EXPECT_EQ(Akt(), TZelle(1, 2));
@@ -211,7 +212,7 @@ TEST_F(Memo, SimulationFillsPairByPairWhileTheWindowStaysLiveAndDeaf) {
   QTest::keyClick(memo.get(), Qt::Key_Escape);
   QTest::mouseClick(memo->ButtEsc, Qt::LeftButton);
   EXPECT_TRUE(memo->isVisible());
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !memo->Simuliert(); }));
+  ASSERT_TRUE(Abwarten([this] { return !memo->Simuliert(); }));
   EXPECT_TRUE(ZelleKomplett(blatt.Zelle(4, 5)));
   EXPECT_TRUE(memo->ButtOk->isEnabled());
   EXPECT_EQ(Akt(), TZelle(1, 2));

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "model/state/Pool.h"
+#include "support/QtAbwarten.h"
 #include "support/QtHauptfenster.h"
 #include "ui/passes/TFAufAb.h"
 #include "ui/pools/TFMemo.h"
@@ -55,7 +56,7 @@ struct Rundenumgebung {
       ASSERT_EQ(QApplication::activeModalWidget(), s.Memo);
       u.Bediener.Antworten.push_back(TBediener::Antwort::Ok);
       QTest::mouseClick(s.Memo->ButtSimul, Qt::LeftButton);
-      ASSERT_TRUE(QTest::qWaitFor([&s] { return !s.Memo->Simuliert(); }));
+      ASSERT_TRUE(Abwarten([&s] { return !s.Memo->Simuliert(); }));
       QTest::mouseClick(s.Memo->ButtOk, Qt::LeftButton);
     });
     QTest::mouseClick(s.ButtEingeben, Qt::LeftButton);

@@ -9,9 +9,10 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
-#include <QToolTip>
 #include <QTimer>
+#include <QToolTip>
 
+#include "support/QtAbwarten.h"
 #include "support/QtHauptfenster.h"
 #include "ui/common/TFKurzKnopf.h"
 #include "ui/common/TFKurzLabel.h"
@@ -322,7 +323,7 @@ TEST(Hauptfenster, ADeadlineSurvivesARestartWithItsEnd) {
   const int32_t anfangs = u.Z().TurnPara.Frist[1];
   EXPECT_GT(anfangs, 100);
   EXPECT_LE(anfangs, 120);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return u.Z().TurnPara.Frist[1] < anfangs; }, 3000)) << "the deadline counts on";
+  EXPECT_TRUE(Abwarten([&] { return u.Z().TurnPara.Frist[1] < anfangs; }, 3000)) << "the deadline counts on";
   EXPECT_EQ(u.Ordner.Lesen("Turnier/Wettbewerb2/Wettbewerb.txt"),
             "Name3=Degen\r\nStatus=112\r\nARunden=1\r\nTab=Wettbewerb2\r\n");
   EXPECT_NE(std::find_if(u.Bediener.Meldungen.begin(), u.Bediener.Meldungen.end(),

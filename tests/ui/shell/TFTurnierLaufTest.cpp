@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/elimination/DABaum.h"
+#include "support/QtAbwarten.h"
 #include "support/QtTurnierLauf.h"
 #include "support/Rundreise.h"
 
@@ -138,7 +139,7 @@ TEST_F(Turnierlauf, StoppedAndRestartedAtEveryStageItEndsAsAnUninterruptedRun) {
   EXPECT_EQ(lauf.Z().WettPara.Status, 108);
   ASSERT_GT(lauf.Z().TurnPara.Frist[1], 500);
   lauf.Z().TurnPara.Frist[1] = 2;
-  EXPECT_TRUE(QTest::qWaitFor([&] { return lauf.Z().Stand == TStand::FristAbgelaufen; }, 5000));
+  EXPECT_TRUE(Abwarten([&] { return lauf.Z().Stand == TStand::FristAbgelaufen; }, 5000));
   lauf.u.Abarbeiten();
   EXPECT_EQ(lauf.Z().WettPara.Status, 112);
   EXPECT_EQ(lauf.Runden().LabKomplett->text(), "-Tableaus komplett-");
@@ -186,7 +187,7 @@ TEST_F(Turnierlauf, ASecondCompetitionBesideARunningDeadline) {
   EXPECT_FALSE(lauf.F().FristMarke(1));
   // Instead of waiting out the minute: the counter at its last ticks.
   lauf.Z().TurnPara.Frist[1] = 2;
-  EXPECT_TRUE(QTest::qWaitFor(
+  EXPECT_TRUE(Abwarten(
       [&] {
         lauf.u.Abarbeiten();
         return lauf.F().FristMarke(1);
