@@ -2,12 +2,18 @@
 
 #include "model/ablauf/Aenderung.h"
 #include "model/participants/Teilnehmerliste.h"
+#include "model/state/Zusatz.h"
 #include "model/state/Zustand.h"
 
 namespace {
 
 // The participant file tells its own failure to the operator.
 TSchritt Gespeichert(TZustand& z) { return z.TeilnehmerSpeichern() ? TSchritt{} : Gescheitert({}); }
+
+TSchritt ZusatzGespeichert(TZustand& z, const TZusatzListe& zusatz) {
+  return ZusatzSpeichern(z, zusatz) ? TSchritt{}
+                                    : Gescheitert("Zusatz.txt mit der Lizenz konnte nicht gespeichert werden.");
+}
 
 TSchritt InDerAnmeldung(TZustand& z, const std::function<TSchritt()>& koerper) {
   if (std::string grund = AnmeldungGesperrt(z); !grund.empty()) return Gescheitert(grund);
@@ -21,15 +27,44 @@ std::string AnmeldungGesperrt(const TZustand& z) {
   return "Die Meldeliste kann nur in der Anmeldung geändert werden.";
 }
 
-TSchritt Anmelden(TZustand& z) {
+TSchritt Anmelden(TZustand& z, const std::string& lizenz) {
   return InDerAnmeldung(z, [&] {
-    PufferAnmelden(z);
+    const TTeiln& t = PufferAnmelden(z, lizenz);
+    if (!lizenz.empty()) {
+      TZusatzListe zusatz = ZusatzLaden(z);
+      // A line left by an earlier holder of the ID is replaced whole.
+      TZusatz& zs = zusatz[t.ID] = TZusatz{};
+      zs.Name = t.Name;
+      zs.Vorname = t.Vorname;
+      zs.Lizenz = lizenz;
+      if (TSchritt s = ZusatzGespeichert(z, zusatz); !s) return s;
+    }
     return Gespeichert(z);
   });
 }
 
-TSchritt AnmeldungAendern(TZustand& z) {
-  return Aendern(z, [&] { return TeilnehmerAendern(z) ? Gespeichert(z) : NichtAnwendbar(); });
+TSchritt AnmeldungAendern(TZustand& z, const std::optional<std::string>& lizenz) {
+  return Aendern(z, [&] {
+    const TTeiln* alt = z.FindeTeiln(z.TeilnPuffer.ID);
+    if (!alt) return NichtAnwendbar();
+    TZusatzListe zusatz = ZusatzLaden(z);
+    const TZusatz* vorher = ZusatzVon(zusatz, alt->ID, alt->Name, alt->Vorname);
+    TZusatz neu = vorher ? *vorher : TZusatz{};
+    neu.Name = z.TeilnPuffer.Name;
+    neu.Vorname = z.TeilnPuffer.Vorname;
+    neu.Lizenz = lizenz.value_or(neu.Lizenz);
+    // Imported side data stays with a corrected name; a line is written only
+    // when there is something to keep.
+    const bool schreiben = vorher ? (neu.Name != vorher->Name || neu.Vorname != vorher->Vorname ||
+                                     neu.Lizenz != vorher->Lizenz)
+                                  : !neu.Lizenz.empty();
+    (void)TeilnehmerAendern(z, vorher ? vorher->Lizenz : "", neu.Lizenz);
+    if (schreiben) {
+      zusatz[z.TeilnPuffer.ID] = neu;
+      if (TSchritt s = ZusatzGespeichert(z, zusatz); !s) return s;
+    }
+    return Gespeichert(z);
+  });
 }
 
 TSchritt Abmelden(TZustand& z, const std::string& id) {

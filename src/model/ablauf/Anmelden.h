@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/ablauf/Schritt.h"
@@ -10,8 +11,12 @@ class TZustand;
 // journal line: a failed write leaves list, file and journal as they were
 // (the participant file's write says why). Registrations, removals and start
 // numbers belong to registration; corrections and presence to any stage.
-TSchritt Anmelden(TZustand& z);  // the participant in TeilnPuffer, under a new ID
-TSchritt AnmeldungAendern(TZustand& z);  // the participant of TeilnPuffer's ID takes its fields
+// The participant in TeilnPuffer, under a new ID; a licence goes into the
+// side file ("Zusatz.txt") in the same transaction.
+TSchritt Anmelden(TZustand& z, const std::string& lizenz = {});
+// The participant of TeilnPuffer's ID takes its fields and, when given, the
+// licence; his side data follows a new name, in the same transaction.
+TSchritt AnmeldungAendern(TZustand& z, const std::optional<std::string>& lizenz = std::nullopt);
 TSchritt Abmelden(TZustand& z, const std::string& id);
 TSchritt AnwesenheitSetzen(TZustand& z, const std::string& id, bool anwesend);
 TSchritt StartnummernSetzen(TZustand& z, const std::string& erste);

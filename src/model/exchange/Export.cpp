@@ -1,8 +1,12 @@
 #include "model/exchange/Export.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "model/exchange/ExportAngaben.h"
 #include "model/exchange/ImportLesen.h"
 #include "model/exchange/ProtokollBediener.h"
+#include "model/state/Ansi.h"
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -22,6 +26,42 @@ std::string ExportGesperrt(const TZustand& z) {
   return {};
 }
 
+fs::path MitEndung(const fs::path& datei, bool csv) {
+  if (FormatVon(datei)) return datei;
+  fs::path mit = datei;
+  mit += csv ? ".csv" : ".xml";
+  return mit;
+}
+
+std::string ExportDateiVorschlag(const TZustand& z, bool csv) {
+  // The texts a new tournament and competition start with name nothing.
+  std::string turnier = z.TurnPara.Name1 == "Turnierbezeichnung" ? "" : z.TurnPara.Name1;
+  std::string wettbewerb = z.WettListe.Lesen("Name3");
+  if (wettbewerb.empty() || wettbewerb == "Wettbewerbsbezeichnung") wettbewerb = z.WettListe.Lesen("Tab");
+  std::string name;
+  for (const std::string& teil : {turnier, wettbewerb}) {
+    std::string sauber;
+    for (char c : teil) {
+      if (static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
+        c = ' ';
+      if (c == ' ' && (sauber.empty() || sauber.back() == ' ')) continue;
+      sauber += c;
+    }
+    sauber.resize(std::min<size_t>(sauber.size(), 60));
+    // Windows drops blanks and dots at the end of a name.
+    while (!sauber.empty() && (sauber.back() == ' ' || sauber.back() == '.')) sauber.pop_back();
+    if (sauber.empty() || name.find(sauber) != std::string::npos) continue;
+    name += (name.empty() ? "" : " - ") + sauber;
+  }
+  if (name.empty()) name = "Ergebnis";
+  // Names of devices on Windows, whatever the extension.
+  const std::string gross = GrossAscii(name);
+  if (gross == "CON" || gross == "PRN" || gross == "AUX" || gross == "NUL" ||
+      (gross.size() == 4 && (gross.starts_with("COM") || gross.starts_with("LPT")) && std::isdigit(uint8_t(gross[3]))))
+    name += "_";
+  return AnsiNachUtf8(name) + (csv ? ".csv" : ".xml");
+}
+
 std::string ErgebnisseExportieren(const fs::path& programmPfad, int wettNr, const fs::path& ziel) {
   auto format = FormatVon(ziel);
   if (!format) return "Unbekanntes Dateiformat „" + ziel.filename().string() + "“: erwartet wird .xml oder .csv.";
@@ -34,7 +74,7 @@ std::string ErgebnisseExportieren(const fs::path& programmPfad, int wettNr, cons
   z.WettbewerbOeffnen(wettNr);
   z.TeilnehmerLaden();
   if (std::string grund = ExportGesperrt(z); !grund.empty()) return grund;
-  const TExportAngaben angaben = ExportAngabenLesen(z.WettListe);
+  const TExportAngaben angaben = ExportAngabenLesen(z);
   if (std::string grund = ExportAngabenFehler(angaben); !grund.empty()) return grund;
   TZusatzListe zusatz = ZusatzLaden(z);
   std::string text = *format == TImportFormat::Xml ? ErgebnisXml(z, zusatz, angaben) : ErgebnisCsv(z, zusatz);

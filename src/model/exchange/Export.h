@@ -24,6 +24,16 @@ std::string ErgebnisCsv(const TZustand& z, const TZusatzListe& zusatz);
 // pools of the first pass), or empty.
 std::string ExportGesperrt(const TZustand& z);
 
+// The file the operator named, with the extension of the type he chose
+// when it has neither .xml nor .csv ("ergebnis" becomes "ergebnis.csv").
+std::filesystem::path MitEndung(const std::filesystem::path& datei, bool csv);
+
+// A file name (UTF-8) for the results of the open competition: tournament
+// and competition name as the header shows them, placeholders left out,
+// without the characters file systems refuse ("Stadtpokal 2025 - Degen
+// Herren.xml"); "Ergebnis" when neither is named.
+std::string ExportDateiVorschlag(const TZustand& z, bool csv);
+
 // Opens competition wettNr of the program folder on a state of its own (so
 // the program's open competition stays untouched), builds the file its
 // extension asks for (.xml or .csv) and writes it atomically. Returns an

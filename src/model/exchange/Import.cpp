@@ -1,5 +1,6 @@
 #include "model/exchange/Import.h"
 
+#include <map>
 #include <set>
 
 #include "model/ablauf/Aenderung.h"
@@ -61,6 +62,7 @@ class TPlaner {
       return text;
     };
     TImportEintrag e;
+    e.Zeile = zeile.Zeile;
     e.Teiln.Name = Kapitalisiert(ansi(zeile.Name, "Name"));
     e.Teiln.Vorname = Kapitalisiert(ansi(zeile.Vorname, "Vorname"));
     e.NationText = GrossAscii(ansi(zeile.Nation, "Nation"));
@@ -84,10 +86,15 @@ class TPlaner {
       plan_.Abgelehnt.push_back(wo + fehler);
       return;
     }
-    int32_t rl = ZahlOder(zeile.Classement, 0);
-    e.Teiln.RLPlatz = rl >= 1 && rl <= MaxRLPlatz ? rl : 0;
     e.Zusatz.Name = e.Teiln.Name;
     e.Zusatz.Vorname = e.Teiln.Vorname;
+    std::vector<std::string> verworfen = zeile.Verworfen;
+    const std::optional<int32_t> rl = EingabeZahl(zeile.Classement);
+    if (rl && *rl >= 1 && *rl <= MaxRLPlatz)
+      e.Teiln.RLPlatz = *rl;
+    else if (!zeile.Classement.empty() && rl != 0)
+      verworfen.push_back("Ranglistenplatz „" + zeile.Classement + "“ (erlaubt 1 bis " + std::to_string(MaxRLPlatz) +
+                          ")");
 
     const std::string person = PersonSchluessel(e.Teiln.Name, e.Teiln.Vorname, e.NationText);
     const bool gleicheLizenz = !e.Zusatz.Lizenz.empty() && lizenzen_.count(e.Zusatz.Lizenz);
@@ -101,6 +108,8 @@ class TPlaner {
       plan_.Abgelehnt.push_back(wo + "mehr als " + std::to_string(MaxTeilnehmer) + " Teilnehmer im Wettbewerb");
       return;
     }
+    for (const auto& wert : verworfen)
+      plan_.Verworfen.push_back(wo + AnsiNachUtf8(AnzeigeName(e.Teiln)) + " – " + wert + " verworfen");
     personen_.insert(person);
     if (!e.Zusatz.Lizenz.empty()) lizenzen_.insert(e.Zusatz.Lizenz);
     Neuaufnahme(z_.NationKatalog, e.NationText, neueNationen_, plan_.NeueNationen);
@@ -109,18 +118,28 @@ class TPlaner {
   }
 
  private:
-  static void Neuaufnahme(const TKeyValueListe& katalog, const std::string& text, std::set<std::string>& schon,
+  // Takes the spelling the participant will show: the catalogue's, or for a
+  // new entry the first of the file.
+  static void Neuaufnahme(const TKeyValueListe& katalog, std::string& text, std::map<std::string, std::string>& schon,
                           std::vector<std::string>& neu) {
-    if (text.empty() || !KatalogSchluessel(katalog, text).empty()) return;
-    if (schon.insert(Vergleichsform(text)).second) neu.push_back(text);
+    if (text.empty()) return;
+    if (std::string key = KatalogSchluessel(katalog, text); !key.empty()) {
+      text = Feld(katalog.Lesen(key), ',', 1);
+      return;
+    }
+    auto [eintrag, eingefuegt] = schon.emplace(Vergleichsform(text), text);
+    if (eingefuegt)
+      neu.push_back(text);
+    else
+      text = eintrag->second;
   }
 
   const TZustand& z_;
   TImportPlan& plan_;
   std::set<std::string> personen_;
   std::set<std::string> lizenzen_;
-  std::set<std::string> neueNationen_;
-  std::set<std::string> neueVereine_;
+  std::map<std::string, std::string> neueNationen_;
+  std::map<std::string, std::string> neueVereine_;
 };
 
 // Adds the texts under new keys and writes the catalogue.
@@ -164,12 +183,25 @@ std::string VorschauText(const TImportPlan& plan) {
                      std::to_string(plan.Doppelt.size()) + " schon gemeldete übersprungen, " +
                      std::to_string(plan.Abgelehnt.size()) + " Zeilen abgelehnt.\n" +
                      std::to_string(plan.NeueNationen.size()) + " neue Nationen, " +
-                     std::to_string(plan.NeueVereine.size()) + " neue Vereine.\n";
+                     std::to_string(plan.NeueVereine.size()) + " neue Vereine, " +
+                     std::to_string(plan.Verworfen.size()) + " Angaben verworfen.\n";
+  Abschnitt(text, "Abgelehnt, nicht importiert", plan.Abgelehnt);
+  Abschnitt(text, "Verworfene Angaben (der Teilnehmer wird ohne sie importiert)", plan.Verworfen);
+  Abschnitt(text, "Schon gemeldet, übersprungen", plan.Doppelt);
+  Abschnitt(text, "Für Windows-1252 umgeschrieben", plan.Umschrieben);
   Abschnitt(text, "Neue Nationen", AlsUtf8(plan.NeueNationen));
   Abschnitt(text, "Neue Vereine", AlsUtf8(plan.NeueVereine));
-  Abschnitt(text, "Für Windows-1252 umgeschrieben", plan.Umschrieben);
-  Abschnitt(text, "Schon gemeldet, übersprungen", plan.Doppelt);
-  Abschnitt(text, "Abgelehnt", plan.Abgelehnt);
+  std::vector<std::string> neu;
+  neu.reserve(plan.Neu.size());
+  for (const auto& e : plan.Neu) {
+    std::string herkunft = e.NationText;
+    if (!herkunft.empty() && !e.VereinText.empty()) herkunft += ", ";
+    herkunft += e.VereinText;
+    neu.push_back("Zeile " + std::to_string(e.Zeile) + ": " + AnsiNachUtf8(AnzeigeName(e.Teiln)) +
+                  (herkunft.empty() ? "" : " (" + AnsiNachUtf8(herkunft) + ")") +
+                  (e.Teiln.RLPlatz > 0 ? ", RL " + std::to_string(e.Teiln.RLPlatz) : ""));
+  }
+  Abschnitt(text, "Werden hinzugefügt", neu);
   return text;
 }
 

@@ -11,6 +11,7 @@ class TZustand;
 
 // One participant the import will add, in the bytes of the files.
 struct TImportEintrag {
+  int Zeile = 0;  // as in TImportZeile
   TTeiln Teiln;  // Nation and Verein still empty: the keys are made when it is added
   std::string NationText;
   std::string VereinText;
@@ -26,6 +27,7 @@ struct TImportPlan {
   std::vector<std::string> NeueVereine;
   std::vector<std::string> Umschrieben;  // "Łukasz → Lukasz"
   std::vector<std::string> Abgelehnt;    // "Zeile 4: Name fehlt"
+  std::vector<std::string> Verworfen;    // "Zeile 5: Meyer, Anna – Ranglistenplatz „1200“ …"
 };
 
 // Empty while the open competition is in registration; otherwise why an import is refused.
@@ -33,12 +35,15 @@ std::string ImportGesperrt(const TZustand& z);
 
 // Names normalised like typed ones (controls become blanks), nations in
 // capitals, clubs capitalised and matched to the catalogue without regard to
-// case. An entry counts as present when its licence or its surname, first
+// case. A ranking place outside 1–999 and values the reader could not use
+// are dropped and said; 0 or none means unranked. An entry counts as present when its licence or its surname, first
 // name and nation (without regard to case) match a participant or an earlier
 // entry of the same file.
 TImportPlan ImportPlanen(const TZustand& z, const std::vector<TImportZeile>& zeilen);
 
-// The figures and lists of the plan for the operator.
+// The figures, then the lists of the plan for the operator: what needs a
+// look first (refused rows, dropped values, skipped entries, rewritten
+// names), the new catalogue entries, last every participant to be added.
 std::string VorschauText(const TImportPlan& plan);
 
 // Adds the catalogue entries, the participants and their side data and writes

@@ -1,4 +1,6 @@
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "model/exchange/ImportLesen.h"
 #include "model/exchange/Umschrift.h"
@@ -7,26 +9,37 @@
 
 namespace {
 
-// The columns a header may name, each in German and in FIE terms.
+// The columns a header may name, in German (as office lists spell them) and
+// in FIE terms, each in the shape Kopfform gives it.
 struct TSpalte {
   std::string TImportZeile::*Feld;
-  std::array<const char*, 3> Namen;
+  std::vector<std::string_view> Namen;
 };
 
 const std::array<TSpalte, 8> Spalten{{
-    {&TImportZeile::Name, {"NAME", "NOM", nullptr}},
-    {&TImportZeile::Vorname, {"VORNAME", "PRENOM", nullptr}},
-    {&TImportZeile::Nation, {"NATION", nullptr, nullptr}},
-    {&TImportZeile::Verein, {"VEREIN", "CLUB", nullptr}},
-    {&TImportZeile::Classement, {"RL", "CLASSEMENT", nullptr}},
-    {&TImportZeile::Lizenz, {"LIZENZ", "LICENCE", "LICENCENAT"}},
-    {&TImportZeile::Geburtsdatum, {"GEBURTSDATUM", "DATENAISSANCE", nullptr}},
-    {&TImportZeile::Geschlecht, {"GESCHLECHT", "SEXE", nullptr}},
+    {&TImportZeile::Name, {"NAME", "NACHNAME", "FAMILIENNAME", "NOM"}},
+    {&TImportZeile::Vorname, {"VORNAME", "PRENOM"}},
+    {&TImportZeile::Nation, {"NATION", "LAND", "NAT", "NATIONALITAET", "NATIONALIT\xC3\xA4T", "NATIONALIT\xC3\x84T"}},
+    {&TImportZeile::Verein, {"VEREIN", "CLUB", "KLUB"}},
+    {&TImportZeile::Classement,
+     {"RL", "RLPLATZ", "RANGLISTE", "RANGLISTENPLATZ", "RANGLISTENPOSITION", "CLASSEMENT", "RANKING"}},
+    {&TImportZeile::Lizenz, {"LIZENZ", "LIZENZNR", "LIZENZNUMMER", "LICENCE", "LICENCENAT"}},
+    {&TImportZeile::Geburtsdatum, {"GEBURTSDATUM", "GEBDATUM", "GEBOREN", "DATENAISSANCE"}},
+    {&TImportZeile::Geschlecht, {"GESCHLECHT", "SEXE"}},
 }};
 
 const char* const ErwarteteSpalten =
-    "Name/Nom, Vorname/Prenom, Nation, Verein/Club, RL/Classement, Lizenz/Licence, Geburtsdatum/DateNaissance, "
-    "Geschlecht/Sexe";
+    "Name (Nachname, Nom), Vorname (Prenom), Nation (Land), Verein (Club), RL (Rangliste, Ranglistenplatz, "
+    "Classement), Lizenz (Licence), Geburtsdatum (DateNaissance), Geschlecht (Sexe)";
+
+// A header field as the table above spells it: ASCII letters in capitals,
+// without blanks, dots, hyphens and underscores ("Geb.-Datum" is GEBDATUM).
+std::string Kopfform(std::string_view name) {
+  std::string form;
+  for (char c : GrossAscii(name))
+    if (c != ' ' && c != '.' && c != '-' && c != '_' && c != '\t') form += c;
+  return form;
+}
 
 std::string Getrimmt(std::string_view text) {
   size_t anfang = text.find_first_not_of(" \t");
@@ -106,6 +119,12 @@ bool Leer(const TRohZeile& zeile) {
 
 TImportDaten CsvImportLesen(std::string_view bytes) {
   TImportDaten daten;
+  if (std::string kodierung = Utf16Kodierung(bytes); !kodierung.empty()) {
+    daten.Fehler = "Die CSV-Datei ist in " + kodierung +
+                   " kodiert; gelesen werden UTF-8 und Windows-1252. Bitte die Tabelle als „CSV UTF-8“ "
+                   "oder „CSV (Trennzeichen-getrennt)“ speichern und erneut importieren.";
+    return daten;
+  }
   std::string text;
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
     text = bytes.substr(3);
@@ -121,11 +140,11 @@ TImportDaten CsvImportLesen(std::string_view bytes) {
   bool mitName = false;
   if (kopf < zeilen.size())
     for (const auto& name : zeilen[kopf].Felder) {
-      std::string gross = GrossAscii(name);
+      const std::string form = Kopfform(name);
       int spalte = -1;
       for (size_t s = 0; s < Spalten.size() && spalte < 0; ++s)
-        for (const char* n : Spalten[s].Namen)
-          if (n && gross == n) spalte = int(s);
+        for (std::string_view n : Spalten[s].Namen)
+          if (form == n) spalte = int(s);
       // A column named twice is read from its first place.
       for (int frueher : zuordnung)
         if (frueher == spalte) spalte = -1;
@@ -134,7 +153,7 @@ TImportDaten CsvImportLesen(std::string_view bytes) {
     }
   if (!mitName) {
     daten.Fehler = std::string("Die CSV-Datei hat keine erkennbare Kopfzeile. Erwartet werden die Spalten ") +
-                   ErwarteteSpalten + " (mindestens Name oder Nom), getrennt durch „;“ oder „,“.";
+                   ErwarteteSpalten + " (mindestens der Name), getrennt durch „;“ oder „,“.";
     return daten;
   }
   for (size_t z = kopf + 1; z < zeilen.size(); ++z) {
@@ -143,7 +162,7 @@ TImportDaten CsvImportLesen(std::string_view bytes) {
     zeile.Zeile = zeilen[z].Zeile;
     for (size_t f = 0; f < zeilen[z].Felder.size() && f < zuordnung.size(); ++f)
       if (zuordnung[f] >= 0) zeile.*(Spalten[size_t(zuordnung[f])].Feld) = Getrimmt(zeilen[z].Felder[f]);
-    zeile.Geschlecht = GeschlechtLesen(zeile.Geschlecht);
+    GeschlechtUebernehmen(zeile, zeile.Geschlecht);
     daten.Zeilen.push_back(std::move(zeile));
   }
   return daten;

@@ -1,5 +1,6 @@
 #include "model/exchange/ImportLesen.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "model/state/TextDatei.h"
@@ -19,6 +20,29 @@ std::string GeschlechtLesen(std::string_view text) {
   if (gross == "M" || gross == "H") return std::string(1, 'M');
   if (gross == "F" || gross == "W" || gross == "D") return std::string(1, 'F');
   return {};
+}
+
+std::string Utf16Kodierung(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return "UTF-16LE";
+  if (bytes.starts_with("\xFE\xFF")) return "UTF-16BE";
+  // Neither UTF-8 nor Windows-1252 text holds a zero byte; the header of a
+  // table or the declaration of a document is ASCII, which UTF-16 pads with
+  // one zero byte per character, after it (LE) or before it (BE).
+  const size_t paare = std::min<size_t>(bytes.size(), 4096) / 2;
+  size_t nullVorn = 0, nullHinten = 0;
+  for (size_t i = 0; i < paare; ++i) {
+    nullVorn += bytes[2 * i] == '\0';
+    nullHinten += bytes[2 * i + 1] == '\0';
+  }
+  if (paare < 2) return {};
+  if (nullHinten * 2 >= paare && nullVorn * 8 < paare) return "UTF-16LE";
+  if (nullVorn * 2 >= paare && nullHinten * 8 < paare) return "UTF-16BE";
+  return {};
+}
+
+void GeschlechtUebernehmen(TImportZeile& zeile, std::string text) {
+  zeile.Geschlecht = GeschlechtLesen(text);
+  if (zeile.Geschlecht.empty() && !text.empty()) zeile.Verworfen.push_back("Geschlecht „" + text + "“");
 }
 
 TImportDaten ImportDateiLesen(const fs::path& datei) {

@@ -86,7 +86,7 @@ TImportZeile ZeileVon(const pugi::xml_node& tireur, int nr) {
   if (z.Lizenz.empty()) z.Lizenz = Attribut(tireur, "LicenceNat");
   z.FIEID = Attribut(tireur, "ID");
   z.Geburtsdatum = Attribut(tireur, "DateNaissance");
-  z.Geschlecht = GeschlechtLesen(Attribut(tireur, "Sexe"));
+  GeschlechtUebernehmen(z, Attribut(tireur, "Sexe"));
   std::string hand = GrossAscii(Attribut(tireur, "Lateralite"));
   if (hand == "G" || hand == "D") z.Haendigkeit = hand;
   return z;
@@ -98,16 +98,23 @@ constexpr unsigned int ParseArt = pugi::parse_default | pugi::parse_declaration 
 
 TImportDaten XmlImportLesen(std::string_view bytes) {
   TImportDaten daten;
-  const bool utf16 = MitBom(bytes, "\xFE\xFF") || MitBom(bytes, "\xFF\xFE");
+  // Refused with and without byte-order mark alike, naming the encoding, so
+  // the operator knows what to save the file as.
+  if (std::string kodierung = Utf16Kodierung(bytes); !kodierung.empty()) {
+    daten.Fehler = "Die XML-Datei ist in " + kodierung +
+                   " kodiert; gelesen werden UTF-8, ISO-8859-1 und Windows-1252. Bitte die Datei in UTF-8 "
+                   "speichern und erneut importieren.";
+    return daten;
+  }
   const bool utf8Bom = MitBom(bytes, "\xEF\xBB\xBF");
   pugi::xml_document doc;
   pugi::xml_parse_result ergebnis =
-      doc.load_buffer(bytes.data(), bytes.size(), ParseArt, utf16 ? pugi::encoding_auto : pugi::encoding_utf8);
+      doc.load_buffer(bytes.data(), bytes.size(), ParseArt, pugi::encoding_utf8);
   // Parsed as UTF-8 first; a file in Windows-1252 is converted and read again,
   // so that positions in messages count its characters.
   std::string umgewandelt;
   std::string_view gelesen = bytes;
-  if (!utf16 && !utf8Bom) {
+  if (!utf8Bom) {
     std::string deklariert = doc.child("xml").attribute("encoding").value();
     TKodierung kodierung = ergebnis ? KodierungVon(deklariert) : TKodierung::Utf8;
     if (kodierung == TKodierung::Unbekannt) {

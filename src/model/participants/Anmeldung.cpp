@@ -2,8 +2,11 @@
 
 #include "model/participants/Katalog.h"
 #include "model/participants/Namen.h"
+#include "model/state/Ansi.h"
+#include "model/state/AnzeigeName.h"
 #include "model/state/Bediener.h"
 #include "model/state/Texte.h"
+#include "model/state/Zusatz.h"
 #include "model/state/Zustand.h"
 
 namespace {
@@ -20,13 +23,16 @@ std::optional<int32_t> FeldZahl(const std::string& text) {
 
 TAnmeldeFelder AnmeldeFelder(const TZustand& z) {
   const TTeiln& t = z.TeilnPuffer;
+  const TZusatzListe zusatz = t.ID.empty() ? TZusatzListe{} : ZusatzLaden(z);
+  const TZusatz* zs = ZusatzVon(zusatz, t.ID, t.Name, t.Vorname);
   return {t.Name,
           t.Vorname,
           z.NationText(t.Nation),
           z.VereinText(t.Verein),
           std::to_string(t.RLPlatz),
           std::to_string(t.SNR),
-          t.EMail};
+          t.EMail,
+          zs ? zs->Lizenz : std::string()};
 }
 
 std::optional<std::string> Check_ID(TZustand& z, const std::string& text, const std::string& name,
@@ -73,6 +79,20 @@ TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert
   if (fehler) {
     z.Bediener.Meldung(fehler);
     ergebnis.Art = !rl || *rl < 0 || *rl > MaxRLPlatz ? TAnmeldeErgebnis::RLUngueltig : TAnmeldeErgebnis::SNRUngueltig;
+    return ergebnis;
+  }
+
+  const size_t anfang = felder.Lizenz.find_first_not_of(' ');
+  felder.Lizenz = anfang == std::string::npos
+                      ? std::string()
+                      : felder.Lizenz.substr(anfang, felder.Lizenz.find_last_not_of(' ') - anfang + 1);
+  const TZusatzListe zusatz = felder.Lizenz.empty() ? TZusatzListe{} : ZusatzLaden(z);
+  if (const TTeiln* traeger = LizenzTraeger(z, zusatz, felder.Lizenz, z.TeilnPuffer.ID)) {
+    const std::string nation = z.NationText(traeger->Nation);
+    z.Bediener.Meldung("Die Lizenz „" + AnsiNachUtf8(felder.Lizenz) + "“ ist schon für " +
+                       AnsiNachUtf8(AnzeigeName(*traeger)) + (nation.empty() ? "" : " (" + AnsiNachUtf8(nation) + ")") +
+                       " gemeldet. Eine Lizenz gehört zu genau einem Teilnehmer des Wettbewerbs.");
+    ergebnis.Art = TAnmeldeErgebnis::LizenzDoppelt;
     return ergebnis;
   }
 

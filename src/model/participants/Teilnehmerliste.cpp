@@ -20,7 +20,8 @@ std::string TeilnText(const TZustand& z, const TTeiln& t) {
 }
 
 // "Verein Tauberbischofsheim (vorher Bonn), RL 5 (vorher 0)"
-std::string Feldaenderungen(const TZustand& z, const TTeiln& alt, const TTeiln& neu) {
+std::string Feldaenderungen(const TZustand& z, const TTeiln& alt, const TTeiln& neu, const std::string& lizenzAlt,
+                            const std::string& lizenzNeu) {
   std::string text;
   auto feld = [&](const char* name, const std::string& vorher, const std::string& nachher) {
     if (vorher == nachher) return;
@@ -34,6 +35,7 @@ std::string Feldaenderungen(const TZustand& z, const TTeiln& alt, const TTeiln& 
   feld("RL", std::to_string(alt.RLPlatz), std::to_string(neu.RLPlatz));
   feld("SNR", std::to_string(alt.SNR), std::to_string(neu.SNR));
   feld("E-Mail", alt.EMail, neu.EMail);
+  feld("Lizenz", lizenzAlt, lizenzNeu);
   return text;
 }
 
@@ -45,18 +47,19 @@ std::string NeueTeilnID(const TZustand& z) {
   return std::to_string(groesste + 1);
 }
 
-TTeiln& PufferAnmelden(TZustand& z) {
+TTeiln& PufferAnmelden(TZustand& z, const std::string& lizenz) {
   auto neu = std::make_unique<TTeiln>(z.TeilnPuffer);
   neu->ID = NeueTeilnID(z);
   z.TeilnListe.push_back(std::move(neu));
-  Protokollieren(z, "Teilnehmer angemeldet: " + TeilnText(z, *z.TeilnListe.back()));
+  Protokollieren(z, "Teilnehmer angemeldet: " + TeilnText(z, *z.TeilnListe.back()) +
+                        (lizenz.empty() ? "" : ", Lizenz " + lizenz));
   return *z.TeilnListe.back();
 }
 
-bool TeilnehmerAendern(TZustand& z) {
+bool TeilnehmerAendern(TZustand& z, const std::string& lizenzVorher, const std::string& lizenzNachher) {
   TTeiln* t = z.FindeTeiln(z.TeilnPuffer.ID);
   if (!t) return false;
-  std::string aenderung = Feldaenderungen(z, *t, z.TeilnPuffer);
+  std::string aenderung = Feldaenderungen(z, *t, z.TeilnPuffer, lizenzVorher, lizenzNachher);
   *t = z.TeilnPuffer;
   if (!aenderung.empty()) Protokollieren(z, "Teilnehmer ge\xe4ndert: " + AnzeigeName(*t) + ": " + aenderung);
   return true;

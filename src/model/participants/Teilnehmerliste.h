@@ -10,10 +10,12 @@ struct TTeiln;
 
 // One more than the largest numeric ID (non-numeric IDs count as 0).
 std::string NeueTeilnID(const TZustand& z);
-// Appends a copy of TeilnPuffer under a new ID.
-TTeiln& PufferAnmelden(TZustand& z);
-// The participant with TeilnPuffer's ID takes over the buffer; false when there is none.
-bool TeilnehmerAendern(TZustand& z);
+// Appends a copy of TeilnPuffer under a new ID; a licence (kept by the
+// caller in the side file) is journaled with it.
+TTeiln& PufferAnmelden(TZustand& z, const std::string& lizenz = {});
+// The participant with TeilnPuffer's ID takes over the buffer; false when
+// there is none. A licence that changes is journaled with the other fields.
+bool TeilnehmerAendern(TZustand& z, const std::string& lizenzVorher = {}, const std::string& lizenzNachher = {});
 // Removes the first participant with this ID; false when there is none.
 bool TeilnehmerEntfernen(TZustand& z, const std::string& id);
 // Marks the participant with this ID present or absent; false when there is none.

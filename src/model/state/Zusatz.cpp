@@ -38,3 +38,13 @@ const TZusatz* ZusatzVon(const TZusatzListe& liste, const std::string& id, const
   if (it == liste.end() || it->second.Name != name || it->second.Vorname != vorname) return nullptr;
   return &it->second;
 }
+
+const TTeiln* LizenzTraeger(const TZustand& z, const TZusatzListe& liste, const std::string& lizenz,
+                            const std::string& ausser) {
+  if (lizenz.empty()) return nullptr;
+  for (const auto& t : z.TeilnListe) {
+    if (t->ID == ausser) continue;
+    if (const TZusatz* zs = ZusatzVon(liste, t->ID, t->Name, t->Vorname); zs && zs->Lizenz == lizenz) return t.get();
+  }
+  return nullptr;
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 class TZustand;
+struct TTeiln;
 
 // What an imported entry brings that the participant file cannot hold. It is
 // kept in "Zusatz.txt" of the competition, one comma line per participant,
@@ -28,3 +29,7 @@ bool ZusatzSpeichern(TZustand& z, const TZusatzListe& liste);
 // The side data of participant id when it still belongs to that name.
 const TZusatz* ZusatzVon(const TZusatzListe& liste, const std::string& id, const std::string& name,
                          const std::string& vorname);
+// The participant of z, other than the one with ID ausser, whose side data
+// carries the licence; nullptr for none or an empty licence.
+const TTeiln* LizenzTraeger(const TZustand& z, const TZusatzListe& liste, const std::string& lizenz,
+                            const std::string& ausser);

@@ -1,12 +1,15 @@
 #include "ui/exchange/TFExport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "model/exchange/Export.h"
 #include "model/exchange/ExportAngaben.h"
@@ -17,6 +20,8 @@
 namespace {
 
 const char* const Geschlechter[] = {"M", "F", "X"};
+const char* const XmlFilter = "FIE-XML (*.xml)";
+const char* const CsvFilter = "CSV (*.csv)";
 
 }  // namespace
 
@@ -66,8 +71,9 @@ TFExport::TFExport(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zus
   });
   connect(ButtAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
-  DateiWahl = [this] {
-    return QFileDialog::getSaveFileName(this, "Ergebnisse exportieren", QString(), "FIE-XML (*.xml);;CSV (*.csv)");
+  DateiWahl = [this](const QString& vorschlag, QString& filter) {
+    return QFileDialog::getSaveFileName(this, "Ergebnisse exportieren", vorschlag,
+                                        QString(XmlFilter) + ";;" + CsvFilter, &filter);
   };
 }
 
@@ -76,16 +82,27 @@ bool TFExport::Ausfuehren() {
     z_.Bediener.Meldung(grund);
     return false;
   }
-  TExportAngaben angaben = ExportAngabenLesen(z_.WettListe);
+  TExportAngaben angaben = ExportAngabenLesen(z_);
   int g = 0;
   while (g < 2 && angaben.Geschlecht != Geschlechter[g]) ++g;
   ComboGeschlecht->setCurrentIndex(g);
   EditKategorie->setText(AusAnsi(angaben.Kategorie));
   EditDatum->setText(AusAnsi(angaben.Datum));
   if (exec() != QDialog::Accepted) return false;
-  QString datei = DateiWahl();
-  if (datei.isEmpty()) return false;
-  if (std::string fehler = ErgebnisseExportieren(z_.ProgrammPfad, z_.WettNr, datei.toStdString()); !fehler.empty()) {
+  QString filter = XmlFilter;
+  const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString vorschlag = QDir(ordner).filePath(QString::fromStdString(ExportDateiVorschlag(z_, false)));
+  QString gewaehlt = DateiWahl(vorschlag, filter);
+  if (gewaehlt.isEmpty()) return false;
+  const std::filesystem::path datei = MitEndung(gewaehlt.toStdU16String(), filter.contains("*.csv"));
+  // The file dialog asked about the name as typed, not about the one with its extension.
+  std::error_code ec;
+  if (std::filesystem::path(gewaehlt.toStdU16String()) != datei && std::filesystem::exists(datei, ec) &&
+      !z_.Bediener.Bejaht("Die Datei „" + QString::fromStdU16String(datei.u16string()).toStdString() +
+                              "“ gibt es schon. Soll sie ersetzt werden?",
+                          TBediener::Art::Bestaetigung, TBediener::Knoepfe::JaNein))
+    return false;
+  if (std::string fehler = ErgebnisseExportieren(z_.ProgrammPfad, z_.WettNr, datei); !fehler.empty()) {
     z_.Bediener.Meldung(fehler);
     return false;
   }

@@ -10,7 +10,9 @@ class QPushButton;
 class TZustand;
 
 // "Ergebnisse exportieren…" of the settings: gender, category and date of
-// the competition (stored with it), then the file, FIE XML or CSV.
+// the competition (stored with it; the date proposed from the tournament's),
+// then the file, FIE XML or CSV, its name proposed and its extension added
+// from the chosen type when the operator typed none.
 class TFExport : public QDialog {
   Q_OBJECT
  public:
@@ -19,8 +21,9 @@ class TFExport : public QDialog {
   // The whole export; true when the file was written.
   bool Ausfuehren();
 
-  // The file dialog; tests put in their own.
-  std::function<QString()> DateiWahl;
+  // The file dialog, opened on the proposed file; it sets the type filter
+  // the operator chose. Tests put in their own.
+  std::function<QString(const QString& vorschlag, QString& filter)> DateiWahl;
 
   QComboBox* ComboGeschlecht = nullptr;
   QLineEdit* EditKategorie = nullptr;

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "model/exchange/Import.h"
 #include "model/state/Bediener.h"
@@ -15,7 +16,8 @@
 TFImport::TFImport(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zustand) {
   setObjectName("TFImport");
   setWindowTitle("Meldungen importieren");
-  resize(620, 480);
+  // Fits a 1024×768 screen with its task bar; the list scrolls however long.
+  resize(720, 560);
   auto* layout = new QVBoxLayout(this);
   LabDatei = new QLabel(this);
   LabDatei->setObjectName("LabDatei");
@@ -23,6 +25,7 @@ TFImport::TFImport(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zus
   Vorschau = new QPlainTextEdit(this);
   Vorschau->setObjectName("Vorschau");
   Vorschau->setReadOnly(true);
+  Vorschau->setLineWrapMode(QPlainTextEdit::NoWrap);
   auto* frage = new QLabel("Sollen die Meldungen so importiert werden?", this);
   ButtJa = new QPushButton("&Ja", this);
   ButtJa->setObjectName("ButtJa");
@@ -52,7 +55,7 @@ bool TFImport::Ausfuehren() {
   }
   QString datei = DateiWahl();
   if (datei.isEmpty()) return false;
-  TImportDaten daten = ImportDateiLesen(datei.toStdString());
+  TImportDaten daten = ImportDateiLesen(std::filesystem::path(datei.toStdU16String()));
   if (!daten.Fehler.empty()) {
     z_.Bediener.Meldung(daten.Fehler);
     return false;

@@ -94,6 +94,7 @@ TFAnmelde::TFAnmelde(TZustand& zustand, QWidget* eltern)
   ComboVer = KatalogBox("ComboVer");
   EditRL = edit("EditRL", 4);
   EditSNR = edit("EditSNR", 4);
+  EditLizenz = edit("EditLizenz", 20);  // before E-Mail, as it is shown, for the tab order
   EditEMail = edit("EditEMail", 30);
   for (QLineEdit* kurz : {EditRL, EditSNR}) kurz->setFixedWidth(60);
   zeile(0, "Name", EditName);
@@ -105,7 +106,8 @@ TFAnmelde::TFAnmelde(TZustand& zustand, QWidget* eltern)
   labSNR->setBuddy(EditSNR);
   raster->addWidget(labSNR, 4, 2, Qt::AlignRight);
   raster->addWidget(EditSNR, 4, 3, Qt::AlignLeft);
-  zeile(5, "E-Mail", EditEMail);
+  zeile(5, "Lizenz", EditLizenz);
+  zeile(6, "E-Mail", EditEMail);
   raster->setColumnMinimumWidth(1, 70);
   raster->setColumnStretch(3, 1);
   spalte->addLayout(raster);
@@ -162,6 +164,7 @@ void TFAnmelde::Oeffnen() {
   EditEMail->setText(AusAnsi(f.EMail));
   EditRL->setText(AusAnsi(f.RL));
   EditSNR->setText(AusAnsi(f.SNR));
+  EditLizenz->setText(AusAnsi(f.Lizenz));
   EditText(ComboNat, f.Nation);
   EditText(ComboVer, f.Verein);
   geaendert_ = false;
@@ -170,7 +173,7 @@ void TFAnmelde::Oeffnen() {
 
 TAnmeldeFelder TFAnmelde::FelderLesen() const {
   return {Ansi(EditName->text()), Ansi(EditVor->text()), Ansi(ComboNat->currentText()), Ansi(ComboVer->currentText()),
-          Ansi(EditRL->text()),   Ansi(EditSNR->text()), Ansi(EditEMail->text())};
+          Ansi(EditRL->text()),   Ansi(EditSNR->text()), Ansi(EditEMail->text()),      Ansi(EditLizenz->text())};
 }
 
 void TFAnmelde::ButtOKClick() {
@@ -184,9 +187,15 @@ void TFAnmelde::ButtOKClick() {
   SortiertEinfuegen(ComboVer, ergebnis.NeuerVerein);
   EditText(ComboNat, felder.Nation);
   EditText(ComboVer, felder.Verein);
+  EditLizenz->setText(AusAnsi(felder.Lizenz));
   switch (ergebnis.Art) {
     case TAnmeldeErgebnis::Ok:
+      Lizenz = felder.Lizenz;
       accept();
+      break;
+    case TAnmeldeErgebnis::LizenzDoppelt:
+      EditLizenz->setFocus(Qt::OtherFocusReason);
+      EditLizenz->selectAll();
       break;
     case TAnmeldeErgebnis::NationAbgelehnt:
       ComboNat->setFocus(Qt::OtherFocusReason);

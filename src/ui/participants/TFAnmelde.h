@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -11,7 +12,9 @@ struct TAnmeldeFelder;
 
 // Edits the participant in TeilnPuffer: names, nation and club from their
 // catalogues (unknown ones may be added), ranking place, start number and
-// e-mail. exec() returns Accepted only when the buffer was written.
+// e-mail, licence. exec() returns Accepted only when the buffer was written;
+// the licence, which the participant file cannot hold, is then in Lizenz for
+// the registration step to store.
 class TFAnmelde : public QDialog {
   Q_OBJECT
  public:
@@ -25,8 +28,11 @@ class TFAnmelde : public QDialog {
   QLineEdit* EditRL = nullptr;
   QLineEdit* EditSNR = nullptr;
   QLineEdit* EditEMail = nullptr;
+  QLineEdit* EditLizenz = nullptr;
   QPushButton* ButtCancel = nullptr;
   QPushButton* ButtOK = nullptr;
+
+  std::string Lizenz;  // Windows-1252, as the last accepted OK left it
 
  protected:
   void showEvent(QShowEvent* ereignis) override;

@@ -196,7 +196,7 @@ void TFTeiln::ButtNeuClick() {
   Z.TeilnPuffer = TTeiln{};
   while (Anmelde->exec() == QDialog::Accepted) {
     // The batch ends with an error.
-    if (!Gemacht(Anmelden(Z))) break;
+    if (!Gemacht(Anmelden(Z, Anmelde->Lizenz))) break;
     ItemAnhaengen(*Z.TeilnListe.back());
     ListBoxTeiln->scrollToBottom();
     Z.TeilnPuffer = TTeiln{};
@@ -212,7 +212,7 @@ void TFTeiln::ListBoxTeilnDblClick() {
   Z.TeilnPuffer = *t;
   if (Anmelde->exec() != QDialog::Accepted) return;
   // The list may have changed during the dialog: the record is looked up afresh.
-  (void)Gemacht(AnmeldungAendern(Z));
+  (void)Gemacht(AnmeldungAendern(Z, Anmelde->Lizenz));
   ListBoxTeiln->viewport()->update();
   ListBoxTeiln->setFocus(Qt::OtherFocusReason);
 }

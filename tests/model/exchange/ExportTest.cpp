@@ -16,6 +16,9 @@
 #include "model/exchange/Import.h"
 #include "model/state/Zusatz.h"
 #include "model/state/Einstellungen.h"
+#include "model/state/Zustand.h"
+#include "support/TempOrdner.h"
+#include "support/BedienerSkript.h"
 
 namespace {
 
@@ -172,7 +175,7 @@ TEST_F(ExportTest, TheXmlOfAFinishedCompetitionIsValidAndHoldsEveryStage) {
 TEST_F(ExportTest, TheXmlLeavesTheParticipantCursorWhereItWas) {
   TTeiln* gewaehlt = z.SucheTeiln(Id(20));
   ASSERT_NE(gewaehlt, nullptr);
-  const std::string xml = ErgebnisXml(z, ZusatzLaden(z), ExportAngabenLesen(z.WettListe));
+  const std::string xml = ErgebnisXml(z, ZusatzLaden(z), ExportAngabenLesen(z));
   EXPECT_NE(xml.find("RangFinal=\"1\""), std::string::npos);
   EXPECT_EQ(z.AktTeiln, gewaehlt);
 }
@@ -251,10 +254,12 @@ TEST(ExportAngaben, KeptInTheCompetitionFileThroughASettingsSaveAndDefaultedInOl
   TZustand z(ordner.Pfad(), bediener);
   z.TurnierOeffnen("Turnier");
   z.WettbewerbOeffnen(1);
-  TExportAngaben alt = ExportAngabenLesen(z.WettListe);
+  TExportAngaben alt = ExportAngabenLesen(z);
   EXPECT_EQ(alt.Geschlecht, "X");
   EXPECT_EQ(alt.Kategorie, "S");
-  EXPECT_EQ(ExportAngabenFehler(alt), "");  // today's date
+  EXPECT_EQ(ExportAngabenFehler(alt), "");  // today's date: the header's "Ort, Datum" gives none
+  z.TurnPara.Ort = "Bonn, 3.5.2025";
+  EXPECT_EQ(ExportAngabenLesen(z).Datum, "03.05.2025") << "the tournament's";
 
   ASSERT_TRUE(ExportAngabenAendern(z, {"F", "J", "24.12.2026"}));
   TEinstellungen einstellungen;
@@ -264,12 +269,58 @@ TEST(ExportAngaben, KeptInTheCompetitionFileThroughASettingsSaveAndDefaultedInOl
   ASSERT_TRUE(EinstellungenAendern(z, einstellungen));
   z.WettbewerbOeffnen(1);
   EXPECT_EQ(bediener.Meldungen, std::vector<std::string>{});  // the new keys are no damage
-  TExportAngaben neu = ExportAngabenLesen(z.WettListe);
+  TExportAngaben neu = ExportAngabenLesen(z);
   EXPECT_EQ(neu.Geschlecht, "F");
   EXPECT_EQ(neu.Kategorie, "J");
-  EXPECT_EQ(neu.Datum, "24.12.2026");
+  EXPECT_EQ(neu.Datum, "24.12.2026");  // the competition's own before the tournament's
   EXPECT_NE(ExportAngabenFehler({"H", "S", "24.12.2026"}), "");
   EXPECT_NE(ExportAngabenFehler({"M", "S", "2026-12-24"}), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExportAngaben, TheTournamentsDateAsTheHeaderSpellsIt) {
+  const struct {
+    const char* Ort;
+    const char* Datum;
+  } faelle[] = {
+      {"Bonn, 03.05.2025", "03.05.2025"},
+      {"Bonn, 3.5.2025", "03.05.2025"},
+      {"Bonn, 3.5.25", "03.05.2025"},
+      {"Tauberbischofsheim, 03.-04.05.2025", "03.05.2025"},
+      {"Tauberbischofsheim, 3./4. Mai 2025", "03.05.2025"},
+      {"M\xfcnchen, 14. M\xe4rz 2026", "14.03.2026"},
+      {"Wien, 2. J\xe4nner 2026", "02.01.2026"},
+      {"24.12.2026 in Bonn", "24.12.2026"},
+      {"Ort, Datum", ""},
+      {"Halle 3, Bonn", ""},
+      {"Bonn, 32.13.2025", ""},
+      {"", ""},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(TurnierDatum(f.Ort), f.Datum) << f.Ort;
+}
+
+// The file the export proposes and the one it writes when the operator typed no extension.
+TEST(ExportDatei, ProposedNameAndTheChosenTypesExtension) {
+  TTempOrdner ordner;
+  TBedienerSkript bediener;
+  TZustand z(ordner.Pfad(), bediener);
+  z.TurnierOeffnen("Turnier");
+  z.WettbewerbOeffnen(1);
+  EXPECT_EQ(ExportDateiVorschlag(z, true), "Wettbewerb1.csv") << "placeholders name nothing";
+  z.TurnPara.Name1 = "Stadtpokal 2025: Bonn/K\xf6ln ";
+  z.WettListe.Schreiben("Name3", "Degen \"Herren\"?");
+  EXPECT_EQ(ExportDateiVorschlag(z, false), "Stadtpokal 2025 Bonn K\xc3\xb6ln - Degen Herren.xml");
+  z.TurnPara.Name1 = "...";
+  z.WettListe.Schreiben("Name3", "con");
+  EXPECT_EQ(ExportDateiVorschlag(z, true), "con_.csv");
+
+  EXPECT_EQ(MitEndung("/tmp/ergebnis", true), fs::path("/tmp/ergebnis.csv"));
+  EXPECT_EQ(MitEndung("/tmp/ergebnis", false), fs::path("/tmp/ergebnis.xml"));
+  EXPECT_EQ(MitEndung("/tmp/ergebnis.2025", true), fs::path("/tmp/ergebnis.2025.csv"));
+  EXPECT_EQ(MitEndung("/tmp/ergebnis.XML", true), fs::path("/tmp/ergebnis.XML")) << "a typed extension wins";
 }
 
 }  // namespace

@@ -43,17 +43,37 @@ std::string Datei(const std::string& deklaration, const std::string& name) {
          "\" Prenom=\"Hans\" Nation=\"GER\"/></Tireurs><Arbitres/></BaseCompetitionIndividuelle>";
 }
 
-std::string Utf16Le(const std::string& ascii) {
-  std::string aus = "\xFF\xFE";
-  for (char c : ascii) {
-    aus += c;
-    aus += '\0';
+// Text as UTF-16 in either byte order, with or without byte-order mark.
+std::string Utf16(const std::string& text, bool le, bool bom) {
+  std::string aus = bom ? (le ? "\xFF\xFE" : "\xFE\xFF") : "";
+  for (char c : text) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    // Windows-1252 umlauts are Latin-1 code points: one byte beside a zero byte.
+    aus += le ? std::string{char(b), '\0'} : std::string{'\0', char(b)};
   }
   return aus;
 }
 
+// Neither reader reads UTF-16; each says so, naming it, whether or not a
+// byte-order mark tells it.
+TEST(ImportLesen, Utf16IsRefusedNamingTheEncoding) {
+  const std::string xml = Datei("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "M\xFCller");
+  const std::string csv = "Nachname;Vorname;Land\r\nM\xFCller;Hans;GER\r\n";
+  for (bool le : {true, false})
+    for (bool bom : {true, false}) {
+      const std::string art = std::string(le ? "UTF-16LE" : "UTF-16BE") + (bom ? " with" : " without") + " mark";
+      for (const TImportDaten& d : {XmlImportLesen(Utf16(xml, le, bom)), CsvImportLesen(Utf16(csv, le, bom))}) {
+        EXPECT_NE(d.Fehler.find(le ? "in UTF-16LE kodiert" : "in UTF-16BE kodiert"), std::string::npos)
+            << art << ": " << d.Fehler;
+        EXPECT_TRUE(d.Zeilen.empty()) << art;
+      }
+    }
+  // Zero bytes alone, without the pattern of UTF-16, are not taken for it.
+  EXPECT_EQ(Utf16Kodierung(std::string("Name\nA\0\0\0B\n", 11)), "");
+  EXPECT_EQ(Utf16Kodierung("Name;Vorname\n"), "");
+}
+
 TEST(XmlImportLesen, EveryEncodingGivesTheSameNames) {
-  // UTF-16 with an umlaut written as a character reference, the rest as ASCII.
   const TKodierungsFall faelle[] = {
       {"UTF-8 declared", Datei("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "M\xC3\xBCller")},
       {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + Datei("<?xml version=\"1.0\"?>", "M\xC3\xBCller")},
@@ -61,7 +81,6 @@ TEST(XmlImportLesen, EveryEncodingGivesTheSameNames) {
       {"ISO-8859-1", Datei("<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>", "M\xFCller")},
       {"Windows-1252", Datei("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "M\xFCller")},
       {"undeclared Windows-1252", Datei("", "M\xFCller")},
-      {"UTF-16 with byte-order mark", Utf16Le(Datei("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "M&#252;ller"))},
   };
   for (const auto& f : faelle) {
     TImportDaten d = XmlImportLesen(f.Bytes);
@@ -167,6 +186,12 @@ TEST(CsvImportLesen, HeadersInGermanOrFieTermsEitherSeparatorAndEncoding) {
       {"FIE terms, comma, UTF-8",
        "Nom,Prenom,Nation,Club,Classement,Licence,DateNaissance,Sexe\n"
        "M\xC3\xBCller,J\xC3\xB6rg,GER,FC Tauber,12,L-1,01.02.2000,H\n"},
+      {"office spellings, semicolon, Windows-1252",
+       "Nachname;Vorname;Land;Verein;Ranglistenplatz;Lizenz-Nr.;Geb.-Datum;Geschlecht\r\n"
+       "M\xFCller;J\xF6rg;GER;FC Tauber;12;L-1;01.02.2000;m\r\n"},
+      {"office spellings in capitals, comma",
+       "NACHNAME,VORNAME,NATION,KLUB,RANGLISTE,LIZENZNUMMER,GEBURTSDATUM,SEXE\n"
+       "M\xC3\xBCller,J\xC3\xB6rg,GER,FC Tauber,12,L-1,01.02.2000,M\n"},
       {"Windows-1252, quoted fields, columns in another order",
        "\"Lizenz\";\"Name\";\"Vorname\";\"Verein\";\"Nation\";\"RL\";\"Geburtsdatum\";\"Geschlecht\";\"Bemerkung\"\r\n"
        "\"L-1\";\"M\xFCller\";\"J\xF6rg\";\"FC Tauber\";\"GER\";\"12\";\"01.02.2000\";\"m\";\"x;y\"\r\n"},
@@ -203,7 +228,7 @@ TEST(CsvImportLesen, QuotedSeparatorsLineBreaksAndEmptyRows) {
 TEST(CsvImportLesen, AFileWithoutRecognisableHeaderIsRefusedNamingTheColumns) {
   for (const char* text : {"Meier;Hans;GER\nMüller;Jörg;GER\n", "", "Vorname;Nation\nHans;GER\n"}) {
     TImportDaten d = CsvImportLesen(text);
-    EXPECT_NE(d.Fehler.find("Name/Nom, Vorname/Prenom, Nation, Verein/Club, RL/Classement"), std::string::npos) << text;
+    EXPECT_NE(d.Fehler.find("Name (Nachname, Nom), Vorname (Prenom), Nation (Land)"), std::string::npos) << text;
     EXPECT_TRUE(d.Zeilen.empty());
   }
 }

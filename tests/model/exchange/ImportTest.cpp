@@ -126,8 +126,14 @@ TEST_F(ImportTest, ThePreviewCountsAddedSkippedRefusedNewCataloguesAndTransliter
   EXPECT_NE(text.find("2 Teilnehmer werden hinzugefügt, 3 schon gemeldete übersprungen, 2 Zeilen abgelehnt."),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("1 neue Nationen, 1 neue Vereine."), std::string::npos) << text;
+  EXPECT_NE(text.find("1 neue Nationen, 1 neue Vereine, 1 Angaben verworfen."), std::string::npos) << text;
   EXPECT_NE(text.find("\xC5\x81ukasz → Lukasz"), std::string::npos);
+  // Every entry of each list, the participants to be added last.
+  for (const char* zeile : {"Zeile 6: Name fehlt", "Zeile 5: Neu, Zwei – Ranglistenplatz „9999“",
+                            "Zeile 3: Anders, Jemand (AUT) – Lizenz schon gemeldet",
+                            "Werden hinzugefügt:\n  Zeile 4: Luczak, Lukasz (TLS, Ks Warszawa)\n"
+                            "  Zeile 5: Neu, Zwei (TLS, Ks Warszawa)\n"})
+    EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
 
   ASSERT_EQ(ImportAusfuehren(z, plan), "");
   TZustand neu = Neu();
@@ -137,6 +143,43 @@ TEST_F(ImportTest, ThePreviewCountsAddedSkippedRefusedNewCataloguesAndTransliter
   EXPECT_EQ(neu.TeilnListe[1]->Verein, neu.TeilnListe[2]->Verein);
   EXPECT_EQ(neu.VereinText(neu.TeilnListe[1]->Verein), "ks warszawa");
   EXPECT_EQ(neu.TeilnListe[2]->ID, "3");
+}
+
+// What the program cannot keep is dropped, and the preview names the
+// participant and the value; a missing place or 0 is simply unranked.
+TEST_F(ImportTest, DroppedValuesAreNamedWithTheParticipant) {
+  const struct {
+    const char* Rl;
+    const char* Geschlecht;
+    int32_t Platz;
+    const char* Verworfen;  // nullptr: nothing dropped
+  } faelle[] = {
+      {"1", "M", 1, nullptr},
+      {" 999 ", "w", 999, nullptr},
+      {"", "", 0, nullptr},
+      {"0", "F", 0, nullptr},
+      {"1200", "M", 0, "Ranglistenplatz „1200“ (erlaubt 1 bis 999) verworfen"},
+      {"-3", "M", 0, "Ranglistenplatz „-3“ (erlaubt 1 bis 999) verworfen"},
+      {"zwölf", "M", 0, "Ranglistenplatz „zwölf“ (erlaubt 1 bis 999) verworfen"},
+      {"7", "X", 7, "Geschlecht „X“ verworfen"},
+  };
+  std::string csv = "Nachname;Vorname;Rangliste;Geschlecht\n";
+  for (size_t i = 0; i < std::size(faelle); ++i)
+    csv += "Fall" + std::to_string(i) + ";Eva;" + faelle[i].Rl + ";" + faelle[i].Geschlecht + "\n";
+  const TImportPlan plan = Planen(csv);
+  ASSERT_EQ(plan.Neu.size(), std::size(faelle)) << "a dropped value keeps the participant";
+  std::vector<std::string> erwartet;
+  for (size_t i = 0; i < std::size(faelle); ++i) {
+    SCOPED_TRACE(faelle[i].Rl);
+    EXPECT_EQ(plan.Neu[i].Teiln.RLPlatz, faelle[i].Platz);
+    if (faelle[i].Verworfen)
+      erwartet.push_back("Zeile " + std::to_string(i + 2) + ": Fall" + std::to_string(i) + ", Eva – " +
+                         faelle[i].Verworfen);
+  }
+  EXPECT_EQ(plan.Verworfen, erwartet);
+  const std::string text = VorschauText(plan);
+  EXPECT_NE(text.find(", 4 Angaben verworfen."), std::string::npos) << text;
+  EXPECT_NE(text.find("  Zeile 6: Fall4, Eva – Ranglistenplatz „1200“"), std::string::npos) << text;
 }
 
 TEST_F(ImportTest, ControlCharactersNeverReachTheLineFiles) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "model/participants/Anmeldung.h"
+#include "model/state/Zusatz.h"
 #include "model/state/Zustand.h"
 #include "support/BedienerSkript.h"
 #include "support/TempOrdner.h"
@@ -21,7 +22,7 @@ struct Anmeldung : ::testing::Test {
     z.VereinKatalog.Zeilen = {"1=TSV M\xFCnchen", "2=FC Bonn"};
   }
   TAnmeldeFelder Felder(std::string nation, std::string verein, std::string rl = "0") {
-    return {"hans-peter", "van der berg", std::move(nation), std::move(verein), std::move(rl), "0", "a@b.de"};
+    return {"hans-peter", "van der berg", std::move(nation), std::move(verein), std::move(rl), "0", "a@b.de", ""};
   }
 };
 
@@ -153,4 +154,41 @@ TEST_F(Anmeldung, CatalogueThatCannotBeWrittenGetsNoEntry) {
   EXPECT_EQ(AnmeldungOK(z, f, true).Art, TAnmeldeErgebnis::VereinAbgelehnt);
   EXPECT_EQ(z.VereinKatalog.Zeilen, (std::vector<std::string>{"1=TSV M\xFCnchen", "2=FC Bonn"}));
   EXPECT_EQ(bediener.Meldungen.size(), 1u);  // the platform's error text
+}
+
+// A licence belongs to one participant of the competition, as the import
+// holds it: typed again for somebody else it is refused, naming the holder.
+TEST_F(Anmeldung, ALicenceAnotherParticipantCarriesIsRefusedNamingHim) {
+  z.TurnierOeffnen("Turnier");
+  z.WettbewerbOeffnen(1);
+  auto& meyer = *z.TeilnListe.emplace_back(std::make_unique<TTeiln>());
+  meyer.ID = "4";
+  meyer.Nation = "1";
+  meyer.Name = "Meyer";
+  meyer.Vorname = "Anna";
+  TZusatz zusatz;
+  zusatz.Name = "Meyer";
+  zusatz.Vorname = "Anna";
+  zusatz.Lizenz = "GER-7";
+  ASSERT_TRUE(ZusatzSpeichern(z, {{"4", zusatz}}));
+
+  TAnmeldeFelder f = Felder("GER", "");
+  f.Lizenz = "  GER-7 ";
+  EXPECT_EQ(AnmeldungOK(z, f, true).Art, TAnmeldeErgebnis::LizenzDoppelt);
+  ASSERT_EQ(bediener.Meldungen.size(), 1u);
+  EXPECT_NE(bediener.Meldungen[0].find("Lizenz „GER-7“ ist schon für Meyer, Anna (GER) gemeldet"), std::string::npos)
+      << bediener.Meldungen[0];
+  EXPECT_EQ(z.TeilnPuffer.Name, "") << "nothing taken over";
+
+  // His own licence, shown when he is edited, and another one are fine; the blanks go.
+  z.TeilnPuffer = meyer;
+  EXPECT_EQ(AnmeldeFelder(z).Lizenz, "GER-7");
+  f = Felder("GER", "");
+  f.Lizenz = "GER-7 ";
+  EXPECT_EQ(AnmeldungOK(z, f, true).Art, TAnmeldeErgebnis::Ok);
+  EXPECT_EQ(f.Lizenz, "GER-7");
+  z.TeilnPuffer = TTeiln{};
+  f.Lizenz = "GER-8";
+  EXPECT_EQ(AnmeldungOK(z, f, true).Art, TAnmeldeErgebnis::Ok);
+  EXPECT_EQ(bediener.Meldungen.size(), 1u);
 }

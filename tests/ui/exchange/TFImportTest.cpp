@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -62,6 +63,9 @@ TEST_F(ImportKnopf, ThePreviewShowsWhatWillBeAddedAndJaImportsIntoTheList) {
   EXPECT_TRUE(skript.Fertig());
   EXPECT_TRUE(vorschau.startsWith("157 Teilnehmer werden hinzugefügt, 0 schon gemeldete übersprungen"))
       << vorschau.toStdString();
+  // Each participant by name, with where he comes from and his ranking.
+  EXPECT_TRUE(vorschau.contains("Werden hinzugefügt:\n  Zeile 1: ANASTASSIOU, Leo (FRA, ANTONY), RL 141\n"))
+      << vorschau.toStdString();
   EXPECT_EQ(liste->ListBoxTeiln->count(), 157);
   EXPECT_EQ(Zeilen(), 157u);
 
@@ -74,6 +78,38 @@ TEST_F(ImportKnopf, ThePreviewShowsWhatWillBeAddedAndJaImportsIntoTheList) {
   Klicken();
   EXPECT_FALSE(jaAktiv);
   EXPECT_EQ(liste->ListBoxTeiln->count(), 157);
+}
+
+// A full list of 999 with faults among them: the faults come first, the
+// whole list scrolls, and the dialog fits a 1024×768 screen.
+TEST_F(ImportKnopf, ALongListScrollsAndNamesRefusedSkippedAndDroppedEntries) {
+  std::string csv = "Nachname;Vorname;Land;Ranglistenplatz\n";
+  for (int i = 1; i <= 999; ++i)
+    csv += "Fechter" + std::to_string(i) + ";Max;GER;" + (i == 5 ? "-3" : std::to_string(i)) + "\n";
+  csv += ";Ohne;GER;1\nFechter7;Max;GER;7\nSpaet;Sam;GER;1200\n";
+  u.Ordner.Schreiben("meldungen.csv", csv);
+  Starten("Status=0\r\n", u.Ordner.Pfad() / "meldungen.csv");
+  QString vorschau;
+  QSize groesse;
+  int scrollMax = 0;
+  TModalSkript skript(*dialog);
+  skript.Dann([&](QDialog& d) {
+    vorschau = dialog->Vorschau->toPlainText();
+    groesse = d.frameGeometry().size();
+    scrollMax = dialog->Vorschau->verticalScrollBar()->maximum();
+    QTest::mouseClick(dialog->ButtAbbrechen, Qt::LeftButton);
+  });
+  Klicken();
+  EXPECT_LE(groesse.width(), 1024);
+  EXPECT_LE(groesse.height(), 768 - 40);  // a task bar
+  EXPECT_GT(scrollMax, 900) << "one line per entry";
+  const std::string text = vorschau.toStdString();
+  for (const char* zeile : {"999 Teilnehmer werden hinzugefügt, 1 schon gemeldete übersprungen, 2 Zeilen abgelehnt.",
+                            "  Zeile 1001: Name fehlt\n", "  Zeile 1003: mehr als 999 Teilnehmer im Wettbewerb\n",
+                            "  Zeile 1002: Fechter7, Max (GER) – schon gemeldet\n",
+                            "  Zeile 6: Fechter5, Max – Ranglistenplatz „-3“ (erlaubt 1 bis 999) verworfen\n", "  Zeile 1000: Fechter999, Max (GER), RL 999\n"})
+    EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
+  EXPECT_LT(text.find("Abgelehnt"), text.find("Werden hinzugefügt")) << "what needs a look comes first";
 }
 
 TEST_F(ImportKnopf, AbbrechenChangesNothing) {

@@ -15,9 +15,12 @@
 
 #include "model/aushang/AushangLeser.h"
 #include "model/aushang/AushangSeiten.h"
+#include "model/exchange/Export.h"
+#include "model/exchange/ExportAngaben.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/DruckListen.h"
 #include "model/state/TextDatei.h"
+#include "model/state/Zusatz.h"
 #include "support/QtHauptfenster.h"
 #include "support/QtKurzPruefung.h"
 #include "support/QtModalSkript.h"
@@ -256,6 +259,55 @@ TEST_F(Teilnehmerliste, EnterEditsTheSelectedParticipant) {
   QTest::keyClick(t.ListBoxTeiln, Qt::Key_Insert);
   EXPECT_EQ(skript.Gezeigt(), 2);
   EXPECT_EQ(Items().size(), 4);
+}
+
+// A hand-entered fencer carries his licence into the side file and the FIE
+// export; the same licence for another one is refused, naming the holder.
+TEST_F(Teilnehmerliste, ATypedLicenceIsStoredRefusedTwiceAndExported) {
+  TFTeiln& t = Starten("", Vier);
+  TModalSkript skript(*t.Anmelde);
+  skript.Dann([](QDialog& d) {
+    auto& a = static_cast<TFAnmelde&>(d);
+    EXPECT_TRUE(a.EditLizenz->text().isEmpty());
+    Tippen(a.EditName, "neu");
+    Tippen(a.EditVor, "nora");
+    Tippen(a.EditLizenz, " GER-9");
+    QTest::keyClick(a.EditLizenz, Qt::Key_Return);
+  });
+  skript.Dann([this](QDialog& d) {
+    auto& a = static_cast<TFAnmelde&>(d);
+    Tippen(a.EditName, "zweit");
+    Tippen(a.EditLizenz, "GER-9");
+    QTest::keyClick(a.EditLizenz, Qt::Key_Return);
+    EXPECT_TRUE(a.isVisible()) << "the form stays for a correction";
+    EXPECT_TRUE(a.EditLizenz->hasFocus());
+    ASSERT_EQ(u.Bediener.Meldungen.size(), 1u);
+    EXPECT_EQ(u.Bediener.Meldungen[0],
+              "Die Lizenz „GER-9“ ist schon für Neu, Nora gemeldet. Eine Lizenz gehört zu genau einem Teilnehmer des "
+              "Wettbewerbs.");
+    QTest::keyClick(a.EditName, Qt::Key_Escape);
+  });
+  Klicken(t.ButtNeu);
+  EXPECT_TRUE(skript.Fertig());
+  EXPECT_EQ(IDs(), "1 2 3 4 5");
+  EXPECT_EQ(Datei("Zusatz.txt"), "5,Neu,Nora,GER-9,,,,\r\n");
+
+  // Opened again he shows his licence, and a changed one is stored.
+  skript.Dann([](QDialog& d) {
+    auto& a = static_cast<TFAnmelde&>(d);
+    EXPECT_EQ(a.EditLizenz->text(), "GER-9");
+    a.EditLizenz->clear();
+    Tippen(a.EditLizenz, "GER-10");
+    QTest::keyClick(a.EditLizenz, Qt::Key_Return);
+  });
+  t.ListBoxTeiln->setCurrentRow(4);
+  QTest::keyClick(t.ListBoxTeiln, Qt::Key_Return);
+  EXPECT_EQ(skript.Gezeigt(), 3);
+  EXPECT_EQ(Datei("Zusatz.txt"), "5,Neu,Nora,GER-10,,,,\r\n");
+
+  const std::string xml = ErgebnisXml(u.Z(), ZusatzLaden(u.Z()), ExportAngabenLesen(u.Z()));
+  EXPECT_NE(xml.find("<Tireur ID=\"5\" Nom=\"Neu\" Prenom=\"Nora\" Licence=\"GER-10\""), std::string::npos)
+      << xml.substr(0, 1500);
 }
 
 TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
