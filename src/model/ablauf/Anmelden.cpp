@@ -31,7 +31,9 @@ TSchritt Anmelden(TZustand& z, const std::string& lizenz) {
   return InDerAnmeldung(z, [&] {
     const TTeiln& t = PufferAnmelden(z, lizenz);
     if (!lizenz.empty()) {
-      TZusatzListe zusatz = ZusatzLaden(z);
+      std::optional<TZusatzListe> gelesen = ZusatzLaden(z);
+      if (!gelesen) return Gescheitert(ZusatzUnlesbar);
+      TZusatzListe& zusatz = *gelesen;
       // A line left by an earlier holder of the ID is replaced whole.
       TZusatz& zs = zusatz[t.ID] = TZusatz{};
       zs.Name = t.Name;
@@ -47,7 +49,9 @@ TSchritt AnmeldungAendern(TZustand& z, const std::optional<std::string>& lizenz)
   return Aendern(z, [&] {
     const TTeiln* alt = z.FindeTeiln(z.TeilnPuffer.ID);
     if (!alt) return NichtAnwendbar();
-    TZusatzListe zusatz = ZusatzLaden(z);
+    std::optional<TZusatzListe> gelesen = ZusatzLaden(z);
+    if (!gelesen) return Gescheitert(ZusatzUnlesbar);
+    TZusatzListe& zusatz = *gelesen;
     const TZusatz* vorher = ZusatzVon(zusatz, alt->ID, alt->Name, alt->Vorname);
     TZusatz neu = vorher ? *vorher : TZusatz{};
     neu.Name = z.TeilnPuffer.Name;

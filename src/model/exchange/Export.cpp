@@ -76,8 +76,10 @@ std::string ErgebnisseExportieren(const fs::path& programmPfad, int wettNr, cons
   if (std::string grund = ExportGesperrt(z); !grund.empty()) return grund;
   const TExportAngaben angaben = ExportAngabenLesen(z);
   if (std::string grund = ExportAngabenFehler(angaben); !grund.empty()) return grund;
-  TZusatzListe zusatz = ZusatzLaden(z);
-  std::string text = *format == TImportFormat::Xml ? ErgebnisXml(z, zusatz, angaben) : ErgebnisCsv(z, zusatz);
+  const std::optional<TZusatzListe> zusatz = ZusatzLaden(z);
+  // An export without licences would look complete; better none at all.
+  if (!zusatz) return "Zusatz.txt (Lizenzen der Teilnehmer) kann nicht gelesen werden; es wurde nichts exportiert.";
+  std::string text = *format == TImportFormat::Xml ? ErgebnisXml(z, *zusatz, angaben) : ErgebnisCsv(z, *zusatz);
   std::vector<std::string> zeilen = ZeilenTrennen(text);
   if (std::error_code ec = TextDateiSchreiben(ziel, zeilen))
     return "Die Datei „" + ziel.string() + "“ kann nicht geschrieben werden:\n" + FehlerText(ec);

@@ -40,7 +40,7 @@ std::string OhneSteuerzeichen(std::string text) {
 class TPlaner {
  public:
   TPlaner(const TZustand& z, TImportPlan& plan) : z_(z), plan_(plan) {
-    TZusatzListe zusatz = ZusatzLaden(z);
+    const TZusatzListe zusatz = ZusatzLaden(z).value_or(TZusatzListe{});
     for (const auto& t : z.TeilnListe) {
       personen_.insert(PersonSchluessel(t->Name, t->Vorname, z.NationText(t->Nation)));
       if (const TZusatz* zs = ZusatzVon(zusatz, t->ID, t->Name, t->Vorname); zs && !zs->Lizenz.empty())
@@ -209,12 +209,15 @@ std::string ImportAusfuehren(TZustand& z, const TImportPlan& plan) {
   if (std::string grund = ImportGesperrt(z); !grund.empty()) return grund;
   if (plan.Neu.empty()) return {};
   const TSchritt schritt = Aendern(z, [&]() -> TSchritt {
+    // Checked before anything is written, the backup included.
+    std::optional<TZusatzListe> gelesen = ZusatzLaden(z);
+    if (!gelesen) return Gescheitert(ZusatzUnlesbar);
     if (TSchritt sicherung = VorSchrittSichern(z, "Import"); !sicherung) return sicherung;
     if (!KatalogErgaenzen(z, z.NationKatalog, "Nationen", plan.NeueNationen))
       return Gescheitert("Nationen.txt konnte nicht gespeichert werden; es wurde nichts importiert.");
     if (!KatalogErgaenzen(z, z.VereinKatalog, "Vereine", plan.NeueVereine))
       return Gescheitert("Vereine.txt konnte nicht gespeichert werden; es wurde nichts importiert.");
-    TZusatzListe zusatz = ZusatzLaden(z);
+    TZusatzListe& zusatz = *gelesen;
     int64_t naechsteID = std::stoll(NeueTeilnID(z));
     for (const auto& e : plan.Neu) {
       auto t = std::make_unique<TTeiln>(e.Teiln);

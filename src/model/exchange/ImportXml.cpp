@@ -98,9 +98,11 @@ constexpr unsigned int ParseArt = pugi::parse_default | pugi::parse_declaration 
 
 TImportDaten XmlImportLesen(std::string_view bytes) {
   TImportDaten daten;
-  // Refused with and without byte-order mark alike, naming the encoding, so
-  // the operator knows what to save the file as.
-  if (std::string kodierung = Utf16Kodierung(bytes); !kodierung.empty()) {
+  // With its byte-order mark UTF-16 is read as the mark says. Without one the
+  // parser would take it for broken UTF-8; it is refused naming the encoding,
+  // so the operator knows what to save the file as.
+  const bool utf16 = MitBom(bytes, "\xFE\xFF") || MitBom(bytes, "\xFF\xFE");
+  if (std::string kodierung = Utf16Kodierung(bytes); !utf16 && !kodierung.empty()) {
     daten.Fehler = "Die XML-Datei ist in " + kodierung +
                    " kodiert; gelesen werden UTF-8, ISO-8859-1 und Windows-1252. Bitte die Datei in UTF-8 "
                    "speichern und erneut importieren.";
@@ -109,12 +111,12 @@ TImportDaten XmlImportLesen(std::string_view bytes) {
   const bool utf8Bom = MitBom(bytes, "\xEF\xBB\xBF");
   pugi::xml_document doc;
   pugi::xml_parse_result ergebnis =
-      doc.load_buffer(bytes.data(), bytes.size(), ParseArt, pugi::encoding_utf8);
+      doc.load_buffer(bytes.data(), bytes.size(), ParseArt, utf16 ? pugi::encoding_auto : pugi::encoding_utf8);
   // Parsed as UTF-8 first; a file in Windows-1252 is converted and read again,
   // so that positions in messages count its characters.
   std::string umgewandelt;
   std::string_view gelesen = bytes;
-  if (!utf8Bom) {
+  if (!utf16 && !utf8Bom) {
     std::string deklariert = doc.child("xml").attribute("encoding").value();
     TKodierung kodierung = ergebnis ? KodierungVon(deklariert) : TKodierung::Utf8;
     if (kodierung == TKodierung::Unbekannt) {

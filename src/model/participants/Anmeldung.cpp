@@ -23,7 +23,7 @@ std::optional<int32_t> FeldZahl(const std::string& text) {
 
 TAnmeldeFelder AnmeldeFelder(const TZustand& z) {
   const TTeiln& t = z.TeilnPuffer;
-  const TZusatzListe zusatz = t.ID.empty() ? TZusatzListe{} : ZusatzLaden(z);
+  const TZusatzListe zusatz = t.ID.empty() ? TZusatzListe{} : ZusatzLaden(z).value_or(TZusatzListe{});
   const TZusatz* zs = ZusatzVon(zusatz, t.ID, t.Name, t.Vorname);
   return {t.Name,
           t.Vorname,
@@ -86,7 +86,7 @@ TAnmeldeErgebnis AnmeldungOK(TZustand& z, TAnmeldeFelder& felder, bool geaendert
   felder.Lizenz = anfang == std::string::npos
                       ? std::string()
                       : felder.Lizenz.substr(anfang, felder.Lizenz.find_last_not_of(' ') - anfang + 1);
-  const TZusatzListe zusatz = felder.Lizenz.empty() ? TZusatzListe{} : ZusatzLaden(z);
+  const TZusatzListe zusatz = felder.Lizenz.empty() ? TZusatzListe{} : ZusatzLaden(z).value_or(TZusatzListe{});
   if (const TTeiln* traeger = LizenzTraeger(z, zusatz, felder.Lizenz, z.TeilnPuffer.ID)) {
     const std::string nation = z.NationText(traeger->Nation);
     z.Bediener.Meldung("Die Lizenz „" + AnsiNachUtf8(felder.Lizenz) + "“ ist schon für " +

@@ -10,10 +10,15 @@ const char* const DateiName = "Zusatz.txt";
 
 }  // namespace
 
-TZusatzListe ZusatzLaden(const TZustand& z) {
+const char* const ZusatzUnlesbar =
+    "Zusatz.txt (Lizenzen und Angaben importierter Teilnehmer) kann nicht gelesen werden; damit nichts davon "
+    "verloren geht, wurde nichts geändert.";
+
+std::optional<TZusatzListe> ZusatzLaden(const TZustand& z) {
   TZusatzListe liste;
   TDateiInhalt inhalt = TextDateiLesen(z.WettbewerbPfad() / DateiName);
-  if (!inhalt.Vorhanden || inhalt.Fehler) return liste;
+  if (inhalt.Fehler) return std::nullopt;
+  if (!inhalt.Vorhanden) return liste;
   for (const auto& zeile : inhalt.Zeilen) {
     std::vector<std::string> items = KommaZeileLesen(zeile);
     if (items.empty() || items[0].empty()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 class TZustand;
@@ -21,10 +22,12 @@ struct TZusatz {
 
 using TZusatzListe = std::map<std::string, TZusatz>;  // by participant ID
 
-// A missing file is an empty list. Lines of a participant whose ID was given
-// to somebody else since (deleted, ID reused) are left out by the callers
-// through ZusatzVon.
-TZusatzListe ZusatzLaden(const TZustand& z);
+// A missing file is an empty list; a file that is there but cannot be read is
+// nullopt, so that nobody writes a list that has lost its lines. Lines of a
+// participant whose ID was given to somebody else since (deleted, ID reused)
+// are left out by the callers through ZusatzVon.
+std::optional<TZusatzListe> ZusatzLaden(const TZustand& z);
+extern const char* const ZusatzUnlesbar;
 bool ZusatzSpeichern(TZustand& z, const TZusatzListe& liste);
 // The side data of participant id when it still belongs to that name.
 const TZusatz* ZusatzVon(const TZusatzListe& liste, const std::string& id, const std::string& name,

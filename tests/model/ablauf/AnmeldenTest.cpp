@@ -26,7 +26,7 @@ struct Anmeldeschritt : TAblaufFixture {
     Oeffnen(neu);
     const TTeiln* t = neu.FindeTeiln(id);
     if (!t) return std::nullopt;
-    const TZusatz* zs = ZusatzVon(ZusatzLaden(neu), id, t->Name, t->Vorname);
+    const TZusatz* zs = ZusatzVon(ZusatzLaden(neu).value(), id, t->Name, t->Vorname);
     return zs ? std::optional<TZusatz>(*zs) : std::nullopt;
   }
 };
@@ -93,6 +93,28 @@ TEST_F(Anmeldeschritt, AFailedWriteLeavesParticipantSideFileAndJournalAsTheyWere
   EXPECT_EQ(z.TeilnListe.size(), 5u);
   ASSERT_TRUE(Gelesen("41"));
   EXPECT_EQ(Gelesen("41")->Lizenz, "GER-9");
+}
+
+}  // namespace
+
+namespace {
+
+// A side file that is there but cannot be read is never replaced by the few
+// lines of the change: registering with a licence and changing one are
+// refused, saying why.
+TEST_F(Anmeldeschritt, AnUnreadableSideFileIsNeverOverwritten) {
+  std::filesystem::create_directory(z.WettbewerbPfad() / "Zusatz.txt");
+  const auto vorher = ordner.Inhalt();
+  z.TeilnPuffer = TTeiln{};
+  z.TeilnPuffer.Name = "Neu";
+  const TSchritt neu = Anmelden(z, "GER-9");
+  EXPECT_FALSE(neu);
+  EXPECT_NE(neu.Meldung.find("Zusatz.txt"), std::string::npos) << neu.Meldung;
+  z.TeilnPuffer = *z.FindeTeiln("17");
+  EXPECT_FALSE(AnmeldungAendern(z, "GER-10"));
+  EXPECT_EQ(z.TeilnListe.size(), 4u);
+  EXPECT_EQ(ordner.Inhalt(), vorher);
+  EXPECT_TRUE(std::filesystem::is_directory(z.WettbewerbPfad() / "Zusatz.txt"));
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(ExportTest, TheXmlOfAFinishedCompetitionIsValidAndHoldsEveryStage) {
 TEST_F(ExportTest, TheXmlLeavesTheParticipantCursorWhereItWas) {
   TTeiln* gewaehlt = z.SucheTeiln(Id(20));
   ASSERT_NE(gewaehlt, nullptr);
-  const std::string xml = ErgebnisXml(z, ZusatzLaden(z), ExportAngabenLesen(z));
+  const std::string xml = ErgebnisXml(z, ZusatzLaden(z).value(), ExportAngabenLesen(z));
   EXPECT_NE(xml.find("RangFinal=\"1\""), std::string::npos);
   EXPECT_EQ(z.AktTeiln, gewaehlt);
 }
@@ -208,6 +208,11 @@ TEST_F(ExportTest, RefusedBeforeTheStartAndForUnknownFormats) {
   ordner.Schreiben("Turnier/Wettbewerb3/Wettbewerb.txt", "Status=100\r\nARunden=1\r\n");
   EXPECT_NE(ErgebnisseExportieren(ordner.Pfad(), 3, ordner.Pfad() / "x.xml").find("Runden1.txt"), std::string::npos);
   EXPECT_FALSE(ordner.Existiert("x.xml"));
+  // Side data that cannot be read would give a file without licences that looks complete.
+  fs::remove(z.WettbewerbPfad() / "Zusatz.txt");
+  fs::create_directory(z.WettbewerbPfad() / "Zusatz.txt");
+  EXPECT_NE(ErgebnisseExportieren(ordner.Pfad(), 1, ordner.Pfad() / "x.xml").find("Zusatz.txt"), std::string::npos);
+  EXPECT_FALSE(ordner.Existiert("x.xml"));
 }
 
 TEST_F(ExportTest, ExportedEntriesImportIntoAnEmptyCompetitionAsTheSameParticipants) {
@@ -221,7 +226,7 @@ TEST_F(ExportTest, ExportedEntriesImportIntoAnEmptyCompetitionAsTheSameParticipa
     TImportPlan plan = ImportPlanen(leer, ImportDateiLesen(ziel).Zeilen);
     ASSERT_EQ(ImportAusfuehren(leer, plan), "") << name;
     ASSERT_EQ(leer.TeilnListe.size(), z.TeilnListe.size()) << name;
-    TZusatzListe zusatzAlt = ZusatzLaden(z), zusatzNeu = ZusatzLaden(leer);
+    TZusatzListe zusatzAlt = ZusatzLaden(z).value(), zusatzNeu = ZusatzLaden(leer).value();
     for (const auto& neu : leer.TeilnListe) {
       // The exported order is the final ranking: find the same fencer by name.
       const TTeiln* alt = nullptr;

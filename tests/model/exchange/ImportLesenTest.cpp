@@ -54,15 +54,17 @@ std::string Utf16(const std::string& text, bool le, bool bom) {
   return aus;
 }
 
-// Neither reader reads UTF-16; each says so, naming it, whether or not a
-// byte-order mark tells it.
+// UTF-16 is refused naming it: a table with or without byte-order mark, a
+// document without one. A document with its mark is read.
 TEST(ImportLesen, Utf16IsRefusedNamingTheEncoding) {
   const std::string xml = Datei("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "M\xFCller");
   const std::string csv = "Nachname;Vorname;Land\r\nM\xFCller;Hans;GER\r\n";
   for (bool le : {true, false})
     for (bool bom : {true, false}) {
       const std::string art = std::string(le ? "UTF-16LE" : "UTF-16BE") + (bom ? " with" : " without") + " mark";
-      for (const TImportDaten& d : {XmlImportLesen(Utf16(xml, le, bom)), CsvImportLesen(Utf16(csv, le, bom))}) {
+      std::vector<TImportDaten> gelesen{CsvImportLesen(Utf16(csv, le, bom))};
+      if (!bom) gelesen.push_back(XmlImportLesen(Utf16(xml, le, bom)));
+      for (const TImportDaten& d : gelesen) {
         EXPECT_NE(d.Fehler.find(le ? "in UTF-16LE kodiert" : "in UTF-16BE kodiert"), std::string::npos)
             << art << ": " << d.Fehler;
         EXPECT_TRUE(d.Zeilen.empty()) << art;
@@ -81,6 +83,10 @@ TEST(XmlImportLesen, EveryEncodingGivesTheSameNames) {
       {"ISO-8859-1", Datei("<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>", "M\xFCller")},
       {"Windows-1252", Datei("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "M\xFCller")},
       {"undeclared Windows-1252", Datei("", "M\xFCller")},
+      {"UTF-16LE with byte-order mark",
+       Utf16(Datei("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "M\xFCller"), true, true)},
+      {"UTF-16BE with byte-order mark",
+       Utf16(Datei("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", "M\xFCller"), false, true)},
   };
   for (const auto& f : faelle) {
     TImportDaten d = XmlImportLesen(f.Bytes);

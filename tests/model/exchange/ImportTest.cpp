@@ -71,7 +71,7 @@ TEST_F(ImportTest, TheMelunFileAddsEveryFencerWithCatalogueKeysAndSideData) {
   EXPECT_EQ(erster.Anwesend, 0);
   // Fencers of one club share its key.
   EXPECT_EQ(neu.TeilnListe[2]->Verein, erster.Verein);
-  TZusatzListe zusatz = ZusatzLaden(neu);
+  TZusatzListe zusatz = ZusatzLaden(neu).value();
   const TZusatz* zs = ZusatzVon(zusatz, "1", "ANASTASSIOU", "Leo");
   ASSERT_NE(zs, nullptr);
   EXPECT_EQ(zs->Lizenz, "280921380396");
@@ -131,8 +131,8 @@ TEST_F(ImportTest, ThePreviewCountsAddedSkippedRefusedNewCataloguesAndTransliter
   // Every entry of each list, the participants to be added last.
   for (const char* zeile : {"Zeile 6: Name fehlt", "Zeile 5: Neu, Zwei – Ranglistenplatz „9999“",
                             "Zeile 3: Anders, Jemand (AUT) – Lizenz schon gemeldet",
-                            "Werden hinzugefügt:\n  Zeile 4: Luczak, Lukasz (TLS, Ks Warszawa)\n"
-                            "  Zeile 5: Neu, Zwei (TLS, Ks Warszawa)\n"})
+                            "Werden hinzugefügt:\n  Zeile 4: Luczak, Lukasz (TLS, ks warszawa)\n"
+                            "  Zeile 5: Neu, Zwei (TLS, ks warszawa)\n"})
     EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
 
   ASSERT_EQ(ImportAusfuehren(z, plan), "");
@@ -225,7 +225,7 @@ TEST_F(ImportTest, SideDataOfADeletedParticipantDoesNotPassToTheNextWithHisID) {
   ASSERT_TRUE(z.TeilnehmerSpeichern());
   TZustand neu = Neu();
   ASSERT_EQ(neu.TeilnListe[0]->ID, "1");
-  EXPECT_EQ(ZusatzVon(ZusatzLaden(neu), "1", "Neu", "Nora"), nullptr);
+  EXPECT_EQ(ZusatzVon(ZusatzLaden(neu).value(), "1", "Neu", "Nora"), nullptr);
   // And the old licence no longer counts as entered.
   EXPECT_EQ(ImportPlanen(neu, CsvImportLesen("Name;Lizenz\nAnders;L-1\n").Zeilen).Neu.size(), 1u);
 }
@@ -250,3 +250,20 @@ TEST_F(ImportTest, AnImportIsJournaledWithItsFiguresAndNewCatalogueEntries) {
   EXPECT_EQ(turnier, (std::vector<std::string>{"Nation in den Katalog aufgenommen: TLS",
                                                "Vereine in den Katalog aufgenommen: Fechtclub Nord; Fechtclub S\xfc" "d"}));
 }
+
+namespace {
+
+// The side file holds the licences of earlier imports; when it is there but
+// cannot be read, an import would replace it by its own lines only.
+TEST_F(ImportTest, AnUnreadableSideFileStopsTheImport) {
+  Importieren("Name;Vorname;Lizenz\nErst;Anna;L-1\n");
+  fs::remove(z.WettbewerbPfad() / "Zusatz.txt");
+  fs::create_directory(z.WettbewerbPfad() / "Zusatz.txt");
+  const auto vorher = ordner.Inhalt();
+  const std::string fehler = ImportAusfuehren(z, Planen("Name;Vorname;Lizenz\nZweit;Berta;L-2\n"));
+  EXPECT_NE(fehler.find("Zusatz.txt"), std::string::npos) << fehler;
+  EXPECT_EQ(ordner.Inhalt(), vorher);
+  EXPECT_EQ(z.TeilnListe.size(), 1u);
+}
+
+}  // namespace

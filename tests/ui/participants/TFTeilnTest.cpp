@@ -305,7 +305,7 @@ TEST_F(Teilnehmerliste, ATypedLicenceIsStoredRefusedTwiceAndExported) {
   EXPECT_EQ(skript.Gezeigt(), 3);
   EXPECT_EQ(Datei("Zusatz.txt"), "5,Neu,Nora,GER-10,,,,\r\n");
 
-  const std::string xml = ErgebnisXml(u.Z(), ZusatzLaden(u.Z()), ExportAngabenLesen(u.Z()));
+  const std::string xml = ErgebnisXml(u.Z(), ZusatzLaden(u.Z()).value(), ExportAngabenLesen(u.Z()));
   EXPECT_NE(xml.find("<Tireur ID=\"5\" Nom=\"Neu\" Prenom=\"Nora\" Licence=\"GER-10\""), std::string::npos)
       << xml.substr(0, 1500);
 }
