@@ -40,7 +40,12 @@ struct TDruckDokument {
 TDruckDokument DruckRahmen(const TZustand& z, const std::string& titel);
 // A file name for the document titled titel (UTF-8): characters no file
 // system takes ("/", ":", "*" …) and control codes are left out, blanks
-// folded; "Dokument" when nothing remains.
+// folded, no leading or trailing dot, at most 200 bytes; "Dokument" when
+// nothing remains.
 std::string DateinameAusTitel(std::string_view titel);
+// The file name (without ".pdf") a document is proposed under: competition,
+// document and pass, "Herrendegen – Auf- Absteiger – 2.Durchgang", so that
+// competitions and passes do not overwrite each other's files.
+std::string DokumentDateiname(const TDruckDokument& d);
 // "Degen", "Florett", "Säbel"; empty when none is chosen.
 std::string WaffenText(int waffe);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <memory>
 #include <vector>
 
@@ -53,55 +54,98 @@ std::unique_ptr<QTextDocument> Setzen(const std::string& html, double breite) {
   return dok;
 }
 
+// A text set in lines of a width, broken between words or, for a word
+// longer than the line, inside it; an empty text keeps one line's place.
+class TAbsatz {
+ public:
+  TAbsatz(const QString& text, const QFont& f, double breite, Qt::Alignment an)
+      : layout_(std::make_unique<QTextLayout>(text, f, &Messflaeche())) {
+    QTextOption option(an);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout_->setTextOption(option);
+    layout_->beginLayout();
+    for (QTextLine zeile = layout_->createLine(); zeile.isValid(); zeile = layout_->createLine()) {
+      zeile.setLineWidth(breite);
+      zeile.setPosition(QPointF(0, hoehe_));
+      hoehe_ += zeile.height();
+    }
+    layout_->endLayout();
+    hoehe_ = std::max(hoehe_, QFontMetricsF(f, &Messflaeche()).height());
+  }
+
+  double Hoehe() const { return hoehe_; }
+  void Zeichnen(QPainter& maler, QPointF wo) const {
+    maler.setPen(Qt::black);
+    layout_->draw(&maler, wo);
+  }
+
+ private:
+  std::unique_ptr<QTextLayout> layout_;  // a layout cannot be moved
+  double hoehe_ = 0;
+};
+
+// The frame of every page. The texts are set once for the page width; a
+// long header line or competition name wraps and pushes the body down.
 class TSeitenRahmen {
  public:
-  TSeitenRahmen(const TDruckDokument& d, const QDateTime& zeitpunkt) : d_(d) {
+  TSeitenRahmen(const TDruckDokument& d, const QDateTime& zeitpunkt, double breite)
+      : breite_(breite), titel_(AusUtf8(d.Titel), Schrift(13, true), breite, Qt::AlignHCenter) {
+    const double links = breite * 0.62;
+    const double rechts = breite - links;
+    links_.emplace_back(AusUtf8(d.Turnier[0]), Schrift(13, true), links, Qt::AlignLeft);
+    links_.emplace_back(AusUtf8(d.Turnier[1]), Schrift(9), links, Qt::AlignLeft);
+    links_.emplace_back(AusUtf8(d.Turnier[2]), Schrift(9), links, Qt::AlignLeft);
+    rechts_.emplace_back(AusUtf8(d.Wettbewerb), Schrift(11, true), rechts, Qt::AlignRight);
+    rechts_.emplace_back(AusUtf8(d.Waffe), Schrift(9), rechts, Qt::AlignRight);
+    rechts_.emplace_back(AusUtf8(d.Stufe), Schrift(9), rechts, Qt::AlignRight);
+    linie_ = std::max(Hoehe(links_), Hoehe(rechts_)) + 3;
     gedruckt_ = "gedruckt am " + zeitpunkt.toString("dd.MM.yyyy") + " um " + zeitpunkt.toString("HH:mm") + " Uhr";
   }
 
-  double KopfHoehe() const {
-    double zeilen = Zeile(Schrift(13, true)) + 2 * Zeile(Schrift(9));
-    return zeilen + 6 + Zeile(Schrift(13, true)) + KopfAbstand;
-  }
+  double KopfHoehe() const { return linie_ + 3 + titel_.Hoehe() + KopfAbstand; }
 
-  void Zeichnen(QPainter& maler, double breite, double hoehe, int seite, int seiten) const {
-    double links = breite * 0.62;
-    double y = 0;
-    y += Text(maler, QRectF(0, y, links, 0), Schrift(13, true), AusUtf8(d_.Turnier[0]), Qt::AlignLeft);
-    y += Text(maler, QRectF(0, y, links, 0), Schrift(9), AusUtf8(d_.Turnier[1]), Qt::AlignLeft);
-    y += Text(maler, QRectF(0, y, links, 0), Schrift(9), AusUtf8(d_.Turnier[2]), Qt::AlignLeft);
-    double r = 0;
-    QRectF rechts(links, 0, breite - links, 0);
-    r += Text(maler, rechts.translated(0, r), Schrift(11, true), AusUtf8(d_.Wettbewerb), Qt::AlignRight);
-    r += Text(maler, rechts.translated(0, r), Schrift(9), AusUtf8(d_.Waffe), Qt::AlignRight);
-    Text(maler, rechts.translated(0, r), Schrift(9), AusUtf8(d_.Stufe), Qt::AlignRight);
-    y += 3;
+  void Zeichnen(QPainter& maler, double hoehe, int seite, int seiten) const {
+    Spalte(maler, links_, 0);
+    Spalte(maler, rechts_, breite_ * 0.62);
     maler.setPen(QPen(Qt::black, 1));
-    maler.drawLine(QPointF(0, y), QPointF(breite, y));
-    Text(maler, QRectF(0, y + 3, breite, 0), Schrift(13, true), AusUtf8(d_.Titel), Qt::AlignHCenter);
+    maler.drawLine(QPointF(0, linie_), QPointF(breite_, linie_));
+    titel_.Zeichnen(maler, QPointF(0, linie_ + 3));
 
     double fuss = hoehe - FussHoehe + 6;
     maler.setPen(QPen(Qt::gray, 0.5));
-    maler.drawLine(QPointF(0, fuss), QPointF(breite, fuss));
-    Text(maler, QRectF(0, fuss + 3, breite / 2, 0), Schrift(8), gedruckt_, Qt::AlignLeft);
-    Text(maler, QRectF(breite / 2, fuss + 3, breite / 2, 0), Schrift(8),
+    maler.drawLine(QPointF(0, fuss), QPointF(breite_, fuss));
+    Text(maler, QRectF(0, fuss + 3, breite_ / 2, 0), Schrift(8), gedruckt_, Qt::AlignLeft);
+    Text(maler, QRectF(breite_ / 2, fuss + 3, breite_ / 2, 0), Schrift(8),
          QString("Seite %1 von %2").arg(seite).arg(seiten), Qt::AlignRight);
   }
 
  private:
-  static double Zeile(const QFont& f) { return QFontMetricsF(f, &Messflaeche()).height(); }
+  static double Hoehe(const std::vector<TAbsatz>& spalte) {
+    double h = 0;
+    for (const TAbsatz& a : spalte) h += a.Hoehe();
+    return h;
+  }
+  static void Spalte(QPainter& maler, const std::vector<TAbsatz>& spalte, double x) {
+    double y = 0;
+    for (const TAbsatz& a : spalte) {
+      a.Zeichnen(maler, QPointF(x, y));
+      y += a.Hoehe();
+    }
+  }
 
-  // One line, elided to the width; returns its height.
-  static double Text(QPainter& maler, const QRectF& platz, const QFont& f, const QString& text, Qt::Alignment an) {
+  // One line of the footer, whose texts are short.
+  static void Text(QPainter& maler, const QRectF& platz, const QFont& f, const QString& text, Qt::Alignment an) {
     QFontMetricsF masse(f, &Messflaeche());
     maler.setFont(f);
     maler.setPen(Qt::black);
-    maler.drawText(QRectF(platz.x(), platz.y(), platz.width(), masse.height()), an | Qt::AlignTop,
-                   masse.elidedText(text, Qt::ElideRight, platz.width()));
-    return masse.height();
+    maler.drawText(QRectF(platz.x(), platz.y(), platz.width(), masse.height()), an | Qt::AlignTop, text);
   }
 
-  const TDruckDokument& d_;
+  double breite_;
+  std::vector<TAbsatz> links_;
+  std::vector<TAbsatz> rechts_;
+  TAbsatz titel_;
+  double linie_ = 0;  // where the rule under the header lines runs
   QString gedruckt_;
 };
 
@@ -123,7 +167,7 @@ int DokumentSetzen(const TDruckDokument& dokument, QPagedPaintDevice& geraet, co
   double breite = geraet.width() / (geraet.logicalDpiX() / Einheiten);
   double hoehe = geraet.height() / massstab;
 
-  TSeitenRahmen rahmen(dokument, zeitpunkt);
+  TSeitenRahmen rahmen(dokument, zeitpunkt, breite);
   const double oben = dokument.OhneRahmen ? 0 : rahmen.KopfHoehe();
   const double rumpf = hoehe - oben - (dokument.OhneRahmen ? 0 : FussHoehe);
 
@@ -153,7 +197,7 @@ int DokumentSetzen(const TDruckDokument& dokument, QPagedPaintDevice& geraet, co
 
   for (int seite = 0; seite < plan.Seiten; ++seite) {
     if (seite > 0 && !geraet.newPage()) return 0;
-    if (!dokument.OhneRahmen) rahmen.Zeichnen(maler, breite, hoehe, seite + 1, plan.Seiten);
+    if (!dokument.OhneRahmen) rahmen.Zeichnen(maler, hoehe, seite + 1, plan.Seiten);
     maler.save();
     maler.translate(0, oben);
     maler.setClipRect(QRectF(0, 0, breite, rumpf));

@@ -1,7 +1,7 @@
 #include "ui/print/QtDrucken.h"
 
 #include <QDateTime>
-#include <QPrintPreviewDialog>
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -10,6 +10,7 @@
 #include "model/state/Zustand.h"
 #include "ui/common/QtText.h"
 #include "ui/print/QtDruckSatz.h"
+#include "ui/print/TFDruckVorschau.h"
 
 void TQtDrucken::Drucken(const std::string& titel, const TDruckAuftrag& auftrag) {
   const TZustand& z = zustand_;
@@ -29,12 +30,14 @@ void TQtDrucken::Drucken(const std::string& titel, const TDruckAuftrag& auftrag)
   }
   QPrinter drucker(QPrinter::HighResolution);
   DruckerEinrichten(drucker);
-  // The print dialog proposes a PDF file named after the document; a title
-  // such as "Auf- / Absteiger" is no file name.
-  const std::string dateiname = DateinameAusTitel(dokument.Titel);
+  // The PDF file is proposed under the competition, the document and the
+  // pass, so one competition's list does not overwrite another's.
+  const std::string dateiname = DokumentDateiname(dokument);
+  const QString pdf =
+      QDir(QString::fromStdU16String(z.ProgrammPfad.generic_u16string())).filePath(AusUtf8(dateiname) + ".pdf");
   drucker.setDocName(AusUtf8(dateiname));
-  if (ohneDrucker) drucker.setOutputFileName(QString::fromStdString((z.ProgrammPfad / (dateiname + ".pdf")).string()));
-  QPrintPreviewDialog vorschau(&drucker, eltern_);
+  if (ohneDrucker) drucker.setOutputFileName(pdf);
+  TFDruckVorschau vorschau(&drucker, pdf, eltern_);
   vorschau.setWindowTitle("Druckvorschau – " + AusUtf8(dokument.Titel));
   const QDateTime zeitpunkt = QDateTime::currentDateTime();
   bool misslungen = false;

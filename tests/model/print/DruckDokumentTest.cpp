@@ -336,8 +336,36 @@ TEST(DateinameAusTitel, LeavesOutWhatAFileNameCannotHold) {
                                                         {"a:b*c?\"d<e>f|g\\h", "a b c d e f g h"},
                                                         {"../geheim", "geheim"},
                                                         {" \t ", "Dokument"},
-                                                        {"Tableau Runde 2", "Tableau Runde 2"}};
+                                                        {"Tableau Runde 2", "Tableau Runde 2"},
+                                                        {"Degen.", "Degen"},
+                                                        {"Säbel\u0085\x7f Damen", "Säbel Damen"}};
   for (const auto& [titel, name] : faelle) EXPECT_EQ(DateinameAusTitel(titel), name) << titel;
+  // Cut to a length every file system takes, never inside a character.
+  std::string lang = DateinameAusTitel(std::string(199, 'x') + "ä" + std::string(100, 'y'));
+  EXPECT_EQ(lang, std::string(199, 'x'));
+}
+
+TEST(DokumentDateiname, NamesCompetitionDocumentAndPassSoNoneOverwritesAnother) {
+  auto dokument = [](std::string wettbewerb, std::string titel, std::string stufe) {
+    TDruckDokument d;
+    d.Wettbewerb = std::move(wettbewerb);
+    d.Titel = std::move(titel);
+    d.Stufe = std::move(stufe);
+    return d;
+  };
+  const std::vector<std::pair<TDruckDokument, std::string>> faelle = {
+      {dokument("Herrendegen", "Auf- / Absteiger", "2.Durchgang"), "Herrendegen – Auf- Absteiger – 2.Durchgang"},
+      {dokument("Damenflorett", "Auf- / Absteiger", "2.Durchgang"), "Damenflorett – Auf- Absteiger – 2.Durchgang"},
+      {dokument("Herrendegen", "Auf- / Absteiger", "1.Durchgang"), "Herrendegen – Auf- Absteiger – 1.Durchgang"},
+      {dokument("Herrendegen", "Meldeliste", "Meldungen"), "Herrendegen – Meldeliste"},
+      {dokument("Herrendegen", "Finale", "Finale"), "Herrendegen – Finale"},
+      {dokument("", "Ergebnisliste", "Direktausscheid"), "Ergebnisliste – Direktausscheid"},
+      // What an operator may type as a competition's name is no path.
+      {dokument("../../Herren/Degen: A*\t\"B\"?", "Setzliste", "1.Durchgang"),
+       "Herren Degen A B – Setzliste – 1.Durchgang"},
+      {dokument("..", "Setzliste", "1.Durchgang"), "Setzliste – 1.Durchgang"},
+  };
+  for (const auto& [d, name] : faelle) EXPECT_EQ(DokumentDateiname(d), name) << d.Wettbewerb << d.Titel;
 }
 
 }  // namespace

@@ -23,9 +23,10 @@ std::string Ausgabe(const std::string& befehl) {
   return text;
 }
 
-// The PDF holds "fi" and "fl" as ligature glyphs.
+// The PDF holds "ff", "fi", "fl", "ffi" and "ffl" as ligature glyphs.
 std::string OhneLigaturen(std::string text) {
-  for (auto [ligatur, buchstaben] : {std::pair{"\uFB01", "fi"}, std::pair{"\uFB02", "fl"}})
+  for (auto [ligatur, buchstaben] : {std::pair{"\uFB00", "ff"}, std::pair{"\uFB01", "fi"}, std::pair{"\uFB02", "fl"},
+                                     std::pair{"\uFB03", "ffi"}, std::pair{"\uFB04", "ffl"}})
     for (size_t p = text.find(ligatur); p != std::string::npos; p = text.find(ligatur, p))
       text.replace(p, std::string_view(ligatur).size(), buchstaben);
   return text;
@@ -163,6 +164,72 @@ TEST(DruckSatz, ALongParticipantListBreaksBetweenRowsAndRepeatsItsHead) {
   ASSERT_GT(zeilenErsteSeite, 0);
   EXPECT_EQ(pdf.Seiten, (999 + zeilenErsteSeite - 1) / zeilenErsteSeite);
   EXPECT_NE(pdf.Texte.back().find("999 Teilnehmer, davon 999 anwesend"), std::string::npos);
+}
+
+// A word of a PDF page and its box, as poppler reads them.
+struct TWort {
+  std::string Text;
+  double X0, Y0, X1, Y1;
+};
+
+std::vector<TWort> Woerter(const std::filesystem::path& datei) {
+  std::vector<TWort> woerter;
+  std::string html = Ausgabe("pdftotext -bbox -f 1 -l 1 '" + datei.string() + "' -");
+  for (size_t p = html.find("<word "); p != std::string::npos; p = html.find("<word ", p + 1)) {
+    TWort w{};
+    if (std::sscanf(html.c_str() + p, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &w.X0, &w.Y0,
+                    &w.X1, &w.Y1) != 4)
+      continue;
+    size_t anfang = html.find('>', p) + 1;
+    w.Text = OhneLigaturen(html.substr(anfang, html.find("</word>", anfang) - anfang));
+    woerter.push_back(w);
+  }
+  return woerter;
+}
+
+TEST(DruckSatz, ALongHeaderLineAndCompetitionNameWrapWholeAndPushTheBodyDown) {
+  TDruckBeispiel b;
+  TDruckDokument d = DokumentErstellen(b.Z, nullptr, "Meldeliste", {TDokument::Teilnehmerliste});
+  const std::string kopf = "Offene Baden-Württembergische Meisterschaften der Aktiven und Junioren im Degen 2025";
+  const std::string wettbewerb = "Herrendegen Einzel DA 32 mit Hoffnungslauf und Gefecht um Platz drei";
+  d.Turnier[0] = kopf;
+  d.Wettbewerb = wettbewerb;
+  TTempOrdner ausgabe;
+  TPdf pdf = Setzen(d, ausgabe.Pfad() / "lang.pdf");
+  ASSERT_EQ(pdf.Seiten, 1);
+
+  // In the order drawn, with the lines joined, both texts come whole.
+  std::string text;
+  bool luecke = false;
+  for (char c : OhneLigaturen(Ausgabe("pdftotext -raw '" + (ausgabe.Pfad() / "lang.pdf").string() + "' -"))) {
+    const bool leer = c == ' ' || c == '\n' || c == '\f';
+    if (!leer && luecke && !text.empty()) text += ' ';
+    luecke = leer;
+    if (!leer) text += c;
+  }
+  EXPECT_NE(text.find(kopf), std::string::npos) << text;
+  EXPECT_NE(text.find(wettbewerb), std::string::npos) << text;
+
+  const std::vector<TWort> woerter = Woerter(ausgabe.Pfad() / "lang.pdf");
+  auto zeile = [&](const std::string& wort) {
+    for (const TWort& w : woerter)
+      if (w.Text == wort) return w.Y0;
+    ADD_FAILURE() << wort << " not on the page";
+    return 0.0;
+  };
+  // Each text wraps onto a second line, and the body starts below them all.
+  EXPECT_GT(zeile("2025"), zeile("Offene"));
+  EXPECT_GT(zeile("drei"), zeile("Herrendegen"));
+  EXPECT_GT(zeile("Pos"), zeile("2025"));
+  EXPECT_GT(zeile("Pos"), zeile("drei"));
+  // Nothing is drawn over anything else.
+  for (size_t i = 0; i < woerter.size(); ++i)
+    for (size_t j = i + 1; j < woerter.size(); ++j) {
+      const TWort &a = woerter[i], &c = woerter[j];
+      const double breit = std::min(a.X1, c.X1) - std::max(a.X0, c.X0);
+      const double hoch = std::min(a.Y1, c.Y1) - std::max(a.Y0, c.Y0);
+      EXPECT_FALSE(breit > 0.5 && hoch > 0.5) << a.Text << " over " << c.Text;
+    }
 }
 
 TEST(DruckSatz, ADeviceThatCannotBePaintedOnGivesNoPages) {
