@@ -51,7 +51,8 @@ TEST(QtBediener, AQuestionThatDeletesOrWarnsOffersNoFirst) {
 TEST(QtBediener, ThreeButtonsGiveThreeAnswers) {
   const std::pair<const char*, TBediener::Antwort> faelle[] = {
       {"Ja", TBediener::Antwort::Ja}, {"Nein", TBediener::Antwort::Nein}, {"Abbrechen", TBediener::Antwort::Abbrechen}};
-  for (const auto& [text, erwartet] : faelle) {
+  for (const auto& fall : faelle) {
+    const char* text = fall.first;
     QTimer::singleShot(0, [text] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
@@ -59,7 +60,7 @@ TEST(QtBediener, ThreeButtonsGiveThreeAnswers) {
         if (knopf->text() == text) knopf->click();
     });
     TQtBediener bediener;
-    EXPECT_EQ(bediener.Frage("Eingaben übernehmen?", Art::Bestaetigung, Knoepfe::JaNeinAbbrechen), erwartet) << text;
+    EXPECT_EQ(bediener.Frage("Eingaben übernehmen?", Art::Bestaetigung, Knoepfe::JaNeinAbbrechen), fall.second) << text;
   }
 }
 
