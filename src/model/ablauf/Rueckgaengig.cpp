@@ -16,8 +16,10 @@
 
 namespace {
 
-// More than this would not fit the question's box; the journal view shows all.
-constexpr size_t GezeigteZeilen = 12;
+// The question's box must fit a screen of 768 lines: the newest journal lines
+// only, each cut to two lines of the box at most; the journal view shows them all.
+constexpr size_t GezeigteZeilen = 6;
+constexpr size_t ZeilenLaenge = 64;
 
 std::string Nummer(const TSicherung& s) { return "Sicherung " + std::to_string(s.Nummer); }
 
@@ -68,12 +70,17 @@ std::string WiederherstellenFrage(const TZustand& z, const TSicherung& sicherung
   const std::vector<TProtokollZeile> protokoll = ProtokollLesen(z.WettbewerbPfad());
   if (protokoll.size() > sicherung.ProtokollZeilen) {
     const size_t neu = protokoll.size() - sicherung.ProtokollZeilen;
-    text += "\nSeitdem im Protokoll";
-    if (neu > GezeigteZeilen)
-      text += " (die letzten " + std::to_string(GezeigteZeilen) + " von " + std::to_string(neu) + ")";
-    text += ":\n";
-    for (size_t i = protokoll.size() - std::min(neu, GezeigteZeilen); i < protokoll.size(); ++i)
-      text += protokoll[i].Zeit + "  " + AnsiNachUtf8(protokoll[i].Text) + "\n";
+    text += "\nSeitdem im Protokoll:\n";
+    if (const size_t frueher = neu - std::min(neu, GezeigteZeilen); frueher > 0)
+      text += "… und " + (frueher == 1 ? std::string("1 früherer Eintrag") : std::to_string(frueher) + " frühere Einträge") +
+              " (alle zeigt „Protokoll…“ unter „Allgemein“)\n";
+    for (size_t i = protokoll.size() - std::min(neu, GezeigteZeilen); i < protokoll.size(); ++i) {
+      const std::string& zeile = protokoll[i].Text;  // one byte a character
+      text += protokoll[i].Zeit + "  " +
+              (zeile.size() > ZeilenLaenge ? AnsiNachUtf8(zeile.substr(0, ZeilenLaenge - 1)) + "…"
+                                           : AnsiNachUtf8(zeile)) +
+              "\n";
+    }
   }
   return text + "\nDer jetzige Stand wird vorher gesichert.";
 }

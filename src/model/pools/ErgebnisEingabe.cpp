@@ -1,5 +1,6 @@
 #include "model/pools/ErgebnisEingabe.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -18,6 +19,9 @@ TErgebnisEingabe::TErgebnisEingabe(TBlatt& blatt, TBediener& bediener) : blatt_(
 void TErgebnisEingabe::Beginnen() {
   int n = blatt_.n();
   FarbenLeeren();
+  anfang_.clear();
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) anfang_.push_back(blatt_.Zelle(i, j));
   buchstabe_ = 0;
   // A pool of one has no bout to enter and is complete as it stands.
   okErlaubt_ = n < 2;
@@ -35,9 +39,15 @@ void TErgebnisEingabe::NeueEingabe(int zeile, int spalte) {
 
 void TErgebnisEingabe::Next(int dz, int ds) {
   if (!HatAktZelle()) return;
-  if (!CheckAlle().Stimmig) {
+  if (const TPruefung pruefung = CheckAlle(); !pruefung.Stimmig) {
     bediener_.Piep();
-    NeueEingabe(aktZeile_, aktSpalte_);
+    // Either cell of the pair may be the wrong one: the cursor goes to the other.
+    const std::pair<int, int> eigenes(std::min(aktZeile_, aktSpalte_), std::max(aktZeile_, aktSpalte_));
+    const auto& paare = pruefung.FalschePaare;
+    if (std::find(paare.begin(), paare.end(), eigenes) != paare.end())
+      NeueEingabe(aktSpalte_, aktZeile_);
+    else
+      NeueEingabe(paare.front().first, paare.front().second);
     return;
   }
   int n = blatt_.n();
@@ -81,12 +91,18 @@ void TErgebnisEingabe::TasteClick(char ziffer) {
   Next(0, 1);
 }
 
-bool TErgebnisEingabe::PaarStimmig(const std::string& a, const std::string& b) const {
-  if (a[0] == b[0]) return false;
-  const std::string& sieger = a[0] == 'D' ? b : a;
-  const std::string& verlierer = a[0] == 'D' ? a : b;
-  int w = ZellenTreffer(sieger);
-  return w <= Treffer && w >= ZellenTreffer(verlierer);
+std::string TErgebnisEingabe::PaarFehler(const std::string& a, const std::string& b) const {
+  if (a[0] == b[0])
+    return std::string("Beide sind als ") + (a[0] == 'V' ? "Sieger" : "Verlierer") + " eingetragen (" + a + " und " +
+           b + ") — ein Gefecht hat genau einen Sieger";
+  const int sieger = ZellenTreffer(a[0] == 'D' ? b : a);
+  const int verlierer = ZellenTreffer(a[0] == 'D' ? a : b);
+  if (sieger > Treffer)
+    return "Der Sieger hat " + std::to_string(sieger) + " Treffer, gefochten wird auf " + std::to_string(Treffer);
+  if (sieger < verlierer)
+    return "Der Sieger hat weniger Treffer (" + std::to_string(sieger) + ") als der Verlierer (" +
+           std::to_string(verlierer) + ")";
+  return {};
 }
 
 void TErgebnisEingabe::FarbenLeeren() {
@@ -111,7 +127,7 @@ TErgebnisEingabe::TPruefung TErgebnisEingabe::CheckAlle() {
       if (!ZelleKomplett(a) || !ZelleKomplett(b)) {
         pruefung.OkErlaubt = false;
         FarbeSetzen(i, j, Faerbung::Offen);
-      } else if (PaarStimmig(a, b)) {
+      } else if (PaarFehler(a, b).empty()) {
         FarbeSetzen(i, j, Faerbung::Stimmig);
       } else {
         pruefung.OkErlaubt = false;
@@ -163,4 +179,40 @@ TErgebnisEingabe::Faerbung TErgebnisEingabe::Farbe(int i, int j) const {
 std::string TErgebnisEingabe::MarkerText() const {
   if (!HatAktZelle()) return {};
   return buchstabe_ ? std::string(1, buchstabe_) : blatt_.Zelle(aktZeile_, aktSpalte_);
+}
+
+std::string TErgebnisEingabe::Widerspruch() const {
+  const int n = blatt_.n();
+  auto feld = [](int zeile, int spalte) {
+    return "Zeile " + std::to_string(zeile) + ", Spalte " + std::to_string(spalte);
+  };
+  std::string erster;
+  for (int i = 1; i < n; ++i)
+    for (int j = i + 1; j <= n; ++j) {
+      const std::string& a = blatt_.Zelle(i, j);
+      const std::string& b = blatt_.Zelle(j, i);
+      if (!ZelleKomplett(a) || !ZelleKomplett(b)) continue;
+      const std::string fehler = PaarFehler(a, b);
+      if (fehler.empty()) continue;
+      const bool hier = (aktZeile_ == i && aktSpalte_ == j) || (aktZeile_ == j && aktSpalte_ == i);
+      std::string text = "Gefecht " + std::to_string(i) + " gegen " + std::to_string(j) + ": " + fehler + ". ";
+      if (hier)
+        text += "Korrigieren Sie dieses Feld oder den Partnerwert in " + feld(aktSpalte_, aktZeile_) +
+                "; eine Pfeiltaste springt dorthin.";
+      else
+        text += "Korrigieren Sie " + feld(i, j) + " oder " + feld(j, i) + "; eine Pfeiltaste springt dorthin.";
+      if (hier) return text;
+      if (erster.empty()) erster = text;
+    }
+  return erster;
+}
+
+int TErgebnisEingabe::Geaendert() const {
+  const int n = blatt_.n();
+  // A sheet loaded anew since the start has nothing typed yet.
+  if (anfang_.size() != size_t(n * n)) return 0;
+  int geaendert = 0;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) geaendert += blatt_.Zelle(i, j) != anfang_[size_t((i - 1) * n + j - 1)];
+  return geaendert;
 }

@@ -32,7 +32,8 @@ class TErgebnisEingabe {
   // A fresh start on the loaded sheet: first cell of row 1, OK not yet allowed.
   void Beginnen();
   void NeueEingabe(int zeile, int spalte);
-  // Checks all pairs, then steps; a contradiction keeps the cell and beeps.
+  // Checks all pairs, then steps. A contradiction beeps and takes the cursor
+  // to the other cell of its pair instead: either cell mends it.
   void Next(int dz, int ds);
   void BuchstabeWaehlen(char buchstabe);
   void TasteClick(char ziffer);
@@ -52,9 +53,15 @@ class TErgebnisEingabe {
   Faerbung Farbe(int i, int j) const;
   // What the current-cell marker shows: a chosen letter alone, else the cell.
   std::string MarkerText() const;
+  // Why the pair of the current cell, else the first pair, contradicts
+  // itself and how to mend it; empty while no complete pair does.
+  std::string Widerspruch() const;
+  // The cells that differ from the sheet as it was at the start.
+  int Geaendert() const;
 
  private:
-  bool PaarStimmig(const std::string& a, const std::string& b) const;
+  // What is wrong with a complete pair; empty when it is consistent.
+  std::string PaarFehler(const std::string& a, const std::string& b) const;
   void FarbenLeeren();
   void FarbeSetzen(int i, int j, Faerbung farbe);
 
@@ -65,6 +72,7 @@ class TErgebnisEingabe {
   char buchstabe_ = 0;
   bool okErlaubt_ = false;
   std::vector<std::vector<Faerbung>> farben_;
+  std::vector<std::string> anfang_;  // the cells at the start, row by row
   int simZeile_ = 0;  // the pair the next simulation step sets, 0: none
   int simSpalte_ = 0;
 };

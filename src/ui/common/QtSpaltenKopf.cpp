@@ -1,5 +1,7 @@
 #include "ui/common/QtSpaltenKopf.h"
 
+#include <QShortcut>
+#include <algorithm>
 #include <QStandardItemModel>
 
 QHeaderView* SpaltenKopfAnlegen(QWidget* eltern, const std::vector<TKopfSektion>& sektionen) {
@@ -38,4 +40,18 @@ int KopfBreite(const QHeaderView* kopf) {
   int breite = 0;
   for (int i = 0; i < kopf->count(); ++i) breite += kopf->sectionSize(i);
   return breite;
+}
+
+void SortierTastenAnlegen(QHeaderView* kopf, QWidget* bereich, const std::function<void(int spalte)>& sortieren) {
+  for (int i = 0; i < std::min(kopf->count(), 9); ++i) {
+    const QKeySequence taste(Qt::CTRL | Qt::Key(Qt::Key_1 + i));
+    auto* kurz = new QShortcut(taste, bereich);
+    kurz->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(kurz, &QShortcut::activated, bereich, [sortieren, i] { sortieren(i); });
+    const QString titel = kopf->model()->headerData(i, Qt::Horizontal).toString();
+    kopf->model()->setHeaderData(
+        i, Qt::Horizontal,
+        QString("Nach „%1“ sortieren: Klick oder Strg+%2").arg(titel).arg(i + 1),
+        Qt::ToolTipRole);
+  }
 }

@@ -127,6 +127,7 @@ TFTeiln::TFTeiln(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck
   connect(ButtSetzen1, &QPushButton::clicked, this, &TFTeiln::ButtSetzen1Click);
   connect(ButtImport, &QPushButton::clicked, this, &TFTeiln::ImportGewuenscht);
   connect(Header1, &QHeaderView::sectionClicked, this, &TFTeiln::Header1SectionClick);
+  SortierTastenAnlegen(Header1, this, [this](int spalte) { Header1SectionClick(spalte); });
   CreateLB();
 }
 
@@ -258,7 +259,7 @@ bool TFTeiln::eventFilter(QObject* objekt, QEvent* ereignis) {
   bool rechtsLos = ereignis->type() == QEvent::MouseButtonRelease &&
                    static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton;
   if (objekt == Header1->viewport() && rechtsLos) {
-    Z.Bediener.Meldung("Tipp: Linksklick auf eine Kopfspalte zum Sortieren der Liste.");
+    Z.Bediener.Meldung("Tipp: Linksklick auf eine Kopfspalte oder Strg+1 … Strg+6 sortiert die Liste.");
     return true;
   }
   if (objekt == ListBoxTeiln->viewport() && rechtsLos) {

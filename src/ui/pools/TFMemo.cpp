@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -60,10 +61,16 @@ TFMemo::TFMemo(TZustand& zustand, TBlatt& blatt, QWidget* eltern)
   setWindowTitle("Eingabe der Gefechtsergebnisse");
   setFocusPolicy(Qt::StrongFocus);
   TastenfeldBauen();
+  LabHinweis = new QLabel(this);
+  LabHinweis->setObjectName("LabHinweis");
+  LabHinweis->setWordWrap(true);
+  LabHinweis->setStyleSheet("QLabel { background: rgb(255, 236, 140); color: black; padding: 4px; }");
+  LabHinweis->hide();
   auto* spalte = new QVBoxLayout(this);
   spalte->setContentsMargins(0, 0, 0, 0);
   spalte->setSpacing(0);
   spalte->addStretch(1);
+  spalte->addWidget(LabHinweis);
   spalte->addWidget(Tastenfeld);
 }
 
@@ -126,15 +133,20 @@ void TFMemo::TastenfeldBauen() {
   raster->addWidget(ButtEsc, 1, 7);
 }
 
-void TFMemo::showEvent(QShowEvent* ereignis) {
+void TFMemo::GroesseSetzen() {
   const int n = blatt_.n();
-  setFixedSize(std::max(BlattBreite(n), Tastenfeld->sizeHint().width()),
-               BlattHoehe(n) + Tastenfeld->sizeHint().height());
+  const int breite = std::max(BlattBreite(n), Tastenfeld->sizeHint().width());
+  const int hinweis = LabHinweis->isHidden() ? 0 : LabHinweis->heightForWidth(breite);
+  setFixedSize(breite, BlattHoehe(n) + hinweis + Tastenfeld->sizeHint().height());
+}
+
+void TFMemo::showEvent(QShowEvent* ereignis) {
   Ziffern[5]->setVisible(Treffer == 5);
   Ziffern[5]->setEnabled(Treffer == 5);
   eingabe_.Treffer = Treffer;
   eingabe_.Beginnen();
   Abgleichen();
+  GroesseSetzen();
   setFocus();
   QDialog::showEvent(ereignis);
 }
@@ -259,9 +271,25 @@ void TFMemo::done(int ergebnis) {
   QDialog::done(ergebnis);
 }
 
+void TFMemo::reject() {
+  const int geaendert = eingabe_.Geaendert();
+  if (geaendert > 0 && !zustand_.Bediener.Bejaht(geaendert == 1 ? std::string("Das eingegebene Ergebnis verwerfen?")
+                                                                 : "Die " + std::to_string(geaendert) +
+                                                                       " eingegebenen Ergebnisse verwerfen?",
+                                                  TBediener::Art::Warnung, TBediener::Knoepfe::JaNein))
+    return;
+  QDialog::reject();
+}
+
 void TFMemo::Abgleichen() {
   ButtV->setChecked(eingabe_.Buchstabe() == 'V');
   ButtD->setChecked(eingabe_.Buchstabe() == 'D');
   ButtOk->setEnabled(eingabe_.OkErlaubt());
+  const QString hinweis = QString::fromStdString(eingabe_.Widerspruch());
+  if (hinweis != LabHinweis->text() || LabHinweis->isHidden() != hinweis.isEmpty()) {
+    LabHinweis->setText(hinweis);
+    LabHinweis->setVisible(!hinweis.isEmpty());
+    GroesseSetzen();
+  }
   update();
 }

@@ -5,6 +5,7 @@
 
 #include "model/pools/ErgebnisEingabe.h"
 
+class QLabel;
 class QPushButton;
 class QWidget;
 class TBlatt;
@@ -32,7 +33,11 @@ class TFMemo : public QDialog {
   // The sheet is being filled by a simulation.
   bool Simuliert() const;
   void done(int ergebnis) override;
+  // Escape and the cross: typed results are dropped only after a question.
+  void reject() override;
 
+  // Says in words what is wrong with a contradicting pair.
+  QLabel* LabHinweis = nullptr;
   QWidget* Tastenfeld = nullptr;
   QPushButton* ButtV = nullptr;
   QPushButton* ButtD = nullptr;
@@ -51,8 +56,9 @@ class TFMemo : public QDialog {
   void TastenfeldBauen();
   void BuchstabeWaehlen(char buchstabe);
   void Simulieren();
-  // Buttons and sheet follow the entry state.
+  // Buttons, notice and sheet follow the entry state.
   void Abgleichen();
+  void GroesseSetzen();
 
   TZustand& zustand_;
   TBlatt& blatt_;

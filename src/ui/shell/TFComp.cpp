@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QSvgWidget>
 #include <QTabBar>
@@ -28,6 +30,7 @@
 #include "ui/aushang/TFAushangEinstellung.h"
 #include "ui/common/QtAnsiEingabe.h"
 #include "ui/common/QtFarben.h"
+#include "ui/common/QtFokusRahmen.h"
 #include "ui/common/QtText.h"
 #include "ui/common/TFKurzKnopf.h"
 #include "ui/common/TFKurzLabel.h"
@@ -61,6 +64,7 @@ TFComp::TFComp(const std::filesystem::path& programmPfad, TBediener& bediener, T
   }
   setWindowTitle("Tirelo");
   setObjectName("TFComp");
+  TQtFokusRahmen::Einrichten();
   FlaecheFaerben(this, Farben::Gruen);
 
   auto* layout = new QVBoxLayout(this);
@@ -127,6 +131,8 @@ void TFComp::KopfAnlegen() {
     l->setFont(f);
     l->setStyleSheet("color: white;");
     l->installEventFilter(this);
+    // Reached with Tab, edited with F2 as with a double click.
+    l->setFocusPolicy(Qt::StrongFocus);
     // Hidden while its line is edited, it keeps its place: the lines below stay where they are.
     QSizePolicy platz = l->sizePolicy();
     platz.setRetainSizeWhenHidden(true);
@@ -140,6 +146,7 @@ void TFComp::KopfAnlegen() {
   // The notice lines take room only while they have something to say.
   auto hinweis = [&](const char* name, bool stoerung) {
     TFKurzLabel* l = label(name, 0, 10, stoerung);
+    l->setFocusPolicy(Qt::NoFocus);
     if (stoerung) l->setStyleSheet("color: #ffb0b0;");
     QSizePolicy nurMitText = l->sizePolicy();
     nurMitText.setRetainSizeWhenHidden(false);
@@ -158,6 +165,7 @@ void TFComp::KopfAnlegen() {
   LabWK->setStyleSheet(
       "QLabel { color: white; font-weight: bold; font-size: 13pt; border: 1px solid white; padding: 3px; }");
   LabWK->installEventFilter(this);
+  LabWK->setFocusPolicy(Qt::StrongFocus);
   zeilen->addSpacing(4);
   zeilen->addWidget(LabWK, 0, Qt::AlignLeft);
   kopfLayout->addLayout(zeilen, 1);
@@ -233,6 +241,14 @@ void TFComp::ReiterAnlegen() {
   connect(TabControl2, &QTabBar::currentChanged, this, &TFComp::TabGewaehlt);
   reihe->addWidget(TabControl2, 0, Qt::AlignBottom);
   reihe->addStretch(1);
+  // The tabs from anywhere in the window, as in other programs; the letters
+  // underlined in their captions go with Alt.
+  const std::pair<QKeySequence, int> tasten[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+                                                 {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                                 {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+  for (const auto& [taste, schritt] : tasten)
+    connect(new QShortcut(taste, this), &QShortcut::activated, this, [this, s = schritt] { ReiterWechseln(s); });
   ButtRueckgaengig = new QPushButton("Rückgängig", reiter_);
   ButtRueckgaengig->setObjectName("ButtRueckgaengig");
   ButtRueckgaengig->setToolTip(
@@ -350,16 +366,16 @@ void TFComp::OpenWettbewerb(int n) {
 void TFComp::TabsBauen() {
   QSignalBlocker sperre(TabControl2);
   while (TabControl2->count() > 0) TabControl2->removeTab(0);
-  TabControl2->addTab("Allgemein");
-  TabControl2->addTab("Meldungen");
+  TabControl2->addTab("A&llgemein");
+  TabControl2->addTab("&Meldungen");
   if (zustand_.WettPara.Status > 0) {
-    TabControl2->setTabText(1, "Teilnehmer");
-    TabControl2->addTab("Aktuell");
+    TabControl2->setTabText(1, "Te&ilnehmer");
+    TabControl2->addTab("Akt&uell");
   }
 }
 
 void TFComp::AktuellBeschriften() {
-  if (TabControl2->count() > 2) TabControl2->setTabText(2, WettbewerbBeendet(zustand_) ? "Beendet" : "Aktuell");
+  if (TabControl2->count() > 2) TabControl2->setTabText(2, WettbewerbBeendet(zustand_) ? "&Beendet" : "Akt&uell");
 }
 
 void TFComp::Anfordern(int code, int wettNr) {
@@ -475,6 +491,14 @@ void TFComp::TabGewaehlt(int index) {
   }
 }
 
+void TFComp::ReiterWechseln(int schritt) {
+  const int anzahl = TabControl2->count();
+  if (anzahl < 2 || !reiter_->isEnabled()) return;
+  TabControl2->setCurrentIndex((TabControl2->currentIndex() + schritt + anzahl) % anzahl);
+  // The keyboard stays where the change shows: on the tabs.
+  TabControl2->setFocus(Qt::ShortcutFocusReason);
+}
+
 void TFComp::WettButtonKlick(int n) {
   if (n == zustand_.WettNr) {
     WettButtons[size_t(n)]->setChecked(true);
@@ -498,7 +522,7 @@ void TFComp::Umbenennen(int n) {
   }
   QPushButton* b = WettButtons[size_t(n)];
   Tab->setGeometry(b->x() + 2, b->y(), b->width() - 2, b->height());
-  Tab->Beginnen(b->text());
+  Tab->Beginnen(b->text(), b);
 }
 
 void TFComp::KopfEditBeginnen(int tag) {
@@ -509,7 +533,7 @@ void TFComp::KopfEditBeginnen(int tag) {
                                        : zustand_.TurnPara.Ort;
   edit->setGeometry(label->x(), label->y(), std::max(label->width(), 400), label->height());
   label->hide();
-  edit->Beginnen(AusAnsi(wert));
+  edit->Beginnen(AusAnsi(wert), label);
 }
 
 void TFComp::KopfEditVerlassen(int tag, const QString& text) {
@@ -566,7 +590,9 @@ bool TFComp::eventFilter(QObject* objekt, QEvent* ereignis) {
   bool doppelklick = ereignis->type() == QEvent::MouseButtonDblClick;
   bool rechtsLos = ereignis->type() == QEvent::MouseButtonRelease &&
                    static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton;
-  if (!doppelklick && !rechtsLos) return QWidget::eventFilter(objekt, ereignis);
+  bool f2 = ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_F2 &&
+            static_cast<QKeyEvent*>(ereignis)->modifiers() == Qt::NoModifier;
+  if (!doppelklick && !rechtsLos && !f2) return QWidget::eventFilter(objekt, ereignis);
   int tag = objekt->property("tag").toInt();
   if (objekt == LabN1 || objekt == LabN2 || objekt == LabOrt) {
     KopfEditBeginnen(tag);
@@ -574,7 +600,7 @@ bool TFComp::eventFilter(QObject* objekt, QEvent* ereignis) {
   }
   if (objekt == LabWK) {
     Name3->setGeometry(3, 3, LabWK->width() - 6, LabWK->height() - 6);
-    Name3->Beginnen(LabWK->text());
+    Name3->Beginnen(LabWK->text(), LabWK);
     return true;
   }
   if (tag >= 1 && tag <= 9 && objekt == WettButtons[size_t(tag)]) {

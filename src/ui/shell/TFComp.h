@@ -110,6 +110,8 @@ class TFComp : public QWidget, public TNavigation {
   void ZeigeSicht(TFSicht* sicht);
   void Verlassen();
   void TabGewaehlt(int index);
+  // Ctrl+Tab and its kin: the next (1) or previous (-1) tab, round the row.
+  void ReiterWechseln(int schritt);
   void WettButtonKlick(int n);
   void Umbenennen(int n);
   void KopfEditBeginnen(int tag);

@@ -4,8 +4,9 @@
 
 TFInplaceEdit::TFInplaceEdit(QWidget* eltern) : QLineEdit(eltern) { hide(); }
 
-void TFInplaceEdit::Beginnen(const QString& text) {
+void TFInplaceEdit::Beginnen(const QString& text, QWidget* danach) {
   alterText_ = text;
+  danach_ = danach;
   setText(text);
   aktiv_ = true;
   show();
@@ -15,13 +16,12 @@ void TFInplaceEdit::Beginnen(const QString& text) {
 }
 
 void TFInplaceEdit::keyPressEvent(QKeyEvent* ereignis) {
-  if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
+  const bool fertig = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+  const bool zurueck = ereignis->key() == Qt::Key_Escape;
+  if (fertig || zurueck) {
+    if (zurueck) setText(alterText_);
     Beenden();
-    return;
-  }
-  if (ereignis->key() == Qt::Key_Escape) {
-    setText(alterText_);
-    Beenden();
+    if (danach_) danach_->setFocus(Qt::OtherFocusReason);
     return;
   }
   QLineEdit::keyPressEvent(ereignis);

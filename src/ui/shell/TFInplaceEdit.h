@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
 // A hidden single-line editor placed over a caption. Enter ends the edit,
 // Escape restores the text it started with; leaving it in any way reports
-// the final text once.
+// the final text once. After Enter or Escape the keyboard goes back to
+// `danach`, the caption it was started from.
 class TFInplaceEdit : public QLineEdit {
   Q_OBJECT
  public:
   explicit TFInplaceEdit(QWidget* eltern);
-  void Beginnen(const QString& text);
+  void Beginnen(const QString& text, QWidget* danach = nullptr);
   const QString& AlterText() const { return alterText_; }
 
  signals:
@@ -22,5 +24,6 @@ class TFInplaceEdit : public QLineEdit {
  private:
   void Beenden();
   QString alterText_;
+  QPointer<QWidget> danach_;
   bool aktiv_ = false;
 };

@@ -266,6 +266,25 @@ TEST_F(SicherungTest, UndoCountsTheJournalLinesAfterTheNulBytesOfAPowerCut) {
   EXPECT_EQ(protokoll.back().Text.rfind("Sicherung 1 (vor ", 0), 0u) << protokoll.back().Text;
 }
 
+// A whole pass of entries since the step: the question shows the newest six,
+// each cut to one line, and counts the rest, so its box fits a small screen.
+TEST_F(SicherungTest, TheQuestionShowsTheNewestJournalLinesShortAndCountsTheRest) {
+  Anlegen("Status=100\r\nARunden=1\r\n",
+          {{"Teilnehmer.txt", Teilnehmer(40)}, {"Runden1.txt", KommaZeileSchreiben(BeispielPool) + "\r\n"}});
+  ASSERT_TRUE(StufeVerwerfen(z));
+  const std::string lang = "Tableau 9: M\xfcller-L\xfc" "denscheid " + std::string(80, 'x');
+  for (int i = 1; i <= 20; ++i) ASSERT_FALSE(ProtokollEintragen(Wett(), i == 20 ? lang : "Eintrag " + std::to_string(i)));
+  const std::string frage = WiederherstellenFrage(z, SicherungenLesen(Wett())[0]);
+  // The step itself is the first line since the backup: 21 in all, 6 shown.
+  EXPECT_NE(frage.find("\n… und 15 frühere Einträge (alle zeigt „Protokoll…“ unter „Allgemein“)\n"), std::string::npos)
+      << frage;
+  EXPECT_EQ(frage.find("Eintrag 14\n"), std::string::npos) << frage;
+  for (int i = 15; i <= 19; ++i) EXPECT_NE(frage.find("  Eintrag " + std::to_string(i) + "\n"), std::string::npos) << i;
+  const std::string gekuerzt = "  Tableau 9: Müller-Lüdenscheid " + std::string(63 - 30, 'x') + "…\n";
+  EXPECT_NE(frage.find(gekuerzt), std::string::npos) << frage;
+  EXPECT_LE(std::count(frage.begin(), frage.end(), '\n'), 16) << frage;
+}
+
 // A damaged file's kept copy stays where the operator was told it is, also
 // when an undo takes the competition back to before it was made; neither it
 // nor what a killed write left is ever copied into a backup.

@@ -104,6 +104,62 @@ TEST_F(Eingabe, PairConsistency) {
   }
 }
 
+TEST_F(Eingabe, AContradictionSaysWhatIsWrongAndWhereToMendIt) {
+  struct Fall {
+    const char *a, *b;
+    int treffer;
+    const char* grund;
+  } faelle[] = {
+      {"V5", "V5", 5, "Beide sind als Sieger eingetragen (V5 und V5) — ein Gefecht hat genau einen Sieger."},
+      {"D1", "D3", 5, "Beide sind als Verlierer eingetragen (D1 und D3) — ein Gefecht hat genau einen Sieger."},
+      {"V5", "D2", 4, "Der Sieger hat 5 Treffer, gefochten wird auf 4."},
+      {"D4", "V3", 5, "Der Sieger hat weniger Treffer (3) als der Verlierer (4)."},
+  };
+  Laden(4);
+  blatt.ZelleSetzen(1, 2, "V4");  // a consistent pair before the wrong one
+  blatt.ZelleSetzen(2, 1, "D0");
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.a) + "/" + f.b);
+    e.Treffer = f.treffer;
+    blatt.ZelleSetzen(2, 4, f.a);
+    blatt.ZelleSetzen(4, 2, f.b);
+    e.NeueEingabe(4, 2);
+    EXPECT_EQ(e.Widerspruch(), std::string("Gefecht 2 gegen 4: ") + f.grund +
+                                   " Korrigieren Sie dieses Feld oder den Partnerwert in Zeile 2, Spalte 4; eine "
+                                   "Pfeiltaste springt dorthin.");
+    // From a cell outside the pair an arrow leads to the pair.
+    e.NeueEingabe(3, 1);
+    EXPECT_EQ(e.Widerspruch(), std::string("Gefecht 2 gegen 4: ") + f.grund +
+                                   " Korrigieren Sie Zeile 2, Spalte 4 oder Zeile 4, Spalte 2; eine Pfeiltaste "
+                                   "springt dorthin.");
+    e.Next(0, 1);
+    EXPECT_EQ(Akt(), TZelle(2, 4));
+  }
+  blatt.ZelleSetzen(4, 2, "");
+  EXPECT_EQ(e.Widerspruch(), "");
+}
+
+TEST_F(Eingabe, CountsTheCellsChangedSinceTheStart) {
+  Laden(3);
+  blatt.ZelleSetzen(1, 2, "V5");
+  blatt.ZelleSetzen(2, 1, "D0");
+  e.Beginnen();
+  EXPECT_EQ(e.Geaendert(), 0);
+  e.BuchstabeWaehlen('V');  // a letter blanks the cell: a change, too
+  EXPECT_EQ(e.Geaendert(), 1);
+  e.TasteClick('5');
+  EXPECT_EQ(e.Geaendert(), 0);  // typed back as it was
+  e.NeueEingabe(2, 3);
+  e.BuchstabeWaehlen('V');
+  e.TasteClick('3');
+  e.NeueEingabe(2, 1);
+  e.BuchstabeWaehlen('D');
+  e.TasteClick('3');
+  EXPECT_EQ(e.Geaendert(), 2);
+  Laden(2);  // another pool: nothing typed into it yet
+  EXPECT_EQ(e.Geaendert(), 0);
+}
+
 TEST_F(Eingabe, IncompletePairsKeepOkOffWithoutBlocking) {
   Laden(3);
   blatt.ZelleSetzen(1, 2, "V5");
@@ -134,12 +190,13 @@ TEST_F(Eingabe, TypingLetterAndDigitFillsTheCellAndMoves) {
   e.TasteClick('4');
   EXPECT_EQ(blatt.Zelle(1, 3), "");
 
-  // The partner cell contradicts: the step beeps, the cell stays and is red.
+  // The partner cell contradicts: the step beeps, the pair is red and the
+  // cursor goes to the partner cell; any arrow goes back and forth.
   e.NeueEingabe(2, 1);
   e.BuchstabeWaehlen('V');
   e.TasteClick('2');
   EXPECT_EQ(blatt.Zelle(2, 1), "V2");
-  EXPECT_EQ(Akt(), TZelle(2, 1));
+  EXPECT_EQ(Akt(), TZelle(1, 2));
   EXPECT_EQ(bediener.Pieps, 1);
   EXPECT_EQ(e.Farbe(1, 2), TErgebnisEingabe::Faerbung::Falsch);
   e.Next(1, 0);

@@ -98,11 +98,11 @@ TEST_F(FinalSicht, TheDecidedFinalShowsTheStandingAndTheTabSaysFinished) {
   QTabBar* reiter = Reiter(*u.Fenster);
   FinaleSpielen(1, 3);
   EXPECT_FALSE(fin.ListEndstand->isVisibleTo(&fin));
-  EXPECT_EQ(reiter->tabText(2), "Aktuell");
+  EXPECT_EQ(reiter->tabText(2), "Akt&uell");
   Simulieren(fin, fin.Panel(4));
   ASSERT_TRUE(fin.ListEndstand->isVisibleTo(&fin));
   EXPECT_EQ(fin.LabEndstand->text(), "Endstand");
-  EXPECT_EQ(reiter->tabText(2), "Beendet");
+  EXPECT_EQ(reiter->tabText(2), "&Beendet");
   const std::vector<const TLeseZeile*> endstand = Lesemodell(Z()).Endstand();
   ASSERT_EQ(endstand.size(), 16u);
   ASSERT_EQ(fin.ListEndstand->topLevelItemCount(), 16);
@@ -125,7 +125,7 @@ TEST_F(FinalSicht, TheDecidedFinalShowsTheStandingAndTheTabSaysFinished) {
   ASSERT_TRUE(fin.Eingabe().Laeuft());
   Umdrehen(fin.Panel(2), 0);
   EXPECT_FALSE(fin.ListEndstand->isVisibleTo(&fin));
-  EXPECT_EQ(reiter->tabText(2), "Aktuell");
+  EXPECT_EQ(reiter->tabText(2), "Akt&uell");
 }
 
 // A fencer's name or origin longer than the row is shortened with "…" and

@@ -142,7 +142,7 @@ TEST_F(Teilnehmerliste, HeaderSortsStablyAndExplainsItself) {
   EXPECT_TRUE(u.Bediener.Meldungen.empty());
   KopfKlick(1, Qt::RightButton);
   EXPECT_EQ(u.Bediener.Meldungen,
-            std::vector<std::string>{"Tipp: Linksklick auf eine Kopfspalte zum Sortieren der Liste."});
+            std::vector<std::string>{"Tipp: Linksklick auf eine Kopfspalte oder Strg+1 … Strg+6 sortiert die Liste."});
   EXPECT_EQ(Items(), (QStringList{"4", "2", "3", "1"}));
   // The order is stored with the next write of the file.
   t.Deaktiviert();
@@ -157,6 +157,27 @@ TEST_F(Teilnehmerliste, HeaderSortsStablyAndExplainsItself) {
 // A participant reads the same wherever he is shown: the list view, the
 // printed list and the live participants page, in German order once the list
 // is sorted by name.
+// Ctrl and a column's number sort as a click on that column does, wherever
+// the focus is in the view; the column's tooltip says so.
+TEST_F(Teilnehmerliste, CtrlAndTheColumnNumberSortsWithoutTheMouse) {
+  TFTeiln& t = Starten("", Vier);
+  u.Fenster->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(u.Fenster.get()));
+  t.ListBoxTeiln->setFocus();
+  QTest::keyClick(t.ListBoxTeiln, Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(Items(), (QStringList{"4", "2", "3", "1"}));
+  QTest::keyClick(t.ListBoxTeiln, Qt::Key_6, Qt::ControlModifier);
+  EXPECT_EQ(Items(), (QStringList{"3", "2", "4", "1"}));
+  QTest::keyClick(t.ListBoxTeiln, Qt::Key_7, Qt::ControlModifier);  // no seventh column
+  EXPECT_EQ(Items(), (QStringList{"3", "2", "4", "1"}));
+  t.ButtDruck->setFocus();
+  QTest::keyClick(t.ButtDruck, Qt::Key_1, Qt::ControlModifier);  // Pos: absent first
+  EXPECT_EQ(Items(), (QStringList{"2", "3", "4", "1"}));
+  EXPECT_TRUE(u.Druck.Titel.empty());
+  EXPECT_EQ(t.Header1->model()->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            "Nach „Name“ sortieren: Klick oder Strg+3");
+}
+
 TEST_F(Teilnehmerliste, ViewPrintAndPageShowTheSameNamesInTheSameOrder) {
   u.Ordner.Schreiben("Vereine.txt", "3=FC Tauber\r\n");
   TFTeiln& t = Starten("ARunden=1\r\n", {"1,0,Zimmermann,Jan,1,3,0,\" \",1,\" \",0",
@@ -371,7 +392,7 @@ TEST_F(Teilnehmerliste, BatchEntryThenSeedingThroughTheDialogs) {
   EXPECT_EQ(Datei("Runden1.txt"), "1=,5=,4=\r\n2=,3=,6=\r\n");
   EXPECT_NE(Datei("Wettbewerb.txt").find("Status=100\r\n"), std::string::npos);
   EXPECT_EQ(Arbeitsbereich(*u.Fenster)->currentWidget(), static_cast<QWidget*>(Teil<TFWAllgemein>(*u.Fenster)));
-  EXPECT_EQ(Reiter(*u.Fenster)->tabText(1), "Teilnehmer");
+  EXPECT_EQ(Reiter(*u.Fenster)->tabText(1), "Te&ilnehmer");
 
   ListeOeffnen();
   EXPECT_EQ(t.LabTitel->text(), "Teilnehmerliste");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -119,10 +120,11 @@ TEST_F(Memo, Treffer4HidesTheFiveButItsKeyStillEntersAnInconsistentFive) {
   EXPECT_TRUE(memo->Ziffern[4]->isVisible());
   Tippen("v5");
   EXPECT_EQ(blatt.Zelle(1, 2), "V5");
-  EXPECT_EQ(Akt(), TZelle(1, 2));  // the step is refused
+  EXPECT_EQ(Akt(), TZelle(2, 1));  // to the partner cell instead of on
   EXPECT_EQ(bediener.Pieps, 1);
   EXPECT_EQ(Ecke(1, 2), QColor(Qt::red));
   EXPECT_EQ(Ecke(2, 1), QColor(Qt::red));
+  EXPECT_TRUE(memo->LabHinweis->text().contains("Der Sieger hat 5 Treffer, gefochten wird auf 4."));
   QTest::keyClick(memo.get(), Qt::Key_Down);
   EXPECT_EQ(Akt(), TZelle(1, 2));
   EXPECT_EQ(bediener.Pieps, 2);
@@ -131,6 +133,65 @@ TEST_F(Memo, Treffer4HidesTheFiveButItsKeyStillEntersAnInconsistentFive) {
   EXPECT_EQ(Akt(), TZelle(1, 3));
   EXPECT_EQ(Ecke(2, 1), Hintergrund());
   EXPECT_EQ(bediener.Pieps, 2);
+  EXPECT_TRUE(memo->LabHinweis->isHidden());
+}
+
+// A confirmed 0:5 corrected into 5:3: the first digit makes two winners; the
+// notice says so, the cursor stands on the partner, and there it is mended.
+TEST_F(Memo, ACorrectionThatContradictsIsExplainedAndMendedAtThePartner) {
+  Laden(2);
+  blatt.ZelleSetzen(1, 2, "D0");
+  blatt.ZelleSetzen(2, 1, "V5");
+  Oeffnen();
+  EXPECT_TRUE(memo->LabHinweis->isHidden());
+  const int hoehe = memo->height();
+  Tippen("v5");
+  EXPECT_EQ(Akt(), TZelle(2, 1));
+  EXPECT_EQ(Ecke(1, 2), QColor(Qt::red));
+  ASSERT_TRUE(memo->LabHinweis->isVisible());
+  EXPECT_EQ(memo->LabHinweis->text(),
+            "Gefecht 1 gegen 2: Beide sind als Sieger eingetragen (V5 und V5) — ein Gefecht hat genau einen Sieger. "
+            "Korrigieren Sie dieses Feld oder den Partnerwert in Zeile 1, Spalte 2; eine Pfeiltaste springt dorthin.");
+  // The notice stands between the sheet and the keypad, whole; the dialog grew for it.
+  EXPECT_GE(memo->LabHinweis->y(), BlattHoehe(2));
+  EXPECT_EQ(memo->LabHinweis->geometry().bottom() + 1, memo->Tastenfeld->y());
+  EXPECT_GE(memo->LabHinweis->height(), memo->LabHinweis->heightForWidth(memo->width()));
+  EXPECT_GT(memo->height(), hoehe);
+  EXPECT_FALSE(memo->ButtOk->isEnabled());
+
+  Tippen("d3");
+  EXPECT_EQ(blatt.Zelle(2, 1), "D3");
+  EXPECT_EQ(Akt(), TZelle(1, 2));
+  EXPECT_EQ(Ecke(2, 1), Hintergrund());
+  EXPECT_TRUE(memo->LabHinweis->isHidden());
+  EXPECT_EQ(memo->height(), hoehe);
+  EXPECT_TRUE(memo->ButtOk->isEnabled());
+  QTest::keyClick(memo.get(), Qt::Key_Return);
+  EXPECT_EQ(memo->result(), QDialog::Accepted);
+}
+
+TEST_F(Memo, EscapeAsksBeforeTypedResultsAreDropped) {
+  Laden(4);
+  blatt.ZelleSetzen(1, 2, "V5");
+  blatt.ZelleSetzen(2, 1, "D3");
+  Oeffnen();
+  QTest::keyClick(memo.get(), Qt::Key_Escape);  // nothing typed: no question
+  EXPECT_FALSE(memo->isVisible());
+  EXPECT_TRUE(bediener.Fragen.empty());
+
+  memo->show();
+  Tippen("v5d2v1");  // (1, 2) typed as it was; (1, 3) and (1, 4) are new
+  bediener.Antworten.push_back(TBediener::Antwort::Nein);
+  QTest::keyClick(memo.get(), Qt::Key_Escape);
+  EXPECT_EQ(bediener.Fragen, std::vector<std::string>{"Die 2 eingegebenen Ergebnisse verwerfen?"});
+  EXPECT_TRUE(memo->isVisible());
+  EXPECT_EQ(blatt.Zelle(1, 4), "V1");
+  Tippen("v");  // blanks (2, 1): that is lost, too
+  bediener.Antworten.push_back(TBediener::Antwort::Ja);
+  QTest::mouseClick(memo->ButtEsc, Qt::LeftButton);
+  EXPECT_EQ(bediener.Fragen.back(), "Die 3 eingegebenen Ergebnisse verwerfen?");
+  EXPECT_FALSE(memo->isVisible());
+  EXPECT_EQ(memo->result(), QDialog::Rejected);
 }
 
 TEST_F(Memo, ChoosingALetterOverAResultThenMovingLeavesTheCellEmpty) {
@@ -164,7 +225,7 @@ TEST_F(Memo, MouseAndKeypadButtons) {
   QTest::mouseClick(memo->ButtD, Qt::LeftButton);
   QTest::mouseClick(memo->Ziffern[2], Qt::LeftButton);
   EXPECT_EQ(blatt.Zelle(4, 2), "D2");
-  EXPECT_EQ(Akt(), TZelle(4, 2));  // the contradiction at (1, 2) holds the step
+  EXPECT_EQ(Akt(), TZelle(1, 2));  // the contradiction at (1, 2) takes the step there
   EXPECT_EQ(bediener.Pieps, 1);
 }
 
@@ -230,7 +291,9 @@ TEST_F(Memo, ModalRunEndsWithEscapeOrOk) {
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   QTimer::singleShot(0, [this] { NichtHaengen(); });
+  bediener.Antworten.push_back(TBediener::Antwort::Ja);
   EXPECT_EQ(memo->exec(), QDialog::Rejected);
+  EXPECT_EQ(bediener.Fragen, std::vector<std::string>{"Das eingegebene Ergebnis verwerfen?"});
   EXPECT_EQ(blatt.Zelle(1, 2), "V5");  // the caller reloads the pool to drop edits
 
   QTimer::singleShot(0, [this] {

@@ -142,7 +142,9 @@ TEST_F(Rundensicht, CancellingTheDialogDropsTheEdits) {
     QTest::keyClick(s.Memo, '5');
     QTest::keyClick(s.Memo, Qt::Key_Escape);
   });
+  u.Bediener.Antworten = {TBediener::Antwort::Ja};
   QTest::mouseClick(s.ButtEingeben, Qt::LeftButton);
+  EXPECT_EQ(u.Bediener.Fragen, std::vector<std::string>{"Das eingegebene Ergebnis verwerfen?"});
   EXPECT_EQ(s.Blatt().Zelle(1, 2), "");
   EXPECT_EQ(PoolEintragSchreiben(u.Z().TableauListe[1][0]), "6=");
 }

@@ -5,15 +5,21 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
+#include "model/ablauf/Rueckgaengig.h"
+#include "model/state/Protokoll.h"
 #include "support/QtAbwarten.h"
 #include "support/QtHauptfenster.h"
+#include "ui/common/QtBediener.h"
+#include "ui/common/QtFokusRahmen.h"
 #include "ui/common/TFKurzKnopf.h"
 #include "ui/common/TFKurzLabel.h"
 #include "ui/participants/TFTeiln.h"
@@ -36,7 +42,7 @@ TEST(Hauptfenster, FirstStartInAnEmptyFolder) {
   EXPECT_TRUE(WettKnopf(f, 1)->isChecked());
   EXPECT_EQ(Arbeitsbereich(f)->currentWidget(), Teil<TFWAllgemein>(f));
   ASSERT_EQ(Reiter(f)->count(), 2);
-  EXPECT_EQ(Reiter(f)->tabText(1), "Meldungen");
+  EXPECT_EQ(Reiter(f)->tabText(1), "&Meldungen");
 }
 
 namespace {
@@ -66,7 +72,7 @@ TEST(Hauptfenster, StatusChoosesTheView) {
     EXPECT_EQ(Arbeitsbereich(f)->currentWidget()->objectName(), fall.sicht) << fall.datei;
     EXPECT_EQ(Reiter(f)->count(), fall.tabs) << fall.datei;
     if (fall.tabs == 3) {
-      EXPECT_EQ(Reiter(f)->tabText(1), "Teilnehmer");
+      EXPECT_EQ(Reiter(f)->tabText(1), "Te&ilnehmer");
       EXPECT_EQ(Reiter(f)->currentIndex(), 2);
     }
   }
@@ -125,6 +131,131 @@ TEST(Hauptfenster, HeaderEditingStoresEnterAndRestoresOnEscape) {
   EXPECT_EQ(Kind<QLabel>(f, "LabOrt")->text(), "Ort, Datum");
   EXPECT_EQ(u.Ordner.Lesen("Turnier/Turnier.txt"),
             "Name1=Deutsche Meisterschaft\r\nName2=Zusatz\r\nOrt=Ort, Datum\r\n");
+}
+
+namespace {
+
+// A key as the operator presses it: to whatever has the keyboard focus.
+void Taste(int taste, Qt::KeyboardModifiers mit = Qt::NoModifier) {
+  QWidget* fokus = QApplication::focusWidget();
+  ASSERT_NE(fokus, nullptr);
+  QTest::keyClick(fokus, Qt::Key(taste), mit);
+  THauptfensterUmgebung::Abarbeiten();
+}
+
+void Aktivieren(TFComp& f) {
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+}
+
+}  // namespace
+
+// F2 edits the header line or competition name that has the focus; Enter
+// keeps, Escape restores, and the keyboard goes back to the caption.
+TEST(Hauptfenster, F2EditsTheFocusedHeaderLineAndCompetitionName) {
+  THauptfensterUmgebung u;
+  TFComp& f = u.Starten();
+  Aktivieren(f);
+  Kind<QLabel>(f, "LabN1")->setFocus();
+  Taste(Qt::Key_F2);
+  auto* edit = Kind<TFInplaceEdit>(f, "EdN1");
+  ASSERT_TRUE(edit->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), edit);
+  QTest::keyClicks(edit, "Bezirksmeisterschaft");
+  Taste(Qt::Key_Return);
+  EXPECT_EQ(Kind<QLabel>(f, "LabN1")->text(), "Bezirksmeisterschaft");
+  EXPECT_EQ(QApplication::focusWidget(), Kind<QLabel>(f, "LabN1"));
+
+  Taste(Qt::Key_Tab);  // the next line, edited and left with Escape
+  EXPECT_EQ(QApplication::focusWidget(), Kind<QLabel>(f, "LabN2"));
+  Taste(Qt::Key_F2);
+  ASSERT_EQ(QApplication::focusWidget(), Kind<TFInplaceEdit>(f, "EdN2"));
+  QTest::keyClicks(QApplication::focusWidget(), "weg damit");
+  Taste(Qt::Key_Escape);
+  EXPECT_EQ(Kind<QLabel>(f, "LabN2")->text(), "Zusatz");
+  EXPECT_EQ(QApplication::focusWidget(), Kind<QLabel>(f, "LabN2"));
+  EXPECT_EQ(u.Ordner.Lesen("Turnier/Turnier.txt"), "Name1=Bezirksmeisterschaft\r\nName2=Zusatz\r\nOrt=Ort, Datum\r\n");
+
+  Kind<QLabel>(f, "LabWK")->setFocus();
+  Taste(Qt::Key_F2);
+  ASSERT_EQ(QApplication::focusWidget(), Kind<TFInplaceEdit>(f, "Name3"));
+  QTest::keyClicks(QApplication::focusWidget(), "Damen-Degen");
+  Taste(Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Kind<QLabel>(f, "LabWK")->text(), "Damen-Degen");
+  EXPECT_EQ(u.Z().WettListe.Lesen("Name3"), "Damen-Degen");
+
+  WettKnopf(f, 1)->setFocus();
+  Taste(Qt::Key_F2);
+  ASSERT_EQ(QApplication::focusWidget(), Kind<TFInplaceEdit>(f, "Tab"));
+  QTest::keyClicks(QApplication::focusWidget(), "DD");
+  Taste(Qt::Key_Return);
+  EXPECT_EQ(WettKnopf(f, 1)->text(), "DD");
+  EXPECT_EQ(QApplication::focusWidget(), WettKnopf(f, 1));
+  Taste(Qt::Key_F2, Qt::ShiftModifier);  // only F2 alone
+  EXPECT_EQ(QApplication::focusWidget(), WettKnopf(f, 1));
+}
+
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDown/PgUp go round the tabs from anywhere
+// in the window; Alt and the underlined letter choose one.
+TEST(Hauptfenster, TabsChangeByKeys) {
+  THauptfensterUmgebung u;
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=100\r\nARunden=2\r\n");
+  TFComp& f = u.Starten();
+  Aktivieren(f);
+  QTabBar* reiter = Reiter(f);
+  ASSERT_EQ(reiter->count(), 3);
+  auto sicht = [&] { return Arbeitsbereich(f)->currentWidget()->objectName().toStdString(); };
+  EXPECT_EQ(sicht(), "Tableaus");
+  Kind<QLabel>(f, "LabOrt")->setFocus();
+  struct TSchritt {
+    int taste;
+    Qt::KeyboardModifiers mit;
+    int reiter;
+    const char* sicht;
+  } schritte[] = {
+      {Qt::Key_Tab, Qt::ControlModifier, 0, "TFWAllgemein"},  // round from the last
+      {Qt::Key_Tab, Qt::ControlModifier, 1, "TFTeiln"},
+      {Qt::Key_PageUp, Qt::ControlModifier, 0, "TFWAllgemein"},
+      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2, "Tableaus"},
+      {Qt::Key_PageDown, Qt::ControlModifier, 0, "TFWAllgemein"},
+      {Qt::Key_I, Qt::AltModifier, 1, "TFTeiln"},
+      {Qt::Key_U, Qt::AltModifier, 2, "Tableaus"},
+      {Qt::Key_L, Qt::AltModifier, 0, "TFWAllgemein"},
+  };
+  for (const TSchritt& s : schritte) {
+    Taste(s.taste, s.mit);
+    EXPECT_EQ(reiter->currentIndex(), s.reiter) << QKeySequence(s.taste | s.mit).toString().toStdString();
+    EXPECT_EQ(sicht(), s.sicht) << QKeySequence(s.taste | s.mit).toString().toStdString();
+  }
+  EXPECT_EQ(reiter->tabText(0), "A&llgemein");
+}
+
+// The focused widget wears a thick yellow frame edged in black, plain on the
+// navy and green, that follows the focus.
+TEST(Hauptfenster, TheFocusFrameIsPlainToSeeAndFollowsTheFocus) {
+  THauptfensterUmgebung u;
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Status=0\r\nARunden=2\r\n");
+  TFComp& f = u.Starten();
+  Aktivieren(f);
+  auto* allgemein = Teil<TFWAllgemein>(f);
+  for (QWidget* w : std::initializer_list<QWidget*>{Kind<QLabel>(f, "LabN1"), WettKnopf(f, 3), Reiter(f),
+                                                   allgemein->SpinAR, allgemein->ButtExport}) {
+    w->setFocus(Qt::TabFocusReason);
+    u.Abarbeiten();
+    QWidget* rahmen = TQtFokusRahmen::Sichtbar();
+    ASSERT_NE(rahmen, nullptr) << w->objectName().toStdString();
+    const QRect feld(w->mapTo(&f, QPoint(0, 0)), w->size());
+    EXPECT_EQ(rahmen->geometry(), feld.adjusted(-4, -4, 4, 4) & f.rect()) << w->objectName().toStdString();
+    const QImage bild = f.grab().toImage();
+    // Left edge, half way down: black, yellow, yellow, black, then the widget.
+    const QPoint links(rahmen->x(), rahmen->y() + rahmen->height() / 2);
+    EXPECT_EQ(bild.pixelColor(links), QColor(Qt::black)) << w->objectName().toStdString();
+    EXPECT_EQ(bild.pixelColor(links + QPoint(1, 0)), QColor(255, 214, 0)) << w->objectName().toStdString();
+    EXPECT_EQ(bild.pixelColor(links + QPoint(2, 0)), QColor(255, 214, 0)) << w->objectName().toStdString();
+    EXPECT_EQ(bild.pixelColor(links + QPoint(3, 0)), QColor(Qt::black)) << w->objectName().toStdString();
+  }
+  // Clicks go through the frame to what lies beneath.
+  EXPECT_TRUE(TQtFokusRahmen::Sichtbar()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 TEST(Hauptfenster, TextTheFilesCannotHoldIsRefusedWhereItIsTyped) {
@@ -304,6 +435,38 @@ TEST(Hauptfenster, TheWindowFitsAScreenOf1024PixelsWithLongCaptions) {
     if (b->isVisible()) {
       EXPECT_LE(b->mapTo(&f, QPoint(0, b->height())).y(), f.height()) << b->text().toStdString();
     }
+
+  // The question "Rückgängig" asks after a whole pass of long journal lines,
+  // in the program's own box: Ja and Nein stay on the screen.
+  ASSERT_TRUE(VorSchrittSichern(u.Z(), "Aufsteigen 1. Durchgang"));
+  for (int i = 1; i <= 60; ++i)
+    ASSERT_FALSE(ProtokollEintragen(u.Z().WettbewerbPfad(),
+                                    "Tableau " + std::to_string(i % 15 + 1) +
+                                        ": Ergebnis eingetragen, M\xfcller-L\xfc" "denscheid, Hans-Joachim gegen "
+                                        "Schwarzenberger-Hohenstein, Karl-Theodor V5 : D4"));
+  u.Bediener.Antworten = {TBediener::Antwort::Nein};
+  QTest::mouseClick(Kind<QPushButton>(f, "ButtRueckgaengig"), Qt::LeftButton);
+  u.Abarbeiten();
+  ASSERT_EQ(u.Bediener.Fragen.size(), 1u);
+  QSize box;
+  int neinUnten = -1;
+  QTimer::singleShot(0, [&] {
+    auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!frage) return;
+    box = frage->frameGeometry().size();
+    for (QAbstractButton* k : frage->buttons())
+      if (k->text() == "Nein") {
+        neinUnten = k->mapTo(frage, QPoint(0, k->height())).y();
+        k->click();
+      }
+  });
+  TQtBediener echt;
+  EXPECT_EQ(echt.Frage(u.Bediener.Fragen.back(), TBediener::Art::Loeschen, TBediener::Knoepfe::JaNein),
+            TBediener::Antwort::Nein);
+  EXPECT_LE(box.width(), 1010);
+  EXPECT_LE(box.height(), 740) << u.Bediener.Fragen.back();
+  EXPECT_GT(neinUnten, 0);
+  EXPECT_LE(neinUnten, box.height());
 }
 
 // After a crash the stored end of a deadline decides: competition 1's still
