@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "model/state/TextDatei.h"
+
 void ZufaelligAbschiessen(std::mt19937& zufall, unsigned maxMikrosekunden,
                           const std::function<void(const std::function<void()>& bereit)>& arbeit) {
   Abschiessen(std::uniform_int_distribution<unsigned>(0, maxMikrosekunden)(zufall), arbeit);
@@ -19,6 +21,7 @@ unsigned MikrosekundenImKind(const std::function<void()>& vorbereiten, const std
   pid_t kind = fork();
   if (kind == 0) {
     close(rohr[0]);
+    FlushenAbschalten(false);  // the killed writer works as the program does
     vorbereiten();
     const auto anfang = std::chrono::steady_clock::now();
     arbeit();
@@ -42,6 +45,7 @@ void Abschiessen(unsigned mikrosekunden, const std::function<void(const std::fun
   ASSERT_GE(kind, 0);
   if (kind == 0) {
     close(rohr[0]);
+    FlushenAbschalten(false);  // the killed writer works as the program does
     bool gemeldet = false;
     arbeit([&] {
       if (!gemeldet) (void)!write(rohr[1], "x", 1);

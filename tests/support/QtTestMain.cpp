@@ -6,8 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-// View tests run a real QApplication on the offscreen platform.
+#include "model/state/TextDatei.h"
+
+// View tests run a real QApplication on the offscreen platform; like the
+// model tests they do not flush their throw-away files to disk.
 int main(int argc, char** argv) {
+  FlushenAbschalten(true);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   auto laufzeit = std::filesystem::temp_directory_path() / ("tirelo-xdg-" + std::to_string(getpid()));
   std::filesystem::create_directories(laufzeit);

@@ -66,8 +66,11 @@ std::error_code AllesSchreiben(int fd, const fs::path& pfad, std::string_view by
   return {};
 }
 
+std::atomic<bool> ohneFlush{false};
+
 std::error_code Synchronisieren(int fd, const fs::path& pfad, const TDateiStoerung& stoerung) {
   if (auto ec = Gestoert(stoerung, TDateiSchritt::Sync, pfad)) return ec;
+  if (ohneFlush) return {};
   return ::fsync(fd) == 0 ? std::error_code() : SystemFehler();
 }
 
@@ -75,6 +78,7 @@ std::error_code Synchronisieren(int fd, const fs::path& pfad, const TDateiStoeru
 std::error_code OrdnerSynchronisieren(const fs::path& datei, const TDateiStoerung& stoerung) {
   fs::path ordner = datei.parent_path().empty() ? fs::path(".") : datei.parent_path();
   if (auto ec = Gestoert(stoerung, TDateiSchritt::OrdnerSync, ordner)) return ec;
+  if (ohneFlush) return {};
   TDeskriptor fd(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.Fd() < 0) return SystemFehler();
   // Some file systems cannot flush a folder at all; nothing is lost there.
@@ -133,6 +137,8 @@ class TDateiFehlerKategorie : public std::error_category {
 };
 
 }  // namespace
+
+void FlushenAbschalten(bool ab) { ohneFlush = ab; }
 
 const std::error_category& DateiFehlerKategorie() {
   static const TDateiFehlerKategorie kategorie;

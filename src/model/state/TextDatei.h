@@ -29,6 +29,11 @@ TDateiKennung DateiKennung(const std::filesystem::path& pfad);
 enum class TDateiSchritt { Anlegen, Schreiben, Sync, OrdnerSync, Umbenennen };
 using TDateiStoerung = std::function<std::error_code(TDateiSchritt schritt, const std::filesystem::path& pfad)>;
 
+// For the test suite only: leaves out the flushes to disk, which guard against
+// a power cut, not against a killed process. Faults planned for a flush still
+// happen; the tests that kill a writing process flush as the program does.
+void FlushenAbschalten(bool ab);
+
 // Whole-file text access: lines split at CR LF, lone CR or lone LF, reading
 // stops at the first NUL byte; every line is written with CR LF.
 struct TDateiInhalt {

@@ -321,10 +321,29 @@ bool TFBaumSicht::eventFilter(QObject* objekt, QEvent* ereignis) {
   TFGefechtSpalte* spalte = SpalteVonListe(objekt);
   if (!spalte) return TFSicht::eventFilter(objekt, ereignis);
   switch (ereignis->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+      auto* taste = static_cast<QKeyEvent*>(ereignis);
+      if (!PanEing->isVisible()) {
+        // Without an entry open: Enter, Space or F2 opens this column's first
+        // bout, as a click on it does; Tab leaves the list.
+        switch (taste->key()) {
+          case Qt::Key_Return:
+          case Qt::Key_Enter:
+          case Qt::Key_Space:
+          case Qt::Key_F2:
+            if (spalte->ListE->count() > 0) ErgebnisKlick(spalte, 0);
+            return true;
+          case Qt::Key_Tab:
+          case Qt::Key_Backtab:
+            return false;
+          default:
+            return true;
+        }
+      }
       // Keys never move the list's own selection: the entry interprets them.
-      TasteBearbeiten(*static_cast<QKeyEvent*>(ereignis));
+      TasteBearbeiten(*taste);
       return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
       return objekt == spalte->ListE->viewport();

@@ -26,7 +26,8 @@ struct Anmeldeschritt : TAblaufFixture {
     Oeffnen(neu);
     const TTeiln* t = neu.FindeTeiln(id);
     if (!t) return std::nullopt;
-    const TZusatz* zs = ZusatzVon(ZusatzLaden(neu).value(), id, t->Name, t->Vorname);
+    const TZusatzListe zusatz = ZusatzLaden(neu).value();
+    const TZusatz* zs = ZusatzVon(zusatz, id, t->Name, t->Vorname);
     return zs ? std::optional<TZusatz>(*zs) : std::nullopt;
   }
 };

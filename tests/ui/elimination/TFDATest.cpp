@@ -261,6 +261,31 @@ TEST_F(DASicht, KeysTypeResultsAndMoveFromBoutToBout) {
   EXPECT_EQ(DateiZeile(2), "117|116|D00|V12|");
 }
 
+// Keyboard only: Tab reaches a result list, Enter, Space or F2 opens its first
+// bout, Escape closes the entry again, and Tab leaves a list with no entry open.
+TEST_F(DASicht, WithoutTheMouseAKeyOpensTheColumnsFirstBout) {
+  Vorbereiten(4, 32, "TiDA=15\r\n");
+  TFDA& da = Aufsteigen();
+  QListWidget* liste = da.Spalte1->ListE;
+  for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Space, Qt::Key_F2}) {
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_Down);  // moves nothing while no entry is open
+    EXPECT_FALSE(da.Eingabe().Laeuft());
+    QTest::keyClick(liste, taste);
+    ASSERT_TRUE(da.Eingabe().Laeuft()) << taste;
+    EXPECT_EQ(da.Eingabe().Aktuell(), 0);
+    EXPECT_TRUE(da.PanEing->isVisibleTo(&da));
+    QTest::keyClicks(liste, "+5");
+    EXPECT_EQ(liste->item(0)->text(), "V05");
+    QTest::keyClick(liste, Qt::Key_Escape);
+    EXPECT_FALSE(da.Eingabe().Laeuft());
+    EXPECT_EQ(liste->item(0)->text(), "");
+  }
+  liste->setFocus();
+  QTest::keyClick(liste, Qt::Key_Tab);
+  EXPECT_FALSE(liste->hasFocus());
+}
+
 TEST_F(DASicht, AByeCannotBeatAFencer) {
   Vorbereiten(4, 14);
   TFDA& da = Aufsteigen();
