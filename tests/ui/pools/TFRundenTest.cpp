@@ -154,6 +154,7 @@ TEST_F(Rundensicht, DeadlineOfZeroMinutesExpiresAtTheFirstTick) {
   TFComp& f = u.Starten();
   TFRunden& s = Sicht();
   ASSERT_TRUE(s.ButtFrist->isVisibleTo(&s));
+  f.FristTaktMs = 5;
   u.Bediener.Eingaben = {std::string("20"), std::string("x"), std::string("0")};
   QTest::mouseClick(s.ButtFrist, Qt::LeftButton);
   EXPECT_EQ(u.Bediener.EingabePrompts.size(), 3u);
@@ -161,8 +162,7 @@ TEST_F(Rundensicht, DeadlineOfZeroMinutesExpiresAtTheFirstTick) {
   EXPECT_FALSE(s.ButtFrist->isVisibleTo(&s));
   QTimer* uhr = Kind<QTimer>(f, "FristUhr");
   EXPECT_TRUE(uhr->isActive());
-  QTest::qWait(700);
-  EXPECT_EQ(s.LabFrist->text(), "abgelaufen");
+  EXPECT_TRUE(Abwarten([&] { return s.LabFrist->text() == "abgelaufen"; }));
   EXPECT_EQ(u.Z().WettPara.Status, 112);
   u.Abarbeiten();
   EXPECT_FALSE(f.FristMarke(1));  // shown here, so acknowledged at once
@@ -175,8 +175,8 @@ TEST_F(Rundensicht, AFiveMinuteDeadlineCountsDownAndNewResultsCancelIt) {
   TFRunden& s = Sicht();
   u.Bediener.Eingaben = {std::string("5")};
   QTest::mouseClick(s.ButtFrist, Qt::LeftButton);
-  QTest::qWait(600);
-  EXPECT_EQ(s.LabFrist->text(), "05:00 min");
+  // The first tick of half a second takes the one tick a deadline has beyond its minutes.
+  EXPECT_TRUE(Abwarten([&] { return s.LabFrist->text() == "05:00 min"; }));
   u.Bediener.Antworten = {TBediener::Antwort::Abbrechen};
   QTest::mouseClick(s.ButtEingeben, Qt::LeftButton);
   EXPECT_EQ(u.Bediener.Fragen.back(), "Änderung in Tableaus setzt Frist neu!");
@@ -194,10 +194,11 @@ TEST_F(Rundensicht, ADeadlineOfAnotherCompetitionMakesItsButtonFlash) {
   Vorbereiten(100);
   TFComp& f = u.Starten();
   u.Z().TurnPara.Frist[3] = 2;
-  Kind<QTimer>(f, "FristUhr")->start();
-  QTest::qWait(1200);
-  u.Abarbeiten();
-  EXPECT_TRUE(f.FristMarke(3));
+  Kind<QTimer>(f, "FristUhr")->start(5);
+  EXPECT_TRUE(Abwarten([&] {
+    u.Abarbeiten();
+    return f.FristMarke(3);
+  }));
   EXPECT_FALSE(f.FristMarke(1));
   EXPECT_EQ(u.Z().WettPara.Status, 100);
 }

@@ -323,10 +323,11 @@ TEST(Hauptfenster, AnExpiredDeadlineOfAnotherCompetitionFlashesAndIsFinalisedOnO
   f.Anfordern(NavFristAbgelaufen, 3);
   u.Abarbeiten();
   EXPECT_TRUE(f.FristMarke(3));
-  EXPECT_TRUE(Kind<QTimer>(f, "Timer1")->isActive());
-  bool flach = WettKnopf(f, 3)->isFlat();
-  QTest::qWait(600);
-  EXPECT_NE(WettKnopf(f, 3)->isFlat(), flach);
+  QTimer* blinken = Kind<QTimer>(f, "Timer1");
+  EXPECT_TRUE(blinken->isActive());
+  blinken->setInterval(5);  // instead of half a second
+  const bool flach = WettKnopf(f, 3)->isFlat();
+  EXPECT_TRUE(Abwarten([&] { return WettKnopf(f, 3)->isFlat() != flach; }));
   QTest::mouseClick(WettKnopf(f, 3), Qt::LeftButton);
   u.Abarbeiten();
   EXPECT_EQ(u.Z().WettPara.Status, 112);
@@ -334,8 +335,7 @@ TEST(Hauptfenster, AnExpiredDeadlineOfAnotherCompetitionFlashesAndIsFinalisedOnO
   f.SofortAnfordern(NavFristQuittiert, 3);
   EXPECT_FALSE(f.FristMarke(3));
   EXPECT_TRUE(WettKnopf(f, 3)->isFlat());
-  QTest::qWait(600);
-  EXPECT_FALSE(Kind<QTimer>(f, "Timer1")->isActive());
+  EXPECT_TRUE(Abwarten([&] { return !blinken->isActive(); }));
 }
 
 TEST(Hauptfenster, TabsShowTheirViews) {
