@@ -17,6 +17,13 @@
 
 namespace fs = std::filesystem;
 
+// Every run writes real files; a flush to disk would only guard them against
+// a power cut and takes most of a run's time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FlushenAbschalten(true);
+  return 0;
+}
+
 // Arbitrary bytes as "DA.txt" of a competition with a bracket of 32 and
 // repechage: loading, checking every tableau and taking over results of every
 // tableau never fails.

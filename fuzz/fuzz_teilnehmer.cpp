@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "model/state/TextDatei.h"
 #include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
 
@@ -22,6 +23,13 @@ auto Felder(const TTeiln& t) {
 }
 
 }  // namespace
+
+// Every run writes real files; a flush to disk would only guard them against
+// a power cut and takes most of a run's time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FlushenAbschalten(true);
+  return 0;
+}
 
 // Arbitrary bytes as a participant file: loading never fails, and what is
 // stored from the loaded records loads back as the same records.
