@@ -71,8 +71,10 @@ bool TDAEingabe::Waehlen(int item) {
 void TDAEingabe::GefechtWechseln(int richtung) {
   const int n = Gefechte();
   if (!Laeuft() || n == 0) return;
+  // From the bout being typed: a waiting digit moves the cursor on when it is completed.
+  const int von = aktuell_;
   ZifferAbschliessen();
-  const int gefecht = aktuell_ < 0 ? (richtung > 0 ? 0 : n - 1) : ((aktuell_ / 2 + richtung) % n + n) % n;
+  const int gefecht = von < 0 ? (richtung > 0 ? 0 : n - 1) : ((von / 2 + richtung) % n + n) % n;
   aktuell_ = 2 * gefecht;
   buchstabe_ = 0;
 }
@@ -91,8 +93,14 @@ bool TDAEingabe::TrefferWaehlen(int treffer) {
   ergebnisse_[size_t(aktuell_)] = DAErgebnisText({buchstabe_, treffer});
   Beruehren(aktuell_);
   ziffer_ = -1;
-  if (size_t(Partner()) < ergebnisse_.size()) aktuell_ = Partner();
   buchstabe_ = 0;
+  // As in the pool sheet: on to the next result, around the end of the list;
+  // a pair that contradicts itself sends the cursor to its other result,
+  // since either may be the wrong one.
+  if (Unmoeglich(aktuell_ / 2))
+    aktuell_ = Partner();
+  else
+    aktuell_ = (aktuell_ + 1) % int(ergebnisse_.size());
   return true;
 }
 

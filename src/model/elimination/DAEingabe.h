@@ -51,7 +51,9 @@ class TDAEingabe {
   // "V" or "D": the current item holds the letter alone until the touches follow.
   void BuchstabeWaehlen(char buchstabe);
   // A touch button; nothing without a letter. The item gets letter and
-  // touches and the entry moves on to the partner.
+  // touches and the entry moves on to the next item (fencer 2 of the bout,
+  // then fencer 1 of the next one), or to the partner when the pair now
+  // contradicts itself.
   bool TrefferWaehlen(int treffer);
   // A typed character: "V" or "+" and "D" or "-" choose the letter, digits
   // give the touches. A digit that can start a number up to Treffer waits

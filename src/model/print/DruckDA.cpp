@@ -6,6 +6,7 @@
 #include "model/elimination/DABaum.h"
 #include "model/lesen/Lesemodell.h"
 #include "model/print/DruckHtml.h"
+#include "model/print/DruckListen.h"
 #include "model/state/DAGefecht.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -42,8 +43,9 @@ std::string Zettel(const TZustand& z, const TLesemodell& m, char buchstabe, int 
   const TDAGefecht& g = Gefecht(z, n);
   std::string html =
       "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse:collapse\">"
-      "<tr bgcolor=\"#e0e0e0\"><td colspan=\"3\"><b>Tableau " +
-      std::string(1, buchstabe) + "</b> &nbsp; Gefechte auf " + std::to_string(TrefferDA(z)) +
+      "<tr bgcolor=\"#e0e0e0\"><td colspan=\"3\"><b>" +
+      HtmlText(EndRundenText(buchstabe, z.WettPara.DAArt)) + "</b> &nbsp; Gefechte auf " +
+      std::to_string(TrefferDA(z)) +
       " Treffer</td><td colspan=\"3\" align=\"right\" style=\"font-size:12pt\"><b>Gefecht Nr. " + std::to_string(n) +
       "</b></td></tr>"
       "<tr><td width=\"8%\" align=\"center\">SNR</td><td width=\"40%\">Fechter</td><td width=\"10%\">Land</td>"
@@ -99,7 +101,7 @@ TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* b, int p
       if (baum.Tableau(k).Bereit) positionen.push_back(k);
   } else if (position >= 1 && position <= baum.Anzahl()) {
     positionen.push_back(position);
-    d.Titel += std::string(" Tableau ") + baum.Tableau(position).Buchstabe;
+    d.Titel += " " + EndRundenText(baum.Tableau(position).Buchstabe, z.WettPara.DAArt);
   }
   const TLesemodell& m = Lesemodell(z);
   TDruckAbschnitt zettel;

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -79,7 +80,18 @@ TFBaumSicht::TFBaumSicht(TZustand& zustand, TNavigation& navigation, TDruckdiens
   LabFehler->setWordWrap(true);
   LabFehler->setStyleSheet("background-color: red; color: white; font-weight: bold; padding: 3px;");
   LabFehler->hide();
+
+  LabHinweis =
+      new QLabel("V/D und Treffer tippen · Tab/Pfeile: nächstes Gefecht · Enter: bestätigen · Esc: abbrechen", this);
+  LabHinweis->setObjectName("LabHinweis");
+  LabHinweis->setAlignment(Qt::AlignCenter);
+  LabHinweis->setStyleSheet("QLabel { background: rgb(255, 236, 140); color: black; padding: 3px; }");
+  LabHinweis->ensurePolished();
+  LabHinweis->setFixedHeight(LabHinweis->sizeHint().height());
+  LabHinweis->hide();
 }
+
+int TFBaumSicht::ArbeitUnten() const { return height() - LabHinweis->height(); }
 
 TFGefechtSpalte* TFBaumSicht::SpalteAnlegen(const TSpaltenMasse& masse, int tag) {
   auto* spalte = new TFGefechtSpalte(Z, masse, tag, this);
@@ -117,7 +129,6 @@ void TFBaumSicht::ErgebnisKlick(TFGefechtSpalte* spalte, int zeile) {
     if (!EingabeVerlassen()) {
       spalte->ErgebnisWaehlen(-1);
       Abgleichen();
-      aktiveSpalte_->ListE->setFocus();
       return;
     }
     // Confirming fills the columns afresh.
@@ -140,6 +151,16 @@ bool TFBaumSicht::EingabeVerlassen() {
       ButtEscClick();
       return true;
     default:
+      // The click that asked may have taken the focus (a button, a tab):
+      // typing goes on in the open entry. Once more after the question box
+      // has closed, in case the window's activation hands the focus back
+      // to where it was when the box opened.
+      if (aktiveSpalte_) {
+        aktiveSpalte_->ListE->setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(0, aktiveSpalte_->ListE, [this, liste = aktiveSpalte_->ListE] {
+          if (aktiveSpalte_ && aktiveSpalte_->ListE == liste) liste->setFocus(Qt::OtherFocusReason);
+        });
+      }
       return false;
   }
 }
@@ -153,6 +174,8 @@ void TFBaumSicht::EingabeBeginnen(TFGefechtSpalte* spalte) {
   EingabeFeldPlatzieren();
   PanEing->raise();
   PanEing->show();
+  LabHinweis->raise();
+  LabHinweis->show();
   PanEing->setEnabled(true);
   PanEing->ButtOk->setEnabled(false);
   spalte->ListE->setFocus();
@@ -223,6 +246,7 @@ void TFBaumSicht::ButtEscClick() {
   PanEing->hide();
   PanEing->setEnabled(false);
   LabFehler->hide();
+  LabHinweis->hide();
   if (eingabe_.Laeuft()) {
     const std::vector<std::string> sicherung = eingabe_.Abbrechen();
     if (aktiveSpalte_) aktiveSpalte_->ErgebnisseZeigen(sicherung);
@@ -369,8 +393,34 @@ void TFBaumSicht::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void TFBaumSicht::EingabeFeldPlatzieren() {
-  // Directly below the lists of the column being edited, the reason below the keypad.
+  LabHinweis->setGeometry(0, ArbeitUnten(), SeitenLinks(), LabHinweis->height());
   if (!aktiveSpalte_) return;
-  PanEing->move(aktiveSpalte_->x(), aktiveSpalte_->y() + aktiveSpalte_->height());
+  // Room for two lines of the reason, so the keypad does not jump when one appears.
+  const int fehler = 2 * LabFehler->fontMetrics().lineSpacing() + 8;
+  const QSize block(PanEing->width(), PanEing->height() + fehler);
+  const QRect arbeit(0, PanKopf->height(), SeitenLinks(), ArbeitUnten() - PanKopf->height());
+  std::vector<QRect> spalten;
+  int unten = 0;
+  for (const TFGefechtSpalte* spalte : spalten_)
+    if (spalte->isVisibleTo(this)) {
+      spalten.push_back(spalte->geometry());
+      unten = std::max(unten, spalte->geometry().bottom() + 1);
+    }
+  const QRect a = aktiveSpalte_->geometry();
+  constexpr int Abstand = 6;
+  // Below the column, beside it, or below every column; the first place that is free.
+  const QPoint orte[] = {{a.x(), a.bottom() + 1},
+                         {a.right() + 1 + Abstand, a.y()},
+                         {a.x() - Abstand - block.width(), a.y()},
+                         {a.x(), unten + Abstand}};
+  QRect wahl;
+  for (const QPoint& ort : orte) {
+    QRect r(ort, block);
+    r.moveLeft(std::clamp(r.x(), arbeit.x(), std::max(arbeit.x(), arbeit.right() + 1 - block.width())));
+    wahl = r;
+    if (!arbeit.contains(r)) continue;
+    if (std::none_of(spalten.begin(), spalten.end(), [&r](const QRect& s) { return s.intersects(r); })) break;
+  }
+  PanEing->move(wahl.topLeft());
   LabFehler->move(PanEing->x(), PanEing->y() + PanEing->height());
 }

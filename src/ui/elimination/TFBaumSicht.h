@@ -56,6 +56,8 @@ class TFBaumSicht : public TFSicht {
   TFEingabeFeld* PanEing = nullptr;
   // Below the keypad: why the typed bouts cannot be confirmed.
   QLabel* LabFehler = nullptr;
+  // Along the foot of the work area while an entry is open: the keys it takes.
+  QLabel* LabHinweis = nullptr;
 
  protected:
   TFBaumSicht(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDABaum& baum, const QString& titel,
@@ -69,6 +71,8 @@ class TFBaumSicht : public TFSicht {
   // Places the columns; the work area ends at the side panel.
   virtual void Anordnen() = 0;
   int SeitenLinks() const { return width() - PanButt->minimumWidth(); }
+  // Where the work area ends above the hint line.
+  int ArbeitUnten() const;
   // The caption above the side panel; the panel grows to it.
   void SeitenTitelZeigen(const QString& text);
   // Header texts and keypad limits of the opened stage.
@@ -85,6 +89,7 @@ class TFBaumSicht : public TFSicht {
 
  private:
   void EingabeBeginnen(TFGefechtSpalte* spalte);
+  // The keypad and the reason below it beside the column being edited, never over a bout column.
   void EingabeFeldPlatzieren();
   void Abgleichen();
   // Red pairs and the reason of the first bout that blocks OK.

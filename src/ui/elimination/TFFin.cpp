@@ -49,7 +49,10 @@ TFFin::TFFin(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TD
   ButtDA->setObjectName("ButtDA");
   Button2 = new QPushButton("Drucken", PanButt);
   Button2->setObjectName("Button2");
+  ButtZettel = new QPushButton("Gefechtszettel", PanButt);
+  ButtZettel->setObjectName("ButtZettel");
   seite->addWidget(Button2);
+  seite->addWidget(ButtZettel);
   seite->addStretch(1);
   seite->addWidget(ButtDA);
   LabEndstand = new QLabel("Endstand", this);
@@ -74,6 +77,10 @@ TFFin::TFFin(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TD
   ListEndstand->hide();
   connect(ButtDA, &QPushButton::clicked, this, &TFFin::ButtDAClick);
   connect(Button2, &QPushButton::clicked, this, [this] { druck_.Drucken("x", {TDokument::Finale}); });
+  // The final's bouts are fenced on slips too; by now they are the only open ones.
+  connect(ButtZettel, &QPushButton::clicked, this, [this] {
+    druck_.Drucken("Gefechtszettel", {TDokument::Gefechtszettel, 0});
+  });
 }
 
 void TFFin::Aufruf() {
@@ -106,10 +113,10 @@ void TFFin::Anordnen() {
   const int breite = TFGefechtSpalte::Breite;
   const int abstand = (SeitenLinks() - 2 * breite) / 3;
   for (int a = 1; a <= 4; ++a) Panel(a)->move(a == 1 ? abstand : breite + 2 * abstand, PanelListe[size_t(a - 1)].oben);
-  // The standing spans both columns of panels, down to the bottom of the view.
+  // The standing spans both columns of panels, down to the hint line.
   const int liste = EndstandOben + TFGefechtSpalte::LabelHoehe;
   LabEndstand->setGeometry(abstand, EndstandOben, 2 * breite + abstand, TFGefechtSpalte::LabelHoehe);
-  ListEndstand->setGeometry(abstand, liste, 2 * breite + abstand, std::max(height() - liste - 8, 60));
+  ListEndstand->setGeometry(abstand, liste, 2 * breite + abstand, std::max(ArbeitUnten() - liste - 4, 60));
 }
 
 void TFFin::EndstandZeigen() {

@@ -31,6 +31,7 @@ class TFFin : public TFBaumSicht {
 
   QPushButton* ButtDA = nullptr;
   QPushButton* Button2 = nullptr;
+  QPushButton* ButtZettel = nullptr;
   QLabel* LabEndstand = nullptr;
   QTreeWidget* ListEndstand = nullptr;
 

@@ -106,20 +106,23 @@ TEST(DAEingabe, KeysTypeLettersAndTouchesAndMoveBetweenBouts) {
     int aktuell;
   };
   const TFall faelle[] = {
-      {15, "V15D07", {"V15", "D07", "", ""}, 0},
-      {15, "+15-7", {"V15", "D07", "", ""}, 0},
-      {15, "v1", {"V1", "", "", ""}, 0},         // the one may be the start of ten to fifteen
-      {15, "v1d", {"V01", "D", "", ""}, 1},      // a letter completes it
-      {15, "V1\t", {"V01", "", "", ""}, 2},      // so does moving on
-      {15, "V17", {"V17", "", "", ""}, 1},       // two digits are taken as typed
-      {10, "V10d3", {"V10", "D03", "", ""}, 0},  // three cannot start a number up to ten
-      {10, "V9D0\t", {"V09", "D00", "", ""}, 2},
-      {5, "V5D4", {"V05", "D04", "", ""}, 0},
-      {15, "V05", {"V05", "", "", ""}, 1},  // a leading zero waits as any digit does
-      {15, "5x", {"", "", "", ""}, 0},      // touches need a letter first
-      {15, "\t\t", {"", "", "", ""}, 0},    // around the end of the list
+      // A complete result moves on to the next one, as the pool sheet does:
+      // fencer 2 of the bout, then fencer 1 of the next bout.
+      {15, "V15D07", {"V15", "D07", "", ""}, 2},
+      {15, "+15-7", {"V15", "D07", "", ""}, 2},
+      {15, "v1", {"V1", "", "", ""}, 0},          // the one may be the start of ten to fifteen
+      {15, "v1d", {"V01", "D", "", ""}, 1},       // a letter completes it
+      {15, "V1\t", {"V01", "", "", ""}, 2},       // so does moving on
+      {15, "V17", {"V17", "", "", ""}, 1},        // two digits are taken as typed
+      {10, "V10d3", {"V10", "D03", "", ""}, 2},   // three cannot start a number up to ten
+      {10, "V9D0\t", {"V09", "D00", "", ""}, 2},  // Tab counts from the bout typed, not from the next one
+      {5, "V5D4", {"V05", "D04", "", ""}, 2},
+      {15, "V10V5", {"V10", "V05", "", ""}, 0},  // two winners: back to the other result of the pair
+      {15, "V05", {"V05", "", "", ""}, 1},       // a leading zero waits as any digit does
+      {15, "5x", {"", "", "", ""}, 0},           // touches need a letter first
+      {15, "\t\t", {"", "", "", ""}, 0},         // around the end of the list
       {15, "^", {"", "", "", ""}, 2},
-      {15, "D2V6\tV10D9", {"D02", "V06", "V10", "D09"}, 2},
+      {15, "D2V6V10D9", {"D02", "V06", "V10", "D09"}, 0},  // around the end of the list
   };
   for (const TFall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.treffer) + " " + f.tasten);
@@ -166,7 +169,7 @@ TEST(DAEingabe, OkIsJudgedOnEveryBoutTouchedSinceTheEntryBegan) {
   EXPECT_FALSE(e.OkErlaubt());
   e.BuchstabeWaehlen('D');
   e.TrefferWaehlen(7);
-  EXPECT_EQ(e.Aktuell(), 2);
+  EXPECT_EQ(e.Aktuell(), 4);
   EXPECT_TRUE(e.OkErlaubt());
   // Another bout may be chosen whatever the current one holds; a begun bout
   // anywhere in the list keeps OK away until it is whole.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
+#include "model/elimination/DAFixture.h"
 #include "model/lesen/Lesemodell.h"
 #include "model/print/DruckAuswahl.h"
 #include "model/print/DruckDA.h"
@@ -152,14 +155,14 @@ TEST_F(DruckDokument, BoutSlipsOfATableauOneForEveryBout) {
   b.DAFechten();
   TDruckDokument d = GefechtszettelDokument(b.Z, &b.Baum, 1, TZettelAuswahl::Alle);
   ASSERT_TRUE(d.Hinweis.empty());
-  EXPECT_EQ(d.Titel, "Gefechtszettel Tableau B");
+  EXPECT_EQ(d.Titel, "Gefechtszettel Runde der letzten 16");
   ASSERT_EQ(d.Abschnitte.size(), 1u);
   EXPECT_TRUE(d.Abschnitte[0].Schnittlinien);
   const auto& zettel = d.Abschnitte[0].Bloecke;
   ASSERT_EQ(zettel.size(), 8u);
   // Bout 2 pairs seed 9 (Steiner) with seed 8 (Martin); bout 1 is Müller's bye.
-  InFolge(zettel[1], {"Tableau B", "Gefechte auf 10 Treffer", "Gefecht Nr. 2", ">111<", "STEINER, Toni", ">AUT<",
-                      "Fechtclub Wien", ">105<", "MARTIN, Luc", ">FRA<", "Schiedsrichter", "Unterschrift"});
+  InFolge(zettel[1], {"Runde der letzten 16", "Gefechte auf 10 Treffer", "Gefecht Nr. 2", ">111<", "STEINER, Toni",
+                      ">AUT<", "Fechtclub Wien", ">105<", "MARTIN, Luc", ">FRA<", "Schiedsrichter", "Unterschrift"});
   InFolge(zettel[0], {"Gefecht Nr. 1", "MÜLLER, Hans", "– kampflos –"});
   EXPECT_EQ(Anzahl(d.Text(), "– kampflos –"), 4u);
 
@@ -173,6 +176,59 @@ TEST_F(DruckDokument, BoutSlipsOfATableauOneForEveryBout) {
   TDruckDokument offen = GefechtszettelDokument(b.Z, &b.Baum, 0);
   ASSERT_EQ(Bloecke(offen), 1u);
   EXPECT_NE(offen.Text().find("Gefecht Nr. 16"), std::string::npos);
+}
+
+struct ZettelLauf : TDAFixture {};
+
+// A whole competition with repechage and a bout for third place: every bout
+// fenced has its slip, once, and the slip names its round as the fencers
+// know it, never by the tableau's letter.
+TEST_F(ZettelLauf, TheSlipsOfAWholeCompetitionCoverEveryFencedBoutOnceAndNameTheRound) {
+  Anlegen(5, 32, true);
+  const auto ersterGewinnt = [](const TDAGefecht&) { return true; };
+  DASpielen(ersterGewinnt);
+  ASSERT_FALSE(HasFatalFailure());
+  FinaleSpielen(ersterGewinnt);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(baum.GefechtBuchstabe(baum.Tableau(baum.Anzahl()).LetztesGefecht()), 'K');
+
+  const std::map<char, std::string> runden = {{'A', "Runde der letzten 32"},
+                                              {'B', "Runde der letzten 16"},
+                                              {'C', "Runde der letzten 8"},
+                                              {'D', "Hoffnungslauf, 1. Runde"},
+                                              {'E', "Hoffnungslauf, 2. Runde"},
+                                              {'F', "Hoffnungslauf, 3. Runde"},
+                                              {'G', "Hoffnungslauf, 4. Runde"},
+                                              {'H', "Viertelfinale"},
+                                              {'I', "Halbfinale"},
+                                              {'J', "Gefecht um Platz 3"},
+                                              {'K', "Finale"}};
+  const TDruckDokument d = GefechtszettelDokument(z, &baum, 0, TZettelAuswahl::Alle);
+  ASSERT_TRUE(d.Hinweis.empty()) << d.Hinweis;
+  std::map<int, int> zettel;
+  for (const TDruckAbschnitt& a : d.Abschnitte)
+    for (const std::string& block : a.Bloecke) {
+      const size_t nr = block.find("Gefecht Nr. ");
+      ASSERT_NE(nr, std::string::npos) << block;
+      const int n = std::stoi(block.substr(nr + 12));
+      ++zettel[n];
+      const auto runde = runden.find(baum.GefechtBuchstabe(n));
+      ASSERT_NE(runde, runden.end()) << n;
+      EXPECT_NE(block.find("<b>" + runde->second + "</b>"), std::string::npos) << n << ": " << block;
+      EXPECT_EQ(block.find("Tableau"), std::string::npos) << n;
+    }
+  std::set<char> gefochten;
+  for (int n = 1; n <= baum.Tableau(baum.Anzahl()).LetztesGefecht(); ++n) {
+    const TDAGefecht g = Gefecht(n);
+    if (!IstFechter(g.Fechter1) || !IstFechter(g.Fechter2)) continue;
+    gefochten.insert(baum.GefechtBuchstabe(n));
+    EXPECT_EQ(zettel[n], 1) << "Gefecht " << n;
+  }
+  // Every round of the variant was fenced, the final ones included.
+  EXPECT_EQ(gefochten.size(), runden.size());
+  // A tableau printed alone is named the same way.
+  EXPECT_EQ(GefechtszettelDokument(z, &baum, baum.Position('J'), TZettelAuswahl::Alle).Titel,
+            "Gefechtszettel Gefecht um Platz 3");
 }
 
 TEST_F(DruckDokument, TheEverydaySlipsLeaveOutByesAndFencedBouts) {

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <set>
 #include <string>
 
@@ -74,6 +75,12 @@ struct TDAUmgebung {
   static void Klick(QListWidget* liste, int zeile, Qt::MouseButton knopf = Qt::LeftButton) {
     QTest::mouseClick(liste->viewport(), knopf, {}, Mitte(liste, zeile));
   }
+  // A click through the window, as the pointer lands: whatever lies on top of the row takes it.
+  static void FensterKlick(QListWidget* liste, int zeile) {
+    QWidget* fenster = liste->window();
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {},
+                      liste->viewport()->mapTo(fenster, Mitte(liste, zeile)));
+  }
   static void DoppelKlick(QListWidget* liste, int zeile) {
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, Mitte(liste, zeile));
   }
@@ -127,6 +134,34 @@ struct TDAUmgebung {
     ASSERT_TRUE(da.Knopf('H')->isVisibleTo(&da));
     for (int k = 1; k < u.Fenster->Baum().VariantenZeilen(); ++k)
       EXPECT_TRUE(u.Fenster->Baum().Tableau(k).Komplett) << k;
+  }
+  // At 1024×768 and at 1600×1000, the keypad opened on any shown column of
+  // the view stays in the work area and covers no bout column, its result
+  // list least of all, nor the hint line.
+  void TastenfeldFrei(TFBaumSicht& sicht) {
+    for (const QSize groesse : {QSize(1024, 768), QSize(1600, 1000)}) {
+      u.Fenster->resize(groesse);
+      u.Abarbeiten();
+      ASSERT_EQ(u.Fenster->size(), groesse);
+      for (TFGefechtSpalte* aktiv : sicht.Spalten()) {
+        if (!aktiv->isVisibleTo(&sicht)) continue;
+        SCOPED_TRACE(aktiv->objectName().toStdString() + " " + std::to_string(groesse.width()));
+        Klick(aktiv->ListE, 0);
+        ASSERT_EQ(sicht.AktiveSpalte(), aktiv);
+        const QRect feld = sicht.PanEing->geometry();
+        EXPECT_TRUE(QRect(0, 0, sicht.PanButt->x(), sicht.height()).contains(feld)) << feld.x() << "," << feld.y();
+        EXPECT_TRUE(sicht.LabHinweis->isVisibleTo(&sicht));
+        EXPECT_FALSE(feld.intersects(sicht.LabHinweis->geometry()));
+        for (TFGefechtSpalte* s : sicht.Spalten()) {
+          if (!s->isVisibleTo(&sicht)) continue;
+          EXPECT_FALSE(feld.intersects(QRect(s->ListE->mapTo(&sicht, QPoint()), s->ListE->size())))
+              << s->objectName().toStdString();
+          EXPECT_FALSE(feld.intersects(s->geometry())) << s->objectName().toStdString();
+        }
+        QTest::keyClick(aktiv->ListE, Qt::Key_Escape);
+        EXPECT_FALSE(sicht.LabHinweis->isVisibleTo(&sicht));
+      }
+    }
   }
   // Simulates the final panels `ab` to `bis`.
   void FinaleSpielen(int ab = 1, int bis = 4) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTimer>
+#include <functional>
 
 #include "QtDAUmgebung.h"
 #include "model/lesen/Lesemodell.h"
@@ -77,7 +80,7 @@ TEST_F(DASicht, TableauAOf32InTwoColumnsAndOkWritesOnlyTheEditedColumn) {
   EXPECT_EQ(da.PanEing->pos(), QPoint(da.Spalte2->x(), da.Spalte2->y() + da.Spalte2->height()));
   EXPECT_FALSE(da.PanEing->ButtOk->isEnabled());
   Tippen(da, 'V', 10);
-  EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), 1);  // on to the partner
+  EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), 1);  // on to the next result, the partner's
   Tippen(da, 'D', 10);
   ASSERT_TRUE(da.PanEing->ButtOk->isEnabled());
   QTest::mouseClick(da.PanEing->ButtOk, Qt::LeftButton);
@@ -209,7 +212,7 @@ TEST_F(DASicht, ASingleClickChoosesTheBoutInEitherColumnAndOkJudgesEveryTouchedB
   EXPECT_EQ(u.Bediener.Fragen.back(), "Eingaben übernehmen?");
   EXPECT_EQ(da.AktiveSpalte(), da.Spalte2);
   EXPECT_EQ(da.Spalte1->GewaehltesErgebnis(), -1);
-  EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), 2);
+  EXPECT_EQ(da.Spalte2->GewaehltesErgebnis(), 4);
   u.Bediener.Antworten = {TBediener::Antwort::Ja};
   Klick(da.Spalte1->ListE, 2);
   EXPECT_EQ(DateiZeile(9), "103|130|V15|D07|");
@@ -237,13 +240,18 @@ TEST_F(DASicht, KeysTypeResultsAndMoveFromBoutToBout) {
   EXPECT_TRUE(da.PanEing->SpeedD->isChecked());
   QTest::keyClicks(liste, "9");
   EXPECT_EQ(liste->item(1)->text(), "D09");
-  QTest::keyClick(liste, Qt::Key_Tab);
-  EXPECT_EQ(da.Eingabe().Aktuell(), 2);
-  QTest::keyClick(liste, Qt::Key_Down);
-  EXPECT_EQ(da.Eingabe().Aktuell(), 4);
-  QTest::keyClick(liste, Qt::Key_Up);
+  // As in the pool sheet, a complete result moves on to the next one: from
+  // fencer 2 to fencer 1 of the next bout, never back to the partner.
   EXPECT_EQ(da.Eingabe().Aktuell(), 2);
   EXPECT_EQ(liste->currentRow(), 2);
+  QTest::keyClick(liste, Qt::Key_Tab);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 4);
+  QTest::keyClick(liste, Qt::Key_Down);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 6);
+  QTest::keyClick(liste, Qt::Key_Up);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 4);
+  QTest::keyClick(liste, Qt::Key_Left);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 2);
   QTest::keyClicks(liste, "d0");
   // The zero may be the start of "05": Enter makes it the touches, and the
   // half-typed bout keeps OK away and says so.
@@ -251,10 +259,10 @@ TEST_F(DASicht, KeysTypeResultsAndMoveFromBoutToBout) {
   EXPECT_EQ(liste->item(2)->text(), "D00");
   EXPECT_TRUE(da.Eingabe().Laeuft());
   EXPECT_EQ(da.LabFehler->text(), "Gefecht 2: das Ergebnis ist nicht vollständig");
+  EXPECT_EQ(da.Eingabe().Aktuell(), 3);
   QTest::keyClicks(liste, "v12");
   EXPECT_FALSE(da.LabFehler->isVisibleTo(&da));
-  QTest::keyClick(liste, Qt::Key_Left);
-  EXPECT_EQ(da.Eingabe().Aktuell(), 0);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 4);
   QTest::keyClick(liste, Qt::Key_Enter);
   EXPECT_FALSE(da.Eingabe().Laeuft());
   EXPECT_EQ(DateiZeile(1), "101|132|V15|D09|");
@@ -284,6 +292,56 @@ TEST_F(DASicht, WithoutTheMouseAKeyOpensTheColumnsFirstBout) {
   liste->setFocus();
   QTest::keyClick(liste, Qt::Key_Tab);
   EXPECT_FALSE(liste->hasFocus());
+}
+
+// "Abbrechen" on "Eingaben übernehmen?" stays in the entry, and the keys
+// reach it again, whatever the click was that asked.
+TEST_F(DASicht, AfterAbbrechenTheKeysGoOnInTheOpenEntry) {
+  Vorbereiten(5, 32, "TiDA=15\r\n");
+  TFDA& da = Aufsteigen();
+  TableauSimulieren('A');
+  ASSERT_FALSE(HasFatalFailure());
+  QTabBar* tabs = Reiter(*u.Fenster);
+  const std::vector<std::pair<std::string, std::function<void()>>> wege = {
+      {"andere Spalte", [&] { Klick(da.Spalte1->ListE, 2); }},
+      {"Tableau-Knopf", [&] { QTest::mouseClick(da.Knopf('B'), Qt::LeftButton); }},
+      {"Reiter", [&] { QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center()); }},
+  };
+  for (const auto& [weg, klick] : wege) {
+    SCOPED_TRACE(weg);
+    Klick(da.Spalte2->ListE, 0);
+    QTest::keyClicks(da.Spalte2->ListE, "D3");
+    ASSERT_EQ(da.Eingabe().Aktuell(), 1);
+    u.Bediener.Antworten = {TBediener::Antwort::Abbrechen};
+    klick();
+    u.Abarbeiten();
+    EXPECT_EQ(u.Bediener.Fragen.back(), "Eingaben übernehmen?");
+    ASSERT_EQ(da.AktiveSpalte(), da.Spalte2);
+    EXPECT_EQ(QApplication::focusWidget(), da.Spalte2->ListE);
+    // Arrows, letters and digits go on where they left off.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(da.Eingabe().Aktuell(), 2);
+    QTest::keyClicks(QApplication::focusWidget(), "V12");
+    EXPECT_EQ(da.Spalte2->ListE->item(2)->text(), "V12");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(da.Eingabe().Laeuft());
+  }
+  EXPECT_TRUE(u.Bediener.Antworten.empty());
+  EXPECT_EQ(u.Fenster->AktiveSicht(), &da);
+}
+
+// While an entry is open a line at the foot says which keys it takes, and the
+// keypad leaves every column free to be clicked.
+TEST_F(DASicht, TheKeypadCoversNoColumnAndAHintNamesTheKeys) {
+  Vorbereiten(5, 32);
+  TFDA& da = Aufsteigen();
+  ASSERT_TRUE(da.ZweiSpalten());
+  EXPECT_FALSE(da.LabHinweis->isVisibleTo(&da));
+  Klick(da.Spalte1->ListE, 0);
+  EXPECT_EQ(da.LabHinweis->text(),
+            "V/D und Treffer tippen · Tab/Pfeile: nächstes Gefecht · Enter: bestätigen · Esc: abbrechen");
+  QTest::keyClick(da.Spalte1->ListE, Qt::Key_Escape);
+  TastenfeldFrei(da);
 }
 
 TEST_F(DASicht, AByeCannotBeatAFencer) {
@@ -316,6 +374,8 @@ TEST_F(DASicht, RightButtonChoosesTheResultUnderThePointerAndEnterConfirms) {
   EXPECT_EQ(da.Eingabe().Aktuell(), 3);
   EXPECT_EQ(da.Spalte1->GewaehltesErgebnis(), 3);
   Tippen(da, 'D', 4);
+  EXPECT_EQ(da.Eingabe().Aktuell(), 4);
+  Klick(da.Spalte1->ListE, 2, Qt::RightButton);
   Tippen(da, 'V', 10);
   QTest::keyClick(da.Spalte1->ListE, Qt::Key_Return);
   EXPECT_FALSE(da.Eingabe().Laeuft());

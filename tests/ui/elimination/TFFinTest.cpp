@@ -88,6 +88,11 @@ TEST_F(FinalSicht, SixteenWithoutThirdPlaceBoutFromQuarterFinalsToTheFinal) {
   QTest::mouseClick(fin.Button2, Qt::LeftButton);
   EXPECT_EQ(u.Druck.Titel, std::vector<std::string>{"x"});
   EXPECT_EQ(u.Druck.Auftraege.back().Dokument, TDokument::Finale);
+  // The slips of the open bouts, the final ones being the only ones left.
+  QTest::mouseClick(fin.ButtZettel, Qt::LeftButton);
+  EXPECT_EQ(u.Druck.Titel.back(), "Gefechtszettel");
+  EXPECT_EQ(u.Druck.Auftraege.back().Dokument, TDokument::Gefechtszettel);
+  EXPECT_EQ(u.Druck.Auftraege.back().Nummer, 0);
 }
 
 // Once the final is decided the view shows every place as the result list
@@ -236,6 +241,31 @@ TEST_F(FinalSicht, TouchesBeyondTheBoutAreRedWithTheirReason) {
   EXPECT_FALSE(fin.Panel(1)->Rot(2));
   EXPECT_EQ(fin.LabFehler->text(), "Gefecht 9: mehr als 10 Treffer");
   EXPECT_FALSE(fin.PanEing->ButtOk->isEnabled());
+}
+
+// The keypad of "Platz 3" once lay over "Platz 1": a click meant for the
+// final hit its cancel button and the third place was gone. Now the click
+// reaches the final's list and the question keeps the third place.
+TEST_F(FinalSicht, TheKeypadOfOnePanelLeavesTheOthersFreeToBeClicked) {
+  TFFin& fin = ZumFinale("TiDA=10\r\nPlatz3=1\r\n");
+  FinaleSpielen(1, 2);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(Panels(), (std::vector<bool>{true, true, true, true}));
+  TFGefechtSpalte* platz3 = fin.Panel(3);
+  TFGefechtSpalte* platz1 = fin.Panel(4);
+  Klick(platz3->ListE, 0);
+  Tippen(fin, 'V', 10);
+  Tippen(fin, 'D', 4);
+  u.Bediener.Antworten = {TBediener::Antwort::Ja};
+  FensterKlick(platz1->ListE, 0);
+  ASSERT_FALSE(u.Bediener.Fragen.empty());
+  EXPECT_EQ(u.Bediener.Fragen.back(), "Eingaben übernehmen?");
+  const int bout = platz3->GefechtNummer(0);
+  EXPECT_NE(DateiZeile(bout).find("|V10|D04|"), std::string::npos) << DateiZeile(bout);
+  ASSERT_EQ(fin.AktiveSpalte(), platz1);
+  EXPECT_EQ(fin.Eingabe().Aktuell(), 0);
+  QTest::keyClick(platz1->ListE, Qt::Key_Escape);
+  TastenfeldFrei(fin);
 }
 
 TEST_F(FinalSicht, LeavingInTheMiddleOfAnEntryAsksWhatBecomesOfIt) {
