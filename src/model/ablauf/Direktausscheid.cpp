@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "model/ablauf/Aenderung.h"
+#include "model/elimination/DAVarianten.h"
 #include "model/state/Ansi.h"
 #include "model/state/AnzeigeName.h"
 #include "model/state/Bediener.h"
@@ -36,18 +37,24 @@ std::string Platzaenderungen(const TZustand& z, const std::unordered_map<std::st
 
 }  // namespace
 
-std::string VerlustText(const std::vector<TDAVerlust>& verluste) {
+std::string VerlustText(const std::vector<TDAVerlust>& verluste, int32_t daArt) {
   std::string text;
   for (const TDAVerlust& v : verluste) {
     if (!text.empty()) text += ", ";
-    text += "Tableau " + std::string(1, v.Buchstabe) + ": " + std::to_string(v.Ergebnisse) +
-            (v.Ergebnisse == 1 ? " Ergebnis" : " Ergebnisse");
+    // The DA view shows its tableaux by letter, the final view by round only.
+    const std::string runde = DARundenName(daArt, v.Buchstabe);
+    text += (v.Buchstabe >= 'H' ? runde : "Tableau " + std::string(1, v.Buchstabe) + " (" + runde + ")") + ": " +
+            std::to_string(v.Ergebnisse) + (v.Ergebnisse == 1 ? " Ergebnis" : " Ergebnisse");
   }
   return text + (verluste.size() == 1 && verluste[0].Ergebnisse == 1 ? " wird gelöscht" : " werden gelöscht");
 }
 
 TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
                               const std::vector<TDABestaetigung>& gefechte) {
+  for (const TDABestaetigung& g : gefechte)
+    if ((g.Fechter1.empty() || g.Fechter2.empty()) && (!g.Ergebnis1.empty() || !g.Ergebnis2.empty()))
+      return Gescheitert("Gefecht " + std::to_string(g.Nummer) +
+                         " hat noch keine zwei Fechter und nimmt kein Ergebnis an.");
   TAenderung aenderung(z);
   // The bracket is rebuilt from the bouts as they were when the change is not made.
   aenderung.BeiRuecknahme([&baum, stand = baum.Sichern()] { baum.Zuruecksetzen(stand); });
@@ -69,7 +76,7 @@ TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
   std::string geloescht;
   const bool uebernommen =
       baum.ErgebnisseEintragen(c, sicht, neu, [&z, &geloescht](const std::vector<TDAVerlust>& verluste) {
-        geloescht = VerlustText(verluste);
+        geloescht = VerlustText(verluste, z.WettPara.DAArt);
         return z.Bediener.Bejaht(geloescht, TBediener::Art::Loeschen, TBediener::Knoepfe::OkAbbruch);
       });
   if (!uebernommen) return Abgebrochen();

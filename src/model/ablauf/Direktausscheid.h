@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,12 @@ struct TDABestaetigung {
 // When results entered in other tableaux would be cleared, the operator is
 // asked first (VerlustText); his cancel leaves everything as it was and is
 // not Ok without a message. Not Ok with a message when "DA.txt" could not be
-// written; the results stay in memory.
+// written; the results stay in memory. A result for a bout whose two fencers
+// are not yet known is refused with a message, and nothing changes.
 TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
                               const std::vector<TDABestaetigung>& gefechte);
-// "Tableau E: 8 Ergebnisse, Tableau F: 4 Ergebnisse werden gelöscht"
-std::string VerlustText(const std::vector<TDAVerlust>& verluste);
+// "Tableau E (Hoffnungslauf, 2. Runde): 8 Ergebnisse, Halbfinale: 1 Ergebnis werden gelöscht"
+std::string VerlustText(const std::vector<TDAVerlust>& verluste, int32_t daArt);
 
 // From the DA to its final ("--> &Finale") and back.
 TSchritt ZumFinale(TZustand& z);

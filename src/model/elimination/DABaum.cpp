@@ -173,8 +173,9 @@ void TDABaum::TableauLeeren(int k) {
 }
 
 void TDABaum::GefechtLeeren(int n) {
-  const TDAGefecht& g = Gefecht(n);
-  if (IstFechter(g.Fechter1) || IstFechter(g.Fechter2)) PlaetzeNullen(n, n);
+  // Only a place this round gave goes: who lost in a corrected round before
+  // it holds the place that round gave him anew.
+  PlaetzeNullen(Gefecht(n), GefechtBuchstabe(n));
   GefechtSchreiben(n, TDAGefecht::Frei());
 }
 
@@ -211,6 +212,19 @@ void TDABaum::ErgebnisUebernehmen(int c, TDASicht sicht) {
   int pruefBis = std::min(sicht == TDASicht::DA ? anzahl_ : n + 3, anzahl_);
   for (int i = pruefVon; i <= pruefBis; ++i)
     if (!TableauBereit(i)) TableauLeeren(i);
-  // The DA view has no final tableaux; what they hold goes when "H" is no longer complete.
-  if (sicht == TDASicht::DA && !T(n).Komplett) FinalGefechteLeeren();
+  // The DA view has no final tableaux: what they hold goes when "H" is no
+  // longer complete, and when byes completed "H" here they are filled, so that
+  // the final view finds its first real bouts.
+  if (sicht == TDASicht::DA && !T(n).Komplett)
+    FinalGefechteLeeren();
+  else if (sicht == TDASicht::DA && c == n && anzahl_ == n)
+    FinaleFuellen();
+}
+
+void TDABaum::FinaleFuellen() {
+  const int n = variantenZeilen_;
+  FinalTableausAnlegen();
+  ErgebnisUebernehmen(n, TDASicht::Finale);
+  for (int k = n + 1; k <= anzahl_; ++k) T(k) = TDATableau{};
+  anzahl_ = n;
 }

@@ -70,7 +70,8 @@ class TDABaum {
 
   bool TableauKomplett(int k);
   bool TableauBereit(int k);
-  // Frees every bout of k; fencers who stood in it lose the places it gave.
+  // Frees every bout of k; fencers who stood in it lose the places it gave,
+  // not those an earlier tableau gave them.
   void TableauLeeren(int k);
   // Refills k from its sources; returns its letter (0 for a position without
   // sources). A bout whose two fencers stay keeps its result, a bout against a
@@ -135,6 +136,8 @@ class TDABaum {
   void GefechtLeeren(int n);
   // The bouts of "I" to "K" while the view has not laid them out.
   void FinalGefechteLeeren();
+  // Lays out "I" to "K" for a moment to take over a complete "H" as the final view does.
+  void FinaleFuellen();
   std::vector<TDAVerlust> Verluste(const TDAListe& vorher, int c) const;
   void Melden(const std::string& text);
   TDATableau& T(int k) { return tableaus_[size_t(k)]; }
@@ -147,8 +150,8 @@ class TDABaum {
   // The lines of k's bouts, odd spellings included, to see whether a refill changed them.
   std::vector<TDAEintrag> GefechtsZeilen(int k) const;
   const TTableau& DASetzliste();
-  // The fencers of bouts von..bis hold no place.
-  void PlaetzeNullen(int32_t von, int32_t bis);
+  // The fencers of the bout hold no place; with a round letter, only one that round gave.
+  void PlaetzeNullen(const TDAGefecht& gefecht, char runde = 0);
   void Platz(const std::string& id, int32_t platz, char runde);
   // A winner of k holds no place k gave him, as a loser before a correction;
   // the places later tableaux gave stay.

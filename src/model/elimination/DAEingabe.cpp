@@ -43,6 +43,12 @@ bool TDAEingabe::IstKampflos(int item) const {
   return item >= 0 && size_t(item) < fechter_.size() && !IstFechter(fechter_[size_t(item)]);
 }
 
+bool TDAEingabe::OhneFechter(int gefecht) const {
+  for (const size_t item : {size_t(2 * gefecht), size_t(2 * gefecht + 1)})
+    if (item < fechter_.size() && fechter_[item].empty()) return true;
+  return false;
+}
+
 bool TDAEingabe::Beruehrt(int gefecht) const {
   return gefecht >= 0 && size_t(gefecht) < beruehrt_.size() && beruehrt_[size_t(gefecht)];
 }
@@ -138,6 +144,7 @@ TDAEingabe::TFehler TDAEingabe::Fehler(int gefecht) const {
   const std::string& a = Text(erster);
   const std::string& b = Text(erster + 1);
   if (a.empty() && b.empty()) return TFehler::Keiner;
+  if (OhneFechter(gefecht)) return TFehler::OhneFechter;
   if (!a.empty() && !b.empty() && a[0] == b[0]) {
     if (a[0] == 'V') return TFehler::ZweiSieger;
     if (a[0] == 'D') return TFehler::ZweiVerlierer;
@@ -178,6 +185,8 @@ std::string TDAEingabe::FehlerText(TFehler fehler) const {
       return "der Sieger hat weniger Treffer als der Verlierer";
     case TFehler::KampflosSieg:
       return "ein Freilos kann nicht gegen einen Fechter gewinnen";
+    case TFehler::OhneFechter:
+      return "das Gefecht hat noch keine zwei Fechter";
   }
   return {};
 }
@@ -190,6 +199,7 @@ void TDAEingabe::SimulationBeginnen() {
 
 bool TDAEingabe::SimulationsSchritt(const TZufall& zufall) {
   if (!Laeuft() || lauf_ != simLauf_) return false;
+  while (simItem_ + 1 < ergebnisse_.size() && OhneFechter(int(simItem_ / 2))) simItem_ += 2;
   const size_t i = simItem_;
   if (i + 1 >= ergebnisse_.size()) {
     simLauf_.reset();

@@ -20,7 +20,16 @@ std::pair<std::string, std::string> ZufallsErgebnis(const TZufall& zufall, int t
 class TDAEingabe {
  public:
   // Why the pair of a bout cannot be confirmed.
-  enum class TFehler { Keiner, Unvollstaendig, ZweiSieger, ZweiVerlierer, ZuVieleTreffer, SiegerWeniger, KampflosSieg };
+  enum class TFehler {
+    Keiner,
+    Unvollstaendig,
+    ZweiSieger,
+    ZweiVerlierer,
+    ZuVieleTreffer,
+    SiegerWeniger,
+    KampflosSieg,
+    OhneFechter
+  };
 
   int Treffer = 5;
 
@@ -66,7 +75,8 @@ class TDAEingabe {
   // The pair of a bout (by its place in the list) is right when both are
   // empty, or one "V" and one "D" with two digits each, neither above
   // Treffer, the winner with at least the loser's touches, and no bye
-  // winning against a fencer.
+  // winning against a fencer. A bout whose fencers are not yet known takes
+  // no result at all.
   TFehler Fehler(int gefecht) const;
   // A touched bout whose pair contradicts itself, not merely unfinished: shown in red.
   bool Unmoeglich(int gefecht) const;
@@ -76,9 +86,9 @@ class TDAEingabe {
   // The reason in words, for the operator.
   std::string FehlerText(TFehler fehler) const;
 
-  // A simulation gives every bout a random result, from the top, a fencer
-  // always beating a bye; one bout per step, so that the view can let the
-  // list fill visibly.
+  // A simulation gives every bout with two fencers a random result, from the
+  // top, a fencer always beating a bye; one bout per step, so that the view
+  // can let the list fill visibly.
   void SimulationBeginnen();
   // Sets the next bout; false with none left or once the entry that began
   // the simulation has ended.
@@ -91,6 +101,7 @@ class TDAEingabe {
  private:
   const std::string& Text(int item) const;
   bool IstKampflos(int item) const;
+  bool OhneFechter(int gefecht) const;
   bool Simuliert() const { return simLauf_ && *simLauf_ == lauf_; }
   void Beruehren(int item);
   void Ende();

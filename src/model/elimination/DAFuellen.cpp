@@ -14,6 +14,13 @@ char TDABaum::TableauFuellen(int k) {
   const char buchstabe = T(k).Paarweise ? TableauPaarweise(k) : TableauGesetzt(k);
   ErgebnisseBehalten(k, vorher);
   KampflosEntscheiden(k);
+  // A changed tableau takes back the places it gave, also from those who left
+  // it; a complete one gives them anew when it passes on.
+  bool geaendert = false;
+  for (int32_t n = T(k).ErstesGefecht; n <= T(k).LetztesGefecht(); ++n)
+    geaendert = geaendert || Gefecht(n) != vorher[size_t(n - T(k).ErstesGefecht)];
+  if (geaendert)
+    for (const TDAGefecht& alt : vorher) PlaetzeNullen(alt, T(k).Buchstabe);
   // Complete again only when every bout stayed: then so did every place it fixed.
   if (!TableauKomplett(k)) PlaetzeLoeschen(k);
   return buchstabe;
@@ -97,8 +104,9 @@ char TDABaum::TableauGesetzt(int k) {
     GefechtSchreiben(t.ErstesGefecht + int32_t(e), TDAGefecht::Besetzt(einsteiger[f - 1].ID, einsteiger[n - f].ID));
   }
   z_.SetzListe.clear();
-  // The quarter-final of eight is seeded as it comes.
-  if (t.Buchstabe <= 'G') WiederholungenVermeiden(k);
+  // The quarter-final of a repechage is seeded like every other seeded tableau,
+  // so it avoids repeat bouts the same way.
+  WiederholungenVermeiden(k);
   return t.Buchstabe;
 }
 

@@ -61,7 +61,9 @@ std::vector<TDAVerlust> TDABaum::Verluste(const TDAListe& vorher, int c) const {
     const TDAGefecht& war = zeile.Gefecht;
     const TDAGefecht& ist = Gefecht(n);
     const bool behalten = ist.Entschieden() && ist.Fechter1 == war.Fechter1 && ist.Fechter2 == war.Fechter2;
-    if (war.Entschieden() && !behalten) verloren.emplace(n, GefechtBuchstabe(n));
+    // A bout against a bye was decided by the program and is decided again at once.
+    const bool getippt = IstFechter(war.Fechter1) && IstFechter(war.Fechter2);
+    if (getippt && war.Entschieden() && !behalten) verloren.emplace(n, GefechtBuchstabe(n));
   }
   std::vector<TDAVerlust> verluste;
   for (const auto& [n, buchstabe] : verloren) {

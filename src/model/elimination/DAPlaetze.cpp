@@ -13,14 +13,12 @@ TDABaum::TTeilnKlammer::~TTeilnKlammer() {
   }
 }
 
-void TDABaum::PlaetzeNullen(int32_t von, int32_t bis) {
-  for (int32_t n = von; n <= bis; ++n) {
-    const TDAGefecht& g = Gefecht(n);
-    for (const std::string* id : {&g.Fechter1, &g.Fechter2})
-      if (IstFechter(*id))
-        if (TTeiln* teiln = z_.FindeTeiln(*id)) teiln->EndPlatz = 0;
-  }
-  teilnGeaendert_ = true;
+void TDABaum::PlaetzeNullen(const TDAGefecht& gefecht, char runde) {
+  for (const std::string* id : {&gefecht.Fechter1, &gefecht.Fechter2})
+    if (IstFechter(*id)) {
+      teilnGeaendert_ = true;
+      if (TTeiln* teiln = z_.FindeTeiln(*id); teiln && (runde == 0 || teiln->EndRunde == runde)) teiln->EndPlatz = 0;
+    }
 }
 
 void TDABaum::Platz(const std::string& id, int32_t platz, char runde) {
@@ -34,7 +32,8 @@ void TDABaum::Platz(const std::string& id, int32_t platz, char runde) {
 void TDABaum::PlaetzeLoeschen(int k) {
   if (!Gueltig(k)) return;
   TTeilnKlammer klammer(*this);
-  PlaetzeNullen(T(k).ErstesGefecht, T(k).LetztesGefecht());
+  teilnGeaendert_ = true;
+  for (int32_t n = T(k).ErstesGefecht; n <= T(k).LetztesGefecht(); ++n) PlaetzeNullen(Gefecht(n));
 }
 
 void TDABaum::SiegerPlaetzeNullen(int k) {

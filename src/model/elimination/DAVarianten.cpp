@@ -71,3 +71,12 @@ std::string_view FinalRundenName(char buchstabe) {
       return {};
   }
 }
+
+std::string DARundenName(int32_t daArt, char buchstabe) {
+  if (std::string_view finale = FinalRundenName(buchstabe); !finale.empty()) return std::string(finale);
+  if (buchstabe < 'A' || buchstabe > 'G') return {};
+  const TDARundenArt art = DARundenArt(daArt, buchstabe);
+  if (!art.Gefunden) return "Direktausscheid";
+  if (art.Hoffnungslauf) return "Hoffnungslauf, " + std::to_string(art.Runde) + ". Runde";
+  return "Runde der letzten " + std::to_string(art.Fechter);
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // One row of a bracket variant, in the order the rows are copied into the
@@ -21,6 +22,10 @@ struct TDAZeile {
 
 // Columns: letter, pairwise, source A, count A, winners of A (else losers),
 // source B, count B, winners of B, first place of the losers.
+// A pairwise row keeps the bracket's feeds; a seeded row sorts its entrants by
+// source and DA seeding rank and pairs them by the seed table. Every seeded
+// row, the quarter-final "H" of a repechage included, exchanges a bout that
+// repeats an earlier one with its mirror bout where that mends it.
 // 16 fencers without repechage.
 inline constexpr std::array<TDAZeile, 2> DAVariante2{{
     {'B', false, 0, 16, true, 0, 0, true, 9},
@@ -76,6 +81,10 @@ TDARundenArt DARundenArt(int32_t daArt, char buchstabe);
 // "Viertelfinale", "Halbfinale", "Gefecht um Platz 3" and "Finale" for the
 // letters H to K of the final; empty for any other letter.
 std::string_view FinalRundenName(char buchstabe);
+// The round of a tableau letter as views, prints and live pages name it:
+// "Runde der letzten 16", "Hoffnungslauf, 2. Runde", "Halbfinale" …;
+// "Direktausscheid" for a letter A to G the variant lacks, empty for any other.
+std::string DARundenName(int32_t daArt, char buchstabe);
 
 // Bout e (from 1) of a seeded tableau of N pairs seed T[e] with seed N + 1 - T[e].
 inline constexpr std::array<uint8_t, 16> SetzTabelle32{1, 17, 9, 25, 5, 21, 13, 29, 3, 19, 11, 27, 7, 23, 15, 31};

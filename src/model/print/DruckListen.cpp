@@ -17,12 +17,7 @@ const std::vector<TDruckSpalte> ErgebnisSpalten = {{7, true}, {6, true}, {28}, {
 
 std::string EndRundenText(char endRunde, int32_t daArt) {
   if (endRunde >= '1' && endRunde <= '9') return std::string(1, endRunde) + ".Durchgang";
-  if (std::string_view finale = FinalRundenName(endRunde); !finale.empty()) return std::string(finale);
-  if (endRunde < 'A' || endRunde > 'G') return {};
-  const TDARundenArt art = DARundenArt(daArt, endRunde);
-  if (!art.Gefunden) return "Direktausscheid";
-  if (art.Hoffnungslauf) return "Hoffnungslauf, " + std::to_string(art.Runde) + ". Runde";
-  return "Runde der letzten " + std::to_string(art.Fechter);
+  return DARundenName(daArt, endRunde);
 }
 
 TDruckDokument TeilnehmerlistenDokument(const TZustand& z, const std::string& titel) {

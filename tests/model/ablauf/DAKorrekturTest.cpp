@@ -49,7 +49,8 @@ struct DAKorrektur : TDAFixture {
     std::vector<TDAVerlust> verluste;
     for (int n = 1; n <= 60; ++n) {
       const TDAGefecht war = vorher.Gefechte.Gefecht(n), ist = Gefecht(n);
-      if (n == ausser || !war.Entschieden() ||
+      // A bout against a bye was never typed; it is decided again at once.
+      if (n == ausser || !war.Entschieden() || !IstFechter(war.Fechter1) || !IstFechter(war.Fechter2) ||
           (ist.Entschieden() && ist.Fechter1 == war.Fechter1 && ist.Fechter2 == war.Fechter2 &&
            ist.Ergebnis1 == war.Ergebnis1))
         continue;
@@ -127,7 +128,7 @@ TEST_F(DAKorrektur, ANewWinnerIsAnnouncedWithWhatItClearsAndCancelKeepsEverythin
     const std::vector<TDAVerlust> geloescht = Geloescht(vorher, n);
     EXPECT_EQ(gefragt, !geloescht.empty());
     if (gefragt) {
-      EXPECT_EQ(bediener.Fragen.back(), VerlustText(geloescht));
+      EXPECT_EQ(bediener.Fragen.back(), VerlustText(geloescht, f.daArt));
     }
     // Bouts whose pair stayed in a tableau still ready kept their results.
     for (int k = 1; k <= baum.Anzahl(); ++k) {
@@ -155,9 +156,9 @@ TEST_F(DAKorrektur, ANewQuarterFinalWinnerClearsOneSemiFinalAndWhatFollows) {
   const std::string zweitesHalbfinale = Wert(14);
   bediener.Antworten = {TBediener::Antwort::Ok};
   ASSERT_TRUE(Korrigieren('H', 0, true));
-  EXPECT_EQ(
-      bediener.Fragen,
-      std::vector<std::string>{"Tableau I: 1 Ergebnis, Tableau J: 1 Ergebnis, Tableau K: 1 Ergebnis werden gelöscht"});
+  EXPECT_EQ(bediener.Fragen,
+            std::vector<std::string>{
+                "Halbfinale: 1 Ergebnis, Gefecht um Platz 3: 1 Ergebnis, Finale: 1 Ergebnis werden gelöscht"});
   EXPECT_EQ(Wert(14), zweitesHalbfinale);
   EXPECT_EQ(Gefecht(13).Fechter1, Gefecht(9).Sieger());
   EXPECT_EQ(Wert(15), "|");
@@ -166,7 +167,90 @@ TEST_F(DAKorrektur, ANewQuarterFinalWinnerClearsOneSemiFinalAndWhatFollows) {
     for (const std::string& id : Paar(n)) EXPECT_EQ(Teiln(id).EndPlatz, 0) << id;
 }
 
-TEST(DAVerlustText, NamesEveryTableauWithItsCount) {
-  EXPECT_EQ(VerlustText({{'E', 8}, {'F', 4}}), "Tableau E: 8 Ergebnisse, Tableau F: 4 Ergebnisse werden gelöscht");
-  EXPECT_EQ(VerlustText({{'K', 1}}), "Tableau K: 1 Ergebnis wird gelöscht");
+TEST_F(DAKorrektur, AfterANewWinnerAndRefencingThePlacesAreThoseOfARunWithItFromTheStart) {
+  // The better seed wins; the corrected bout goes the other way from then on.
+  int korrigiert = 0;
+  const auto regel = [&](const TDAGefecht& g) {
+    return (std::stoi(g.Fechter1) < std::stoi(g.Fechter2)) != (gespielt == korrigiert);
+  };
+  const auto zuEnde = [&] {
+    DASpielen(regel);
+    FinaleSpielen(regel);
+    ASSERT_TRUE(baum.DASpeichern());
+  };
+  std::vector<TFall> faelle(std::begin(Faelle), std::end(Faelle));
+  // The smallest case: seed 8 beats seed 1 in the quarter-final, and seed 1 must keep place 5.
+  faelle.push_back({2, 9, false, 'H', 0});
+  faelle.push_back({5, 32, false, 'H', 3});
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE(std::string(1, f.buchstabe) + " DAArt " + std::to_string(f.daArt) + " " + std::to_string(f.anzahl));
+    korrigiert = 0;
+    Anlegen(f.daArt, f.anzahl, f.platz3);
+    zuEnde();
+    ASSERT_FALSE(HasFatalFailure());
+    const int n = baum.Tableau(baum.Position(f.buchstabe)).ErstesGefecht + f.index;
+    // A bye cannot win; its bout has nothing to correct.
+    if (!IstFechter(Gefecht(n).Fechter1) || !IstFechter(Gefecht(n).Fechter2)) continue;
+    bediener.Antworten.assign(1, TBediener::Antwort::Ok);
+    ASSERT_TRUE(Korrigieren(f.buchstabe, f.index, true));
+    korrigiert = n;
+    const TDAGefecht g = Gefecht(n);
+    // Who lost in the corrected tableau holds his place before anything is fenced again.
+    if (const TDATableau& t = baum.Tableau(baum.Position(f.buchstabe)); t.AbPlatz != 0) {
+      EXPECT_EQ(Teiln(g.Verlierer()).EndRunde, f.buchstabe);
+      EXPECT_GE(Teiln(g.Verlierer()).EndPlatz, t.AbPlatz);
+    }
+    zuEnde();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto korrigiertePlaetze = Stand().Plaetze;
+
+    Anlegen(f.daArt, f.anzahl, f.platz3);
+    zuEnde();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(korrigiertePlaetze, Stand().Plaetze);
+    for (int r = 1; r <= f.anzahl; ++r) EXPECT_GT(Teiln(Id(r)).EndPlatz, 0) << Id(r);
+  }
+}
+
+TEST_F(DAKorrektur, TheQuestionNamesOnlyTypedResultsByTheirRound) {
+  // 12 entrants of DA 16 with repechage: every bout of F pairs a loser of B with a bye.
+  Anlegen(3, 12);
+  const auto besser = [](const TDAGefecht& g) { return std::stoi(g.Fechter1) < std::stoi(g.Fechter2); };
+  TDAFixture::Spielen(baum.Position('B'), TDASicht::DA, besser);
+  TDAFixture::Spielen(baum.Position('C'), TDASicht::DA, besser);
+  const int f = baum.Position('F');
+  ASSERT_TRUE(baum.Tableau(f).Komplett);
+  ASSERT_TRUE(baum.DASpeichern());
+  bediener.Antworten = {TBediener::Antwort::Ok};
+  // Seed 9 beats seed 8 now: F pairs seed 8 with the bye instead of seed 9, C seed 9 with seed 1.
+  ASSERT_TRUE(Korrigieren('B', 1, true));
+  EXPECT_EQ(bediener.Fragen, std::vector<std::string>{"Tableau C (Runde der letzten 8): 1 Ergebnis wird gelöscht"});
+  EXPECT_EQ(Paar(baum.Tableau(f).ErstesGefecht), (std::vector<std::string>{"0", Id(8)}));
+  EXPECT_TRUE(baum.Tableau(f).Komplett);
+}
+
+TEST_F(DAKorrektur, ABoutWithoutTwoFencersTakesNoResult) {
+  // Four entrants of DA 16: byes decide everything up to the semi-finals; the final waits for them.
+  Anlegen(2, 4);
+  ASSERT_TRUE(baum.DASpeichern());
+  FinalSichtOeffnen();
+  const int k = baum.Position('K');
+  const int n = baum.Tableau(k).ErstesGefecht;
+  ASSERT_EQ(Wert(n), "|");
+  const TStand vorher = Stand();
+  for (const std::string& fechter1 : {std::string(), Id(1)}) {
+    const TSchritt schritt = DATableauBestaetigen(z, baum, k, TDASicht::Finale, {{n, fechter1, "", "V15", "D10"}});
+    EXPECT_EQ(schritt.Ausgang, TAusgang::Gescheitert);
+    EXPECT_NE(schritt.Meldung.find("Gefecht " + std::to_string(n)), std::string::npos) << schritt.Meldung;
+    EXPECT_EQ(Stand(), vorher);
+  }
+}
+
+TEST(DAVerlustText, NamesEveryRoundAsTheViewsDoWithItsCount) {
+  EXPECT_EQ(VerlustText({{'E', 8}, {'F', 4}}, 5),
+            "Tableau E (Hoffnungslauf, 2. Runde): 8 Ergebnisse, Tableau F (Hoffnungslauf, 3. Runde): 4 Ergebnisse "
+            "werden gelöscht");
+  EXPECT_EQ(VerlustText({{'B', 2}, {'H', 1}}, 4),
+            "Tableau B (Runde der letzten 16): 2 Ergebnisse, Viertelfinale: 1 Ergebnis werden gelöscht");
+  EXPECT_EQ(VerlustText({{'K', 1}}, 2), "Finale: 1 Ergebnis wird gelöscht");
 }

@@ -243,6 +243,32 @@ TEST(DAEingabe, SimulationFillsEveryBoutAndAllowsOk) {
   EXPECT_EQ(freilos.Ergebnisse(), (std::vector<std::string>{"D01", "V06", "V10", "D03"}));
 }
 
+TEST(DAEingabe, ABoutWithoutTwoFencersTakesNoResult) {
+  // Bout 0 has nobody yet, bout 1 one fencer, bout 2 both.
+  const std::vector<std::string> fechter{"", "", "4", "", "4", "9"};
+  for (int gefecht : {0, 1}) {
+    TDAEingabe e = Eingabe(std::vector<std::string>(6), 10, fechter);
+    e.Waehlen(2 * gefecht);
+    e.BuchstabeWaehlen('V');
+    e.TrefferWaehlen(10);
+    e.BuchstabeWaehlen('D');
+    e.TrefferWaehlen(4);
+    EXPECT_EQ(e.Fehler(gefecht), TDAEingabe::TFehler::OhneFechter) << gefecht;
+    EXPECT_TRUE(e.Unmoeglich(gefecht));
+    EXPECT_FALSE(e.OkErlaubt());
+  }
+  EXPECT_EQ(TDAEingabe().FehlerText(TDAEingabe::TFehler::OhneFechter), "das Gefecht hat noch keine zwei Fechter");
+  // A simulation leaves them empty and fills the bout that has both.
+  TDAEingabe e = Eingabe(std::vector<std::string>(6), 10, fechter);
+  int gefechte = 0;
+  Simulieren(e, UhrZufall(), [&] { ++gefechte; });
+  EXPECT_EQ(gefechte, 1);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(e.Ergebnisse()[i], "") << i;
+  EXPECT_EQ(e.Fehler(2), TDAEingabe::TFehler::Keiner);
+  EXPECT_FALSE(e.Ergebnisse()[4].empty());
+  EXPECT_TRUE(e.OkErlaubt());
+}
+
 TEST(DAEingabe, ASimulationLeavesAnEntryThatReplacedItsOwnAlone) {
   TDAEingabe e = Eingabe(std::vector<std::string>(6));
   int gefechte = 0;

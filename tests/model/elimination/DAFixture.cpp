@@ -86,6 +86,7 @@ void TDAFixture::Spielen(int k, TDASicht sicht, const std::function<bool(const T
   for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
     TDAGefecht g = Gefecht(n);
     bool eins = IstFechter(g.Fechter1), zwei = IstFechter(g.Fechter2);
+    gespielt = n;
     Ergebnis(n, eins != zwei ? eins : fechter1Gewinnt(g));
   }
   baum.ErgebnisUebernehmen(k, sicht);
@@ -114,8 +115,9 @@ void TDAFixture::DASpielen(const std::function<bool(const TDAGefecht&)>& fechter
 void TDAFixture::FinaleSpielen(const std::function<bool(const TDAGefecht&)>& fechter1Gewinnt) {
   ASSERT_TRUE(baum.DASpeichern());
   FinalSichtOeffnen();
+  // A tableau that byes completed has nothing to enter, as in the DA view.
   for (int k = baum.VariantenZeilen(); k <= baum.Anzahl(); ++k)
-    if (baum.Tableau(k).Bereit) {
+    if (baum.Tableau(k).Bereit && !baum.Tableau(k).Komplett) {
       Spielen(k, TDASicht::Finale, fechter1Gewinnt);
       if (HasFatalFailure()) return;
     }

@@ -22,6 +22,7 @@ struct TDAFixture : ::testing::Test {
   TZustand z{ordner.Pfad(), bediener};
   TDABaum baum{z};
   int entrants = 0;
+  int gespielt = 0;  // the bout Spielen asks its rule about
 
   static std::string Id(int rang) { return std::to_string(100 + rang); }
 

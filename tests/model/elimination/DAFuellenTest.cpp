@@ -215,20 +215,26 @@ TEST_F(DAWiederholung, ExchangingTwiceRestoresBothBouts) {
   EXPECT_EQ(Paar(39), (std::vector<std::string>{S(7), S(9)}));
 }
 
-TEST_F(DAFuellen, TheQuarterFinalIsSeededWithoutTheRepeatCheck) {
-  Anlegen(3, 16);
-  DASpielen([](const TDAGefecht&) { return true; });
-  const int h = baum.Position('H');
-  ASSERT_EQ(h, 5);
-  const auto vorher = Paar(21);
-  TDAGefecht g = Gefecht(21);
-  // Pretend the two met in F: H keeps the pairing and says nothing.
-  z.DAListe.Schreiben(9, TDAGefecht::MitErgebnissen(g.Fechter2, g.Fechter1, V10, D04));
-  bediener.Meldungen.clear();
-  EXPECT_EQ(baum.TableauFuellen(h), 'H');
-  EXPECT_TRUE(baum.Wiederholung(21, h));
-  EXPECT_EQ(Paar(21), vorher);
-  EXPECT_TRUE(bediener.Meldungen.empty());
+TEST_F(DAFuellen, TheQuarterFinalOfARepechageAvoidsRepeatsLikeTheOtherSeededTableaux) {
+  // When the better seed always wins, every winner of C meets in H the fencer
+  // he beat in C; the exchange with the mirror bout mends all four.
+  for (int daArt : {3, 5}) {
+    SCOPED_TRACE(daArt);
+    Anlegen(daArt, daArt == 3 ? 16 : 32);
+    bediener.Meldungen.clear();
+    DASpielen([](const TDAGefecht& g) { return std::stoi(g.Fechter1) < std::stoi(g.Fechter2); });
+    const int h = baum.Position('H');
+    const TDATableau& t = baum.Tableau(h);
+    ASSERT_TRUE(t.Bereit);
+    for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) EXPECT_FALSE(baum.Wiederholung(n, h)) << Wert(n);
+    std::vector<std::string> imViertelfinale;
+    for (const std::string& text : bediener.Meldungen)
+      if (text.starts_with("In Tableau H")) imViertelfinale.push_back(text);
+    const std::string nr = "In Tableau H, Nr.";
+    EXPECT_EQ(imViertelfinale, (std::vector<std::string>{
+                                   nr + std::to_string(t.ErstesGefecht) + " : Wiederholungsgefecht vermieden",
+                                   nr + std::to_string(t.ErstesGefecht + 1) + " : Wiederholungsgefecht vermieden"}));
+  }
 }
 
 TEST_F(DAFuellen, ByesNeverMakeARepeat) {
@@ -238,6 +244,45 @@ TEST_F(DAFuellen, ByesNeverMakeARepeat) {
   FinaleSpielen([](const TDAGefecht&) { return true; });
   EXPECT_TRUE(baum.Tableau(11).Komplett);
   EXPECT_TRUE(bediener.Meldungen.empty()) << bediener.Meldungen[0];
+}
+
+TEST_F(DAFuellen, ByesFillEveryTableauTheyMakeReadyAndTheBracketPlaysToTheEnd) {
+  struct TFall {
+    int daArt, anzahl;
+  };
+  std::vector<TFall> faelle;
+  for (int art : {2, 3})
+    for (int n = 2; n <= 9; ++n) faelle.push_back({art, n});
+  for (int art : {4, 5})
+    for (int n : {2, 3, 4, 5, 9, 17}) faelle.push_back({art, n});
+  const auto besser = [](const TDAGefecht& g) { return std::stoi(g.Fechter1) < std::stoi(g.Fechter2); };
+  // Each ready tableau names both sides of every bout, so the first real bout can be fenced.
+  const auto besetzt = [&](const char* sicht) {
+    for (int k = 1; k <= baum.Anzahl(); ++k) {
+      const TDATableau& t = baum.Tableau(k);
+      for (int n = t.ErstesGefecht; t.Bereit && n <= t.LetztesGefecht(); ++n)
+        EXPECT_TRUE(!Gefecht(n).Fechter1.empty() && !Gefecht(n).Fechter2.empty())
+            << sicht << ": " << t.Buchstabe << " Nr." << n << " " << Wert(n);
+    }
+  };
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE("DAArt " + std::to_string(f.daArt) + ", " + std::to_string(f.anzahl) + " Fechter");
+    Anlegen(f.daArt, f.anzahl);
+    besetzt("DA");
+    DASpielen(besser);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(baum.DASpeichern());
+    FinalSichtOeffnen();
+    besetzt("Finale");
+    FinaleSpielen(besser);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(baum.Tableau(baum.Position('K')).Komplett);
+    for (int r = 1; r <= f.anzahl; ++r) EXPECT_GT(Teiln(Id(r)).EndPlatz, 0) << Id(r);
+    for (const TDAEintrag& e : z.DAListe.Eintraege())
+      if (e.Gefecht.Ergebnis1.Vorhanden() || e.Gefecht.Ergebnis2.Vorhanden()) {
+        EXPECT_TRUE(!e.Gefecht.Fechter1.empty() && !e.Gefecht.Fechter2.empty()) << "Nr." << e.Nummer;
+      }
+  }
 }
 
 TEST_F(DAFuellen, BoutsAgainstAByeAreDecidedWhenTheirTableauIsFilled) {

@@ -439,7 +439,9 @@ TEST_F(DASicht, ACorrectionKeepsWhatItDoesNotChangeAndAsksBeforeItClearsResults)
   u.Bediener.Antworten = {TBediener::Antwort::Abbruch};
   bout1(!ersterGewann, 3);
   ASSERT_EQ(u.Bediener.Fragen.size(), fragen + 1);
-  EXPECT_EQ(u.Bediener.Fragen.back(), "Tableau D: 1 Ergebnis, Tableau B: 1 Ergebnis werden gelöscht");
+  EXPECT_EQ(u.Bediener.Fragen.back(),
+            "Tableau D (Hoffnungslauf, 1. Runde): 1 Ergebnis, Tableau B (Runde der letzten 16): 1 Ergebnis werden "
+            "gelöscht");
   EXPECT_EQ(DADatei(), nachTreffern);
   EXPECT_EQ(Texte(da.Spalte1->ListE)[0], QString::fromStdString(DAErgebnisText(Gefecht(1).Ergebnis1)));
   EXPECT_EQ(SichtbareKnoepfe(), (std::vector<char>{'A', 'B', 'C', 'D', 'E'}));

@@ -200,7 +200,7 @@ TEST_F(FinalSicht, ANewQuarterFinalWinnerAsksWhatGoesThenRefillsOnlyItsSemiFinal
   DoppelKlick(viertel->ListE, 0);
   ASSERT_TRUE(fin.Eingabe().Laeuft());
   Umdrehen(viertel, 0);
-  EXPECT_EQ(u.Bediener.Fragen.back(), "Tableau I: 1 Ergebnis, Tableau K: 1 Ergebnis werden gelöscht");
+  EXPECT_EQ(u.Bediener.Fragen.back(), "Halbfinale: 1 Ergebnis, Finale: 1 Ergebnis werden gelöscht");
   EXPECT_EQ(DADatei(), datei);
   EXPECT_EQ(Panels(), (std::vector<bool>{true, true, true, true}));
 
@@ -214,6 +214,35 @@ TEST_F(FinalSicht, ANewQuarterFinalWinnerAsksWhatGoesThenRefillsOnlyItsSemiFinal
   EXPECT_EQ(DateiZeile(15), "|");
   EXPECT_EQ(DateiZeile(16), "|");
   EXPECT_EQ(Panels(), (std::vector<bool>{true, true, false, false}));
+}
+
+TEST_F(FinalSicht, FourEntrantsFindTheSemiFinalsFilledAndATypedResultNeedsTwoFencers) {
+  // Byes decide the whole quarter-final; the semi-finals are the first real bouts.
+  Vorbereiten(2, 4);
+  TFDA& da = Aufsteigen();
+  QTest::mouseClick(da.Knopf('H'), Qt::LeftButton);
+  u.Abarbeiten();
+  TFFin& fin = Fin();
+  ASSERT_EQ(u.Fenster->AktiveSicht(), &fin);
+  EXPECT_EQ(Panels(), (std::vector<bool>{true, true, false, false}));
+  for (int zeile = 0; zeile < 4; ++zeile) EXPECT_TRUE(IstFechter(fin.Panel(2)->Fechter(zeile))) << zeile;
+
+  // A file of an older program left them empty: the entry refuses a result there.
+  std::string datei = DADatei();
+  const size_t halbfinale = datei.find("\r\n13=");
+  ASSERT_NE(halbfinale, std::string::npos);
+  datei.resize(halbfinale + 2);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/DA.txt", datei);
+  fin.Aufruf();
+  ASSERT_TRUE(Sichtbar(2));
+  ASSERT_EQ(fin.Panel(2)->Fechter(0), "");
+  DoppelKlick(fin.Panel(2)->ListE, 0);
+  ASSERT_TRUE(fin.Eingabe().Laeuft());
+  Tippen(fin, 'V', 10);
+  Tippen(fin, 'D', 4);
+  EXPECT_FALSE(fin.PanEing->ButtOk->isEnabled());
+  QTest::keyClick(fin.Panel(2)->ListE, Qt::Key_Return);
+  EXPECT_EQ(DADatei(), datei);
 }
 
 TEST_F(FinalSicht, TouchesBeyondTheBoutAreRedWithTheirReason) {
