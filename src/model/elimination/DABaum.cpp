@@ -221,6 +221,14 @@ void TDABaum::ErgebnisUebernehmen(int c, TDASicht sicht) {
     FinaleFuellen();
 }
 
+void TDABaum::LeereHalbfinaleFuellen() {
+  const int n = variantenZeilen_;
+  if (n == 0 || anzahl_ != n + 3 || !TableauKomplett(n) || !TableauBereit(n + 1)) return;
+  for (int32_t g = T(n + 1).ErstesGefecht; g <= T(n + 1).LetztesGefecht(); ++g)
+    if (IstFechter(Gefecht(g).Fechter1) || IstFechter(Gefecht(g).Fechter2)) return;
+  ErgebnisUebernehmen(n, TDASicht::Finale);
+}
+
 void TDABaum::FinaleFuellen() {
   const int n = variantenZeilen_;
   FinalTableausAnlegen();

@@ -56,6 +56,10 @@ class TDABaum {
 
   // Appends "I", "J" and "K" behind "H".
   void FinalTableausAnlegen();
+  // An older version left the semi-finals empty when byes completed "H": with
+  // "I" to "K" laid out, fills them in memory as confirming "H" would. A
+  // bracket whose semi-finals hold fencers stays as it is.
+  void LeereHalbfinaleFuellen();
 
   int Anzahl() const { return anzahl_; }                    // positions in use
   int VariantenZeilen() const { return variantenZeilen_; }  // n; "H" is position n

@@ -89,6 +89,7 @@ void TFFin::Aufruf() {
   baum_.DALaden();
   Z.DurchPara.AnzStarter = 8;
   baum_.FinalTableausAnlegen();
+  baum_.LeereHalbfinaleFuellen();
   for (int k = 1; k <= baum_.Anzahl(); ++k)
     if (!baum_.TableauBereit(k)) baum_.TableauLeeren(k);
   for (int a = 1; a <= 4; ++a) ZeigeGefechte(a);

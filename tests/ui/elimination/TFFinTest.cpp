@@ -216,7 +216,7 @@ TEST_F(FinalSicht, ANewQuarterFinalWinnerAsksWhatGoesThenRefillsOnlyItsSemiFinal
   EXPECT_EQ(Panels(), (std::vector<bool>{true, true, false, false}));
 }
 
-TEST_F(FinalSicht, FourEntrantsFindTheSemiFinalsFilledAndATypedResultNeedsTwoFencers) {
+TEST_F(FinalSicht, FourEntrantsFindTheSemiFinalsFilledAlsoFromAnOlderFile) {
   // Byes decide the whole quarter-final; the semi-finals are the first real bouts.
   Vorbereiten(2, 4);
   TFDA& da = Aufsteigen();
@@ -227,22 +227,28 @@ TEST_F(FinalSicht, FourEntrantsFindTheSemiFinalsFilledAndATypedResultNeedsTwoFen
   EXPECT_EQ(Panels(), (std::vector<bool>{true, true, false, false}));
   for (int zeile = 0; zeile < 4; ++zeile) EXPECT_TRUE(IstFechter(fin.Panel(2)->Fechter(zeile))) << zeile;
 
-  // A file of an older program left them empty: the entry refuses a result there.
-  std::string datei = DADatei();
+  const std::string gefuellt = DADatei();
+
+  // A file of an older program left them empty: opening the view fills them in
+  // memory, writing nothing, and the first result stores the filled bouts.
+  std::string datei = gefuellt;
   const size_t halbfinale = datei.find("\r\n13=");
   ASSERT_NE(halbfinale, std::string::npos);
   datei.resize(halbfinale + 2);
   u.Ordner.Schreiben("Turnier/Wettbewerb1/DA.txt", datei);
   fin.Aufruf();
   ASSERT_TRUE(Sichtbar(2));
-  ASSERT_EQ(fin.Panel(2)->Fechter(0), "");
+  EXPECT_EQ(DADatei(), datei);
+  for (int zeile = 0; zeile < 4; ++zeile) EXPECT_TRUE(IstFechter(fin.Panel(2)->Fechter(zeile))) << zeile;
   DoppelKlick(fin.Panel(2)->ListE, 0);
   ASSERT_TRUE(fin.Eingabe().Laeuft());
   Tippen(fin, 'V', 10);
   Tippen(fin, 'D', 4);
-  EXPECT_FALSE(fin.PanEing->ButtOk->isEnabled());
+  ASSERT_TRUE(fin.PanEing->ButtOk->isEnabled());
   QTest::keyClick(fin.Panel(2)->ListE, Qt::Key_Return);
-  EXPECT_EQ(DADatei(), datei);
+  EXPECT_FALSE(fin.Eingabe().Laeuft());
+  const int bout = fin.Panel(2)->GefechtNummer(0);
+  EXPECT_NE(DateiZeile(bout).find("|V10|D04|"), std::string::npos) << DateiZeile(bout);
 }
 
 TEST_F(FinalSicht, TouchesBeyondTheBoutAreRedWithTheirReason) {
