@@ -41,10 +41,8 @@ std::string VerlustText(const std::vector<TDAVerlust>& verluste, int32_t daArt) 
   std::string text;
   for (const TDAVerlust& v : verluste) {
     if (!text.empty()) text += ", ";
-    // The DA view shows its tableaux by letter, the final view by round only.
-    const std::string runde = DARundenName(daArt, v.Buchstabe);
-    text += (v.Buchstabe >= 'H' ? runde : "Tableau " + std::string(1, v.Buchstabe) + " (" + runde + ")") + ": " +
-            std::to_string(v.Ergebnisse) + (v.Ergebnisse == 1 ? " Ergebnis" : " Ergebnisse");
+    text += DATableauText(daArt, v.Buchstabe) + ": " + std::to_string(v.Ergebnisse) +
+            (v.Ergebnisse == 1 ? " Ergebnis" : " Ergebnisse");
   }
   return text + (verluste.size() == 1 && verluste[0].Ergebnisse == 1 ? " wird gelöscht" : " werden gelöscht");
 }
@@ -81,7 +79,7 @@ TSchritt DATableauBestaetigen(TZustand& z, TDABaum& baum, int c, TDASicht sicht,
       });
   if (!uebernommen) return Abgebrochen();
   const bool gespeichert = baum.DASpeichern();
-  Protokollieren(z, BestaetigtText("Tableau " + std::string(1, baum.Tableau(c).Buchstabe) + ": ", aenderungen));
+  Protokollieren(z, BestaetigtText(DATableauText(z.WettPara.DAArt, baum.Tableau(c).Buchstabe) + ": ", aenderungen));
   if (!geloescht.empty()) Protokollieren(z, Utf8NachAnsi(geloescht).value_or(geloescht));
   if (std::string text = Platzaenderungen(z, plaetze); !text.empty()) Protokollieren(z, text);
   if (!gespeichert) return Gescheitert("Die Ergebnisse sind nicht gespeichert.");

@@ -68,7 +68,7 @@ std::vector<std::string> Verluste(const TZustand& z, const TSicherung& sicherung
     if (char buchstabe = DAGefechtBuchstabe(z.WettPara.DAArt, zeile.Nummer)) ++gefechte[buchstabe];
   }
   for (auto [buchstabe, n] : gefechte)
-    verluste.push_back(std::to_string(n) + (n == 1 ? " Ergebnis" : " Ergebnisse") + " in Tableau " + buchstabe +
-                       (n == 1 ? " geht" : " gehen") + " verloren");
+    verluste.push_back(std::to_string(n) + (n == 1 ? " Ergebnis" : " Ergebnisse") + " in " +
+                       DATableauText(z.WettPara.DAArt, buchstabe) + (n == 1 ? " geht" : " gehen") + " verloren");
   return verluste;
 }

@@ -72,6 +72,11 @@ std::string_view FinalRundenName(char buchstabe) {
   }
 }
 
+std::string DATableauText(int32_t daArt, char buchstabe) {
+  const std::string runde = DARundenName(daArt, buchstabe);
+  return buchstabe >= 'H' ? runde : "Tableau " + std::string(1, buchstabe) + " (" + runde + ")";
+}
+
 std::string DARundenName(int32_t daArt, char buchstabe) {
   if (std::string_view finale = FinalRundenName(buchstabe); !finale.empty()) return std::string(finale);
   if (buchstabe < 'A' || buchstabe > 'G') return {};

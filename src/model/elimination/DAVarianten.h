@@ -85,6 +85,10 @@ std::string_view FinalRundenName(char buchstabe);
 // "Runde der letzten 16", "Hoffnungslauf, 2. Runde", "Halbfinale" …;
 // "Direktausscheid" for a letter A to G the variant lacks, empty for any other.
 std::string DARundenName(int32_t daArt, char buchstabe);
+// A tableau in messages and the journal: the final view's rounds ("H" on) by
+// their name, as that view shows no letters; the DA view's by its letter and
+// round, "Tableau C (Runde der letzten 8)".
+std::string DATableauText(int32_t daArt, char buchstabe);
 
 // Bout e (from 1) of a seeded tableau of N pairs seed T[e] with seed N + 1 - T[e].
 inline constexpr std::array<uint8_t, 16> SetzTabelle32{1, 17, 9, 25, 5, 21, 13, 29, 3, 19, 11, 27, 7, 23, 15, 31};

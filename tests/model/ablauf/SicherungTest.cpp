@@ -366,7 +366,7 @@ TEST_F(SicherungTest, TheQuestionSaysWhatIsLostAndNoKeepsEverything) {
   EXPECT_NE(frage.find("Sicherung 1 (vor Aufsteigen Direktausscheid, "), std::string::npos) << frage;
   EXPECT_NE(frage.find("Der Wettbewerb kehrt zurück zu: 1. Durchgang, Rangliste."), std::string::npos) << frage;
   // The 16-tableau "B" of eight fencers and eight byes: eight decided bouts.
-  EXPECT_NE(frage.find("8 Ergebnisse in Tableau B gehen verloren."), std::string::npos) << frage;
+  EXPECT_NE(frage.find("8 Ergebnisse in Tableau B (Runde der letzten 16) gehen verloren."), std::string::npos) << frage;
 }
 
 TEST(Rueckgaengig, TakesBackTheLastStepNotYetTakenBack) {

@@ -30,7 +30,8 @@ const std::vector<std::pair<std::string, std::regex>> Arten_ = {
     {"Aufstieg", std::regex("^Aufgestiegen in den 2\\. Durchgang: ")},
     {"AufstiegDA", std::regex("^Aufgestiegen in den Direktausscheid: ")},
     {"DA", std::regex("^DA erstellt: 32er-Tableau, 32 Fechter gesetzt$")},
-    {"Tableau", std::regex("^Tableau [A-K]: ")},
+    // The DA view's tableaux by letter and round, the final view's by round.
+    {"Tableau", std::regex("^(Tableau [A-G] \\([^)]+\\)|Viertelfinale|Halbfinale|Gefecht um Platz 3|Finale): ")},
     {"Pl\xe4tze", std::regex("^Pl\xe4tze: ")},
     {"Finale", std::regex("^Wechsel zu: Finale$")},
 };
