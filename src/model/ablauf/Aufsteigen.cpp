@@ -29,7 +29,19 @@ TAufstieg Aufsteigen(TZustand& z, TDABaum& baum, const std::function<bool(int b)
     (void)aenderung.Abschliessen({});
     return TAufstieg::Beendet;
   } else {
-    b = std::min(b, z.WettPara.DAGroesse);
+    // More promoted than the bracket holds: those beyond it keep their ranking
+    // place, which the operator must know before it happens.
+    const int32_t gross = z.WettPara.DAGroesse;
+    if (b > gross &&
+        !z.Bediener.Bejaht("Der Direktausscheid fasst " + std::to_string(gross) + " Fechter, aufgestiegen sind " +
+                               std::to_string(b) + ". Die Plätze " + std::to_string(gross + 1) + " bis " +
+                               std::to_string(b) +
+                               " der Rangliste scheiden aus und behalten ihren Platz. Trotzdem aufsteigen?\n"
+                               "(Sonst unter „Allgemein“ einen größeren Direktausscheid oder weniger Aufsteiger "
+                               "wählen.)",
+                           TBediener::Art::Warnung, TBediener::Knoepfe::OkAbbruch))
+      return TAufstieg::NichtGesetzt;
+    b = std::min(b, gross);
     if (z.AufAbListe.size() > size_t(b)) z.AufAbListe.resize(size_t(b));
   }
   auto gescheitert = [&](const std::string& meldung) {
