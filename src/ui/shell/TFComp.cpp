@@ -143,9 +143,15 @@ void TFComp::KopfAnlegen() {
   LabN1 = label("LabN1", 1, 16, true);
   LabN2 = label("LabN2", 2, 11, false);
   LabOrt = label("LabOrt", 3, 11, false);
-  // The notice lines take room only while they have something to say.
+  // The notice lines stand beside the header lines, within the header's
+  // height, so that showing them never makes the window taller than a small
+  // screen; a long one is shortened, its tooltip holds it whole.
+  auto* hinweise = new QVBoxLayout();
+  hinweise->setSpacing(2);
   auto hinweis = [&](const char* name, bool stoerung) {
     TFKurzLabel* l = label(name, 0, 10, stoerung);
+    zeilen->removeWidget(l);
+    hinweise->addWidget(l);
     l->setFocusPolicy(Qt::NoFocus);
     if (stoerung) l->setStyleSheet("color: #ffb0b0;");
     QSizePolicy nurMitText = l->sizePolicy();
@@ -169,6 +175,8 @@ void TFComp::KopfAnlegen() {
   zeilen->addSpacing(4);
   zeilen->addWidget(LabWK, 0, Qt::AlignLeft);
   kopfLayout->addLayout(zeilen, 1);
+  hinweise->addStretch(1);
+  kopfLayout->addLayout(hinweise, 1);
   auto* logo = new QSvgWidget(":/logo.svg", kopf);
   logo->setFixedSize(96, 96);
   kopfLayout->addWidget(logo, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -349,6 +357,8 @@ void TFComp::OpenTurnier(const std::string& name) {
   FristUhrStarten();
   TAushangNetz netz = AushangNetzLesen(zustand_.TurnierListe);
   Aushang->NetzEinstellen(netz.An, netz.Port);
+  // The settings may have been shown before the tournament was read.
+  SichtAllgemein->PanAushang->Anzeigen();
   OpenWettbewerb(1);
   for (const auto& meldung : abgelaufen) zustand_.Bediener.Meldung(meldung);
 }

@@ -155,10 +155,17 @@ TEST(AushangEinstellung, TheSwitchReachesAnInjectedServiceAndItsReportsTheHeader
   } attrappe;
   THauptfensterUmgebung u;
   u.Aushang = &attrappe;
-  u.Ordner.Schreiben("Turnier/Turnier.txt", "Name1=Pokal\r\nAushangPort=8123\r\n");
+  u.Ordner.Schreiben("Turnier/Turnier.txt", "Name1=Pokal\r\nAushang=1\r\nAushangPort=8123\r\n");
   TFComp& f = u.Starten();
-  // Opening the tournament switches the server as its file says.
-  EXPECT_EQ(attrappe.Aufrufe, (std::vector<std::pair<bool, int>>{{false, 8123}}));
+  // Opening the tournament switches the server as its file says, and the
+  // settings show it so from the first look.
+  EXPECT_EQ(attrappe.Aufrufe, (std::vector<std::pair<bool, int>>{{true, 8123}}));
+  TFWAllgemein* sicht = Teil<TFWAllgemein>(f);
+  f.SofortAnfordern(NavAllgemein);
+  u.Abarbeiten();
+  ASSERT_TRUE(sicht->PanAushang->isVisible());
+  EXPECT_TRUE(sicht->PanAushang->CheckNetz->isChecked());
+  EXPECT_EQ(sicht->PanAushang->SpinPort->value(), 8123);
   QLabel* adresse = Kind<QLabel>(f, "LabAushang");
   QLabel* stoerung = Kind<QLabel>(f, "LabAushangStoerung");
   attrappe.Melden("Aushang im Netz: http://10.0.0.7:8123/", "Aushang nicht aktuell: Platte voll");
@@ -167,11 +174,10 @@ TEST(AushangEinstellung, TheSwitchReachesAnInjectedServiceAndItsReportsTheHeader
   EXPECT_EQ(stoerung->text(), "Aushang nicht aktuell: Platte voll");
   EXPECT_TRUE(stoerung->isVisible());
 
-  TFWAllgemein* sicht = Teil<TFWAllgemein>(f);
   sicht->PanAushang->SpinPort->setValue(8200);
   QTest::mouseClick(sicht->PanAushang->CheckNetz, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::mouseClick(sicht->PanAushang->CheckNetz, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(attrappe.Aufrufe, (std::vector<std::pair<bool, int>>{{false, 8123}, {true, 8200}, {false, 8200}}));
+  EXPECT_EQ(attrappe.Aufrufe, (std::vector<std::pair<bool, int>>{{true, 8123}, {false, 8200}, {true, 8200}}));
   attrappe.Melden("", "");
   EXPECT_FALSE(adresse->isVisible());
   EXPECT_FALSE(stoerung->isVisible());

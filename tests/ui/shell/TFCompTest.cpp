@@ -417,6 +417,13 @@ TEST(Hauptfenster, TheWindowFitsAScreenOf1024PixelsWithLongCaptions) {
   // all of them; the window manager's frame takes a few pixels of the screen.
   EXPECT_LE(f.minimumSizeHint().width(), 1010);
   EXPECT_LE(f.minimumSizeHint().height(), 740);
+  // Also while the header shows every notice, each a long line.
+  for (const char* name : {"LabAushang", "LabAushangStoerung", "LabProtokollStoerung"}) {
+    Kind<QLabel>(f, name)->setText(QString(400, 'M'));
+    Kind<QLabel>(f, name)->show();
+  }
+  EXPECT_LE(f.minimumSizeHint().width(), 1010);
+  EXPECT_LE(f.minimumSizeHint().height(), 740) << "with every notice";
   auto* knopf = qobject_cast<TFKurzKnopf*>(WettKnopf(f, 2));
   ASSERT_NE(knopf, nullptr);
   EXPECT_EQ(knopf->text().size(), 300);
