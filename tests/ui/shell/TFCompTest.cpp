@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -424,6 +425,11 @@ TEST(Hauptfenster, TheWindowFitsAScreenOf1024PixelsWithLongCaptions) {
   }
   EXPECT_LE(f.minimumSizeHint().width(), 1010);
   EXPECT_LE(f.minimumSizeHint().height(), 740) << "with every notice";
+  // Every dialog the window owns fits as well.
+  for (QDialog* d : f.findChildren<QDialog*>()) {
+    EXPECT_LE(d->minimumSizeHint().width(), 1010) << d->objectName().toStdString();
+    EXPECT_LE(d->minimumSizeHint().height(), 740) << d->objectName().toStdString();
+  }
   auto* knopf = qobject_cast<TFKurzKnopf*>(WettKnopf(f, 2));
   ASSERT_NE(knopf, nullptr);
   EXPECT_EQ(knopf->text().size(), 300);
