@@ -65,9 +65,15 @@ TAushang::TErgebnis TAushang::Aktualisieren() {
   TErgebnis ergebnis;
   std::error_code ec;
   // Only this folder is ever created, and only inside an existing tournament.
-  if (!fs::is_directory(Ordner(), ec) && !fs::create_directory(Ordner(), ec)) {
-    ergebnis.Fehler = "Aushang: " + FehlerText(ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory));
-    return ergebnis;
+  if (!fs::is_directory(Ordner(), ec)) {
+    if (!fs::create_directory(Ordner(), ec)) {
+      ergebnis.Fehler = "Aushang: " + FehlerText(ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory));
+      return ergebnis;
+    }
+    // A new folder holds none of the pages written before (it was removed or
+    // replaced meanwhile): every page is written again.
+    stempel_ = {};
+    versionen_.clear();
   }
   std::array<std::string, 10> neu;
   std::array<long long, 10> zeiten{};

@@ -210,6 +210,34 @@ TEST_F(Aushang, OnlyChangedPagesAreWrittenAndNothingElseIsTouched) {
   EXPECT_NE(Seite("w1-teilnehmer.html").find("Neuer Name"), std::string::npos);
 }
 
+// The folder removed, or replaced by a file and given back: the warning stays
+// while the pages cannot be written, and then every page comes back, not only
+// the version list.
+TEST_F(Aushang, AFolderRemovedOrReplacedGetsEveryPageBack) {
+  const fs::path aushangOrdner = ordner.Pfad() / "Turnier" / "Aushang";
+  auto Seiten = [&] {
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(aushangOrdner)) namen.insert(e.path().filename().string());
+    return namen;
+  };
+  TAushang aushang(ordner.Pfad());
+  ASSERT_EQ(aushang.Aktualisieren().Fehler, "");
+  const std::set<std::string> seiten = Seiten();
+  ASSERT_GT(seiten.size(), 10u);
+
+  fs::remove_all(aushangOrdner);
+  ordner.Schreiben("Turnier/Aushang", "kein Ordner");
+  EXPECT_NE(aushang.Aktualisieren().Fehler, "");
+  EXPECT_NE(aushang.Aktualisieren().Fehler, "") << "the warning stays";
+  fs::remove(aushangOrdner);
+  EXPECT_EQ(aushang.Aktualisieren().Fehler, "");
+  EXPECT_EQ(Seiten(), seiten);
+
+  fs::remove_all(aushangOrdner);
+  EXPECT_EQ(aushang.Aktualisieren().Fehler, "");
+  EXPECT_EQ(Seiten(), seiten);
+}
+
 // The page worker writes its own files on a thread of its own: faults set on
 // the program's store never reach the pages, and the worker's writes never
 // call the store's hook.
