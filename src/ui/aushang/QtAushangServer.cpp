@@ -38,8 +38,22 @@ bool TQtAushangServer::handleRequest(const QHttpServerRequest& anfrage, QTcpSock
   name.remove(0, 1);
   QFileInfo datei(ordner_, name);
   // A link placed into the folder must not lead out of it.
-  if (!ErlaubterName.match(name).hasMatch() || datei.isSymLink() || !datei.isFile()) {
+  if (!ErlaubterName.match(name).hasMatch() || datei.isSymLink()) {
     Antworten(anfrage, socket, Status::NotFound, "Seite nicht gefunden.\n");
+    return true;
+  }
+  if (!datei.isFile()) {
+    // A page of the program that is not there yet, or not again after a
+    // fault: the phone showing it asks again by itself.
+    if (name.endsWith(QLatin1String(".html")))
+      makeResponder(anfrage, socket)
+          .write(
+              "<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\">"
+              "<meta http-equiv=\"refresh\" content=\"10\"><title>Aushang</title></head><body>"
+              "<p>Diese Seite ist gerade nicht da; sie wird alle 10 Sekunden neu geladen.</p></body></html>\n",
+              {{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"}}, Status::NotFound);
+    else
+      Antworten(anfrage, socket, Status::NotFound, "Seite nicht gefunden.\n");
     return true;
   }
   QFile f(datei.filePath());

@@ -81,7 +81,9 @@ TEST(AushangServerLauf, PublishesAndServesOnlyThePages) {
       {"GET /w1-teilnehmer.json HTTP/1.1\r\n", "200", "Content-Type: application/json"},
       {"GET /version.json HTTP/1.1\r\n", "200", "Cache-Control: no-store"},
       {"GET /w1-pools.html HTTP/1.1\r\n", "200", "Cache-Control: no-cache"},
-      {"GET /fehlt.html HTTP/1.1\r\n", "404", ""},
+      // A page not there (yet, or again): the phone reloads it by itself.
+      {"GET /fehlt.html HTTP/1.1\r\n", "404", "<meta http-equiv=\"refresh\" content=\"10\">"},
+      {"GET /fehlt.json HTTP/1.1\r\n", "404", "Seite nicht gefunden."},
       {"GET /../geheim.txt HTTP/1.1\r\n", "404", ""},
       {"GET /..%2fgeheim.txt HTTP/1.1\r\n", "404", ""},
       {"GET /%2e%2e/geheim.txt HTTP/1.1\r\n", "404", ""},
