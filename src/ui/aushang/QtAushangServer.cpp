@@ -49,6 +49,7 @@ bool TQtAushangServer::handleRequest(const QHttpServerRequest& anfrage, QTcpSock
       makeResponder(anfrage, socket)
           .write(
               "<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\">"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
               "<meta http-equiv=\"refresh\" content=\"10\"><title>Aushang</title></head><body>"
               "<p>Diese Seite ist gerade nicht da; sie wird alle 10 Sekunden neu geladen.</p></body></html>\n",
               {{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"}}, Status::NotFound);
