@@ -25,13 +25,13 @@ void TQtAushangServer::Antworten(const QHttpServerRequest& anfrage, QTcpSocket* 
 TQtAushangServer::TQtAushangServer(const QString& ordner, QObject* eltern)
     : QAbstractHttpServer(eltern), ordner_(ordner) {}
 
-bool TQtAushangServer::handleRequest(const QHttpServerRequest& anfrage, QTcpSocket* socket) {
+void TQtAushangServer::Beantworten(const QHttpServerRequest& anfrage, QTcpSocket* socket) {
   const bool kopf = anfrage.method() == QHttpServerRequest::Method::Head;
   if (anfrage.method() != QHttpServerRequest::Method::Get && !kopf) {
     auto antwort = makeResponder(anfrage, socket);
     antwort.write("Nur GET und HEAD.\n", {{"Content-Type", "text/plain; charset=utf-8"}, {"Allow", "GET, HEAD"}},
                   Status::MethodNotAllowed);
-    return true;
+    return;
   }
   QString name = anfrage.url().path(QUrl::FullyDecoded);
   if (name == QLatin1String("/")) name = QStringLiteral("/index.html");
@@ -40,7 +40,7 @@ bool TQtAushangServer::handleRequest(const QHttpServerRequest& anfrage, QTcpSock
   // A link placed into the folder must not lead out of it.
   if (!ErlaubterName.match(name).hasMatch() || datei.isSymLink()) {
     Antworten(anfrage, socket, Status::NotFound, "Seite nicht gefunden.\n");
-    return true;
+    return;
   }
   if (!datei.isFile()) {
     // A page of the program that is not there yet, or not again after a
@@ -55,12 +55,12 @@ bool TQtAushangServer::handleRequest(const QHttpServerRequest& anfrage, QTcpSock
               {{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"}}, Status::NotFound);
     else
       Antworten(anfrage, socket, Status::NotFound, "Seite nicht gefunden.\n");
-    return true;
+    return;
   }
   QFile f(datei.filePath());
   if (!f.open(QIODevice::ReadOnly)) {
     Antworten(anfrage, socket, Status::NotFound, "Seite nicht gefunden.\n");
-    return true;
+    return;
   }
   const QByteArray inhalt = f.readAll();
   const bool html = name.endsWith(QLatin1String(".html"));
@@ -76,7 +76,7 @@ bool TQtAushangServer::handleRequest(const QHttpServerRequest& anfrage, QTcpSock
                           {"Cache-Control", cache},
                           {"X-Content-Type-Options", "nosniff"}});
     antwort.writeBody(QByteArray());
-    return true;
+    return;
   }
   antwort.write(inhalt,
                 {{"Content-Type", typ},
@@ -85,8 +85,16 @@ bool TQtAushangServer::handleRequest(const QHttpServerRequest& anfrage, QTcpSock
                  {"Content-Security-Policy",
                   "default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'; connect-src 'self'"}},
                 Status::Ok);
+}
+
+bool TQtAushangServer::handleRequest(const QHttpServerRequest& anfrage, QTcpSocket* socket) {
+  Beantworten(anfrage, socket);
+  // Asked to close, the connection ends once the answer is out, instead of
+  // holding a descriptor until the client goes.
+  if (anfrage.value("Connection").toLower().contains("close")) socket->disconnectFromHost();
   return true;
 }
+
 
 void TQtAushangServer::missingHandler(const QHttpServerRequest& anfrage, QTcpSocket* socket) {
   Antworten(anfrage, socket, Status::NotFound, "Seite nicht gefunden.\n");

@@ -17,6 +17,7 @@ class TQtAushangServer : public QAbstractHttpServer {
  private:
   void Antworten(const QHttpServerRequest& anfrage, QTcpSocket* socket, QHttpServerResponder::StatusCode status,
                  const QByteArray& text);
+  void Beantworten(const QHttpServerRequest& anfrage, QTcpSocket* socket);
 
   QDir ordner_;
 };

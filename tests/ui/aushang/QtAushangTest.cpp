@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/QtAbwarten.h"
 #include "support/QtHauptfenster.h"
 #include "support/TempOrdner.h"
 #include "ui/aushang/QtAushang.h"
@@ -43,16 +43,6 @@ std::string Abrufen(quint16 port, const std::string& anfrage) {
   return antwort.toStdString();
 }
 
-bool Warten(const std::function<bool()>& bedingung, int ms) {
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!bedingung()) {
-    if (uhr.elapsed() > ms) return false;
-    QTest::qWait(20);
-  }
-  return true;
-}
-
 // The pages are published by the worker; the server, on 127.0.0.1 and a free
 // port, must give them and nothing else.
 TEST(AushangServerLauf, PublishesAndServesOnlyThePages) {
@@ -67,7 +57,7 @@ TEST(AushangServerLauf, PublishesAndServesOnlyThePages) {
   ASSERT_NE(port, 0);
   EXPECT_EQ(aushang.Adresse().toStdString(), "http://127.0.0.1:" + std::to_string(port) + "/");
   const fs::path seiten = ordner.Pfad() / "Turnier" / "Aushang";
-  ASSERT_TRUE(Warten([&] { return fs::exists(seiten / "version.json"); }, 10000));
+  ASSERT_TRUE(Abwarten([&] { return fs::exists(seiten / "version.json"); }, 10000));
   fs::create_symlink(ordner.Pfad() / "Turnier" / "geheim.txt", seiten / "link.html");
 
   struct TFall {
@@ -108,11 +98,18 @@ TEST(AushangServerLauf, PublishesAndServesOnlyThePages) {
   EXPECT_NE(kopf.find("Content-Length: " + std::to_string(fs::file_size(seiten / "index.html"))), std::string::npos)
       << kopf;
   EXPECT_EQ(kopf.find("<!DOCTYPE"), std::string::npos);
+  // Asked to close, the server ends the connection after its answer.
+  QTcpSocket schliessen;
+  schliessen.connectToHost("127.0.0.1", port);
+  ASSERT_TRUE(schliessen.waitForConnected(3000));
+  schliessen.write("GET /index.html HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  EXPECT_TRUE(schliessen.waitForDisconnected(3000));
+  EXPECT_TRUE(schliessen.readAll().startsWith("HTTP/1.1 200"));
 
   // A change reaches its page while the server runs.
   ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "Name3=Degen Herren\r\n");
   EXPECT_TRUE(
-      Warten([&] { return Abrufen(port, "GET / HTTP/1.1\r\n").find("Degen Herren") != std::string::npos; }, 3000));
+      Abwarten([&] { return Abrufen(port, "GET / HTTP/1.1\r\n").find("Degen Herren") != std::string::npos; }, 3000));
   aushang.NetzEinstellen(false, 0);
   EXPECT_EQ(aushang.Port(), 0);
   EXPECT_EQ(Abrufen(port, "GET / HTTP/1.1\r\n").find("200"), std::string::npos);
@@ -202,10 +199,10 @@ TEST(AushangStoerung, HeaderShowsAFailedPageWriteUntilItIsWrittenAgain) {
   u.Ordner.Schreiben("Turnier/Aushang", "kein Ordner");
   TFComp& f = u.Starten();
   QLabel* stoerung = Kind<QLabel>(f, "LabAushangStoerung");
-  ASSERT_TRUE(Warten([&] { return stoerung->isVisible(); }, 3000));
+  ASSERT_TRUE(Abwarten([&] { return stoerung->isVisible(); }, 3000));
   EXPECT_TRUE(stoerung->text().startsWith("Aushang nicht aktuell: ")) << stoerung->text().toStdString();
   fs::remove(u.Ordner.Pfad() / "Turnier" / "Aushang");
-  EXPECT_TRUE(Warten([&] { return !stoerung->isVisible(); }, 3000));
+  EXPECT_TRUE(Abwarten([&] { return !stoerung->isVisible(); }, 3000));
   EXPECT_NE(u.Ordner.Lesen("Turnier/Aushang/index.html").find("Pokal"), std::string::npos);
 }
 
