@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <iostream>
 
+#include "model/aushang/Deskriptoren.h"
 #include "model/state/Ordnersperre.h"
 #include "ui/common/QtBediener.h"
 #include "ui/shell/TFComp.h"
@@ -19,6 +20,7 @@ int TireloStarten(QApplication& app) {
   if (uebersetzung->load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(uebersetzung);
 
+  DeskriptorGrenzeAnheben();
   TQtBediener bediener;
   const std::string programmPfad = QApplication::applicationDirPath().toStdString();
   // Two programs on one folder would overwrite each other's files without a word.
