@@ -65,7 +65,7 @@ struct TDruckWettbewerb {
 
   void DAAnlegen() {
     z.AufAbListe.clear();
-    for (int i = 1; i <= 32; ++i) z.AufAbListe.push_back(TAufAb{0, 6, 0, 0, 0, 0, i, std::to_string(i), 0, 0});
+    for (int i = 1; i <= 32; ++i) z.AufAbListe.push_back(TAufAb{{0, 6, 0, 0, 0, 0, i}, std::to_string(i), 0, 0});
     if (!baum.DAErstellen() || !baum.DALaden()) throw std::runtime_error("DA");
     baum.FinalTableausAnlegen();
     for (int k = 1; k <= baum.Anzahl(); ++k)
