@@ -1,12 +1,10 @@
 #include "model/exchange/Export.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "model/exchange/ExportAngaben.h"
 #include "model/exchange/ImportLesen.h"
 #include "model/exchange/ProtokollBediener.h"
 #include "model/state/Ansi.h"
+#include "model/state/Dateiname.h"
 #include "model/state/TextDatei.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -40,26 +38,11 @@ std::string ExportDateiVorschlag(const TZustand& z, bool csv) {
   if (wettbewerb.empty() || wettbewerb == "Wettbewerbsbezeichnung") wettbewerb = z.WettListe.Lesen("Tab");
   std::string name;
   for (const std::string& teil : {turnier, wettbewerb}) {
-    std::string sauber;
-    for (char c : teil) {
-      if (static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos)
-        c = ' ';
-      if (c == ' ' && (sauber.empty() || sauber.back() == ' ')) continue;
-      sauber += c;
-    }
-    sauber.resize(std::min<size_t>(sauber.size(), 60));
-    // Windows drops blanks and dots at the end of a name.
-    while (!sauber.empty() && (sauber.back() == ' ' || sauber.back() == '.')) sauber.pop_back();
+    const std::string sauber = Dateiname(DateinamenTeil(AnsiNachUtf8(teil)), "", 60);
     if (sauber.empty() || name.find(sauber) != std::string::npos) continue;
     name += (name.empty() ? "" : " - ") + sauber;
   }
-  if (name.empty()) name = "Ergebnis";
-  // Names of devices on Windows, whatever the extension.
-  const std::string gross = GrossAscii(name);
-  if (gross == "CON" || gross == "PRN" || gross == "AUX" || gross == "NUL" ||
-      (gross.size() == 4 && (gross.starts_with("COM") || gross.starts_with("LPT")) && std::isdigit(uint8_t(gross[3]))))
-    name += "_";
-  return AnsiNachUtf8(name) + (csv ? ".csv" : ".xml");
+  return Dateiname(name, "Ergebnis") + (csv ? ".csv" : ".xml");
 }
 
 std::string ErgebnisseExportieren(const fs::path& programmPfad, int wettNr, const fs::path& ziel) {

@@ -1,6 +1,7 @@
 #include "model/print/DruckDokument.h"
 
 #include "model/state/Ansi.h"
+#include "model/state/Dateiname.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
 
@@ -39,52 +40,10 @@ TDruckDokument DruckRahmen(const TZustand& z, const std::string& titel) {
   return d;
 }
 
-namespace {
-
-// The text without what no file system takes, blanks folded; may be empty.
-std::string Bereinigt(std::string_view text) {
-  static constexpr std::string_view Verboten = "/\\:*?\"<>|";
-  std::string name;
-  bool luecke = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const unsigned char b = static_cast<unsigned char>(c);
-    // C1 control codes (U+0080 to U+009F) come as 0xC2 0x80 to 0xC2 0x9F.
-    const bool c1 = b == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
-    if (c1) ++i;
-    const bool leer = c1 || b < 32 || b == 127 || c == ' ' || Verboten.find(c) != std::string_view::npos;
-    if (leer) {
-      luecke = !name.empty();
-      continue;
-    }
-    if (c == '.' && name.empty()) continue;  // no hidden file, no ".."
-    if (luecke) name += ' ';
-    luecke = false;
-    name += c;
-  }
-  return name;
-}
-
-std::string Dateiname(std::string name) {
-  static constexpr size_t Hoechstens = 200;  // bytes; file systems take 255
-  if (name.size() > Hoechstens) {
-    size_t ende = Hoechstens;
-    while (ende > 0 && (static_cast<unsigned char>(name[ende]) & 0xC0) == 0x80) --ende;  // not inside a character
-    name.resize(ende);
-  }
-  // Windows drops trailing dots and blanks, so "Degen." and "Degen" would clash.
-  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
-  return name.empty() ? "Dokument" : name;
-}
-
-}  // namespace
-
-std::string DateinameAusTitel(std::string_view titel) { return Dateiname(Bereinigt(titel)); }
-
 std::string DokumentDateiname(const TDruckDokument& d) {
   std::string name;
   auto anhaengen = [&name](std::string_view teil) {
-    std::string sauber = Bereinigt(teil);
+    std::string sauber = DateinamenTeil(teil);
     if (sauber.empty()) return;
     if (!name.empty()) name += " – ";
     name += sauber;
@@ -94,5 +53,5 @@ std::string DokumentDateiname(const TDruckDokument& d) {
   // The pass tells apart what is printed anew in every pass; before the
   // start and where the title already names the stage it says nothing.
   if (d.Stufe != "Meldungen" && d.Stufe != d.Titel) anhaengen(d.Stufe);
-  return Dateiname(name);
+  return Dateiname(name, "Dokument");
 }

@@ -38,11 +38,6 @@ struct TDruckDokument {
 
 // The frame of the open competition with an empty body.
 TDruckDokument DruckRahmen(const TZustand& z, const std::string& titel);
-// A file name for the document titled titel (UTF-8): characters no file
-// system takes ("/", ":", "*" …) and control codes are left out, blanks
-// folded, no leading or trailing dot, at most 200 bytes; "Dokument" when
-// nothing remains.
-std::string DateinameAusTitel(std::string_view titel);
 // The file name (without ".pdf") a document is proposed under: competition,
 // document and pass, "Herrendegen – Auf- Absteiger – 2.Durchgang", so that
 // competitions and passes do not overwrite each other's files.

@@ -386,21 +386,6 @@ TEST_F(DruckDokument, BuildingDocumentsLeavesStateAndFilesAsTheyWere) {
   EXPECT_TRUE(b.Bediener.Meldungen.empty());
 }
 
-TEST(DateinameAusTitel, LeavesOutWhatAFileNameCannotHold) {
-  const std::pair<const char*, const char*> faelle[] = {{"Auf- / Absteiger", "Auf- Absteiger"},
-                                                        {"Setzliste", "Setzliste"},
-                                                        {"a:b*c?\"d<e>f|g\\h", "a b c d e f g h"},
-                                                        {"../geheim", "geheim"},
-                                                        {" \t ", "Dokument"},
-                                                        {"Tableau Runde 2", "Tableau Runde 2"},
-                                                        {"Degen.", "Degen"},
-                                                        {"Säbel\u0085\x7f Damen", "Säbel Damen"}};
-  for (const auto& [titel, name] : faelle) EXPECT_EQ(DateinameAusTitel(titel), name) << titel;
-  // Cut to a length every file system takes, never inside a character.
-  std::string lang = DateinameAusTitel(std::string(199, 'x') + "ä" + std::string(100, 'y'));
-  EXPECT_EQ(lang, std::string(199, 'x'));
-}
-
 TEST(DokumentDateiname, NamesCompetitionDocumentAndPassSoNoneOverwritesAnother) {
   auto dokument = [](std::string wettbewerb, std::string titel, std::string stufe) {
     TDruckDokument d;
