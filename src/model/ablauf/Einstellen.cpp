@@ -46,7 +46,7 @@ std::string Verstoss(const TEinstellSperre& sperre, const TEinstellungen& alt, c
   if (sperre.TrefferRunden && neu.TrefferRunden != alt.TrefferRunden) return grund();
   if (sperre.DA && (neu.HatDA != alt.HatDA || neu.HatRunden != alt.HatRunden ||
                     (neu.HatDA && (neu.DAGroesse != alt.DAGroesse || neu.TrefferDA != alt.TrefferDA ||
-                                   neu.Hoffnungslauf != alt.Hoffnungslauf || neu.Platz3 != alt.Platz3))))
+                                   neu.HoffnungslaufArt() != alt.HoffnungslaufArt() || neu.Platz3 != alt.Platz3))))
     return grund();
   const int paesse = neu.PassAnzahl();
   if (sperre.PassZahl && paesse != alt.PassAnzahl()) return grund();

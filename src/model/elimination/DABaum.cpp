@@ -198,7 +198,7 @@ void TDABaum::ErgebnisUebernehmen(int c, TDASicht sicht) {
   }
   int n = variantenZeilen_;
   int abhaengigVon = sicht == TDASicht::DA ? 2 : n + 1;
-  int abhaengigBis = std::min(sicht == TDASicht::DA ? 8 : n + 3, anzahl_);
+  int abhaengigBis = std::min(sicht == TDASicht::DA ? n : n + 3, anzahl_);
   for (int i = abhaengigVon; i <= abhaengigBis; ++i)
     if (i != c && TableauBereit(i) && (T(i).QuelleA == c || T(i).QuelleB == c)) {
       const std::vector<TDAEintrag> vorher = GefechtsZeilen(i);

@@ -32,7 +32,7 @@ using TDAVerlustFrage = std::function<bool(const std::vector<TDAVerlust>&)>;
 // the program and is shared by the DA view and the final view.
 class TDABaum {
  public:
-  static constexpr int MaxTableaus = 11;
+  static constexpr int MaxTableaus = MaxDATableaus;
 
   explicit TDABaum(TZustand& zustand);
 
@@ -63,7 +63,7 @@ class TDABaum {
 
   int Anzahl() const { return anzahl_; }                    // positions in use
   int VariantenZeilen() const { return variantenZeilen_; }  // n; "H" is position n
-  // The record at position k; a zeroed record outside 1..11.
+  // The record at position k; a zeroed record outside 1..MaxTableaus.
   const TDATableau& Tableau(int k) const;
   // The first position in use with that letter, 0 when there is none.
   int Position(char buchstabe) const;
@@ -82,7 +82,7 @@ class TDABaum {
   // bye is decided at once, and while k is not complete its fencers hold no place.
   char TableauFuellen(int k);
   // The entrants of seeded tableau k into SetzListe: source A keyed by DA
-  // seeding rank (99 without), then source B keyed rank + 100 (199 without).
+  // seeding rank (999 without), then source B keyed rank + 1000 (1999 without).
   void EinsteigerBilden(int k);
 
   // The winner or the loser of bout n.

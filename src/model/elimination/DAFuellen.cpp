@@ -63,6 +63,15 @@ char TDABaum::TableauPaarweise(int k) {
   return t.Buchstabe;
 }
 
+namespace {
+
+// Seeding keys: source B after every fencer of source A, those without a rank
+// last in their source; ranks stay below 1000 as the participants do.
+constexpr int32_t OhneRang = 999;
+constexpr int32_t ZweiteQuelle = 1000;
+
+}  // namespace
+
 const TTableau& TDABaum::DASetzliste() {
   static const TTableau keine;
   z_.AktTableau = z_.TableauListe.empty() ? -1 : 0;
@@ -83,8 +92,8 @@ void TDABaum::EinsteigerBilden(int k) {
       z_.SetzListe.push_back({rang != 0 ? rang + versatz : ohneRang, std::move(id)});
     }
   };
-  aufnehmen(t.QuelleA, t.AnzahlA, t.SiegerA, 0, 99);
-  aufnehmen(t.QuelleB, t.AnzahlB, t.SiegerB, 100, 199);
+  aufnehmen(t.QuelleA, t.AnzahlA, t.SiegerA, 0, OhneRang);
+  aufnehmen(t.QuelleB, t.AnzahlB, t.SiegerB, ZweiteQuelle, ZweiteQuelle + OhneRang);
   std::stable_sort(z_.SetzListe.begin(), z_.SetzListe.end(),
                    [](const TSetzEintrag& a, const TSetzEintrag& b) { return VglSchluessel(a, b) < 0; });
 }
@@ -95,7 +104,7 @@ char TDABaum::TableauGesetzt(int k) {
   EinsteigerBilden(k);
   const auto& einsteiger = z_.SetzListe;
   size_t n = einsteiger.size();
-  auto tabelle = SetzTabelle(n == 16 ? 16 : 8);
+  auto tabelle = SetzTabelle(int32_t(n));
   t.Komplett = false;
   t.Verwendet = false;
   for (size_t e = 0; e < tabelle.size() && e < n / 2; ++e) {

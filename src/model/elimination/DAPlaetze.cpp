@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "model/elimination/DABaum.h"
@@ -51,12 +52,12 @@ void TDABaum::PlaetzeVergeben(int k) {
   const TDATableau& t = T(k);
   SiegerPlaetzeNullen(k);
   const TTableau& setzliste = DASetzliste();
-  // Keyed like repechage entrants: by DA seeding rank, byes and strangers last.
+  // By DA seeding rank, byes and strangers last.
   std::vector<TSetzEintrag> verlierer;
   for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
     std::string id = GefechtFechter(n, false);
     int32_t rang = SetzlistenRang(setzliste, id);
-    verlierer.push_back({rang != 0 ? rang + 100 : 199, std::move(id)});
+    verlierer.push_back({rang != 0 ? rang : std::numeric_limits<int32_t>::max(), std::move(id)});
   }
   std::stable_sort(verlierer.begin(), verlierer.end(),
                    [](const TSetzEintrag& a, const TSetzEintrag& b) { return VglSchluessel(a, b) < 0; });

@@ -13,6 +13,16 @@ std::span<const TDAZeile> DAVariante(int32_t daArt) {
       return DAVariante4;
     case 5:
       return DAVariante5;
+    case 6:
+      return DAVariante64;
+    case 7:
+      return DAVariante64H;
+    case 8:
+      return DAVariante64H32;
+    case 9:
+      return DAVariante128;
+    case 10:
+      return DAVariante256;
     default:
       return {};
   }
@@ -29,14 +39,46 @@ char DAGefechtBuchstabe(int32_t daArt, int32_t n) {
   return 0;
 }
 
-std::span<const uint8_t> SetzTabelle(int32_t n) {
+namespace {
+
+template <size_t Paare>
+constexpr std::array<uint16_t, Paare> SetzTabelleBilden() {
+  std::array<uint16_t, Paare> t{};
+  t[0] = 1;
+  for (size_t paare = 1; paare < Paare; paare *= 2)
+    for (size_t i = paare; i-- > 0;) {
+      t[2 * i] = t[i];
+      t[2 * i + 1] = uint16_t(t[i] + 2 * paare);
+    }
+  return t;
+}
+
+constexpr auto SetzTabelle8 = SetzTabelleBilden<4>();
+constexpr auto SetzTabelle16 = SetzTabelleBilden<8>();
+constexpr auto SetzTabelle32 = SetzTabelleBilden<16>();
+constexpr auto SetzTabelle64 = SetzTabelleBilden<32>();
+constexpr auto SetzTabelle128 = SetzTabelleBilden<64>();
+constexpr auto SetzTabelle256 = SetzTabelleBilden<128>();
+
+// The letters a variant's rows use; the final tableaux stand apart.
+constexpr std::string_view TableauBuchstaben = "ABCDEFGLMNOPQ";
+
+}  // namespace
+
+std::span<const uint16_t> SetzTabelle(int32_t n) {
   switch (n) {
-    case 32:
-      return SetzTabelle32;
-    case 16:
-      return SetzTabelle16;
     case 8:
       return SetzTabelle8;
+    case 16:
+      return SetzTabelle16;
+    case 32:
+      return SetzTabelle32;
+    case 64:
+      return SetzTabelle64;
+    case 128:
+      return SetzTabelle128;
+    case 256:
+      return SetzTabelle256;
     default:
       return {};
   }
@@ -48,8 +90,9 @@ TDARundenArt DARundenArt(int32_t daArt, char buchstabe) {
   int hoffnungsRunde = 0;
   for (size_t i = 0; i < zeilen.size(); ++i) {
     const TDAZeile& zeile = zeilen[i];
-    hoffnungslauf[i + 1] = !zeile.SiegerA || hoffnungslauf[zeile.QuelleA] ||
-                           (zeile.AnzahlB > 0 && (!zeile.SiegerB || hoffnungslauf[zeile.QuelleB]));
+    // Source A tells the round: the losers of a main round or the winners of
+    // a repechage round make one; the second source only joins them.
+    hoffnungslauf[i + 1] = !zeile.SiegerA || hoffnungslauf[zeile.QuelleA];
     if (hoffnungslauf[i + 1]) ++hoffnungsRunde;
     if (zeile.Buchstabe == buchstabe)
       return {true, hoffnungslauf[i + 1], hoffnungslauf[i + 1] ? hoffnungsRunde : 0, zeile.AnzahlA + zeile.AnzahlB};
@@ -74,12 +117,12 @@ std::string_view FinalRundenName(char buchstabe) {
 
 std::string DATableauText(int32_t daArt, char buchstabe) {
   const std::string runde = DARundenName(daArt, buchstabe);
-  return buchstabe >= 'H' ? runde : "Tableau " + std::string(1, buchstabe) + " (" + runde + ")";
+  return IstFinalBuchstabe(buchstabe) ? runde : "Tableau " + std::string(1, buchstabe) + " (" + runde + ")";
 }
 
 std::string DARundenName(int32_t daArt, char buchstabe) {
   if (std::string_view finale = FinalRundenName(buchstabe); !finale.empty()) return std::string(finale);
-  if (buchstabe < 'A' || buchstabe > 'G') return {};
+  if (buchstabe == 0 || TableauBuchstaben.find(buchstabe) == std::string_view::npos) return {};
   const TDARundenArt art = DARundenArt(daArt, buchstabe);
   if (!art.Gefunden) return "Direktausscheid";
   if (art.Hoffnungslauf) return "Hoffnungslauf, " + std::to_string(art.Runde) + ". Runde";

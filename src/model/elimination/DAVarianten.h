@@ -12,12 +12,12 @@ struct TDAZeile {
   char Buchstabe = 0;
   bool Paarweise = false;
   uint8_t QuelleA = 0;
-  uint8_t AnzahlA = 0;
+  uint16_t AnzahlA = 0;
   bool SiegerA = false;
   uint8_t QuelleB = 0;
-  uint8_t AnzahlB = 0;
+  uint16_t AnzahlB = 0;
   bool SiegerB = false;
-  uint8_t AbPlatz = 0;
+  uint16_t AbPlatz = 0;
 };
 
 // Columns: letter, pairwise, source A, count A, winners of A (else losers),
@@ -60,8 +60,77 @@ inline constexpr std::array<TDAZeile, 8> DAVariante5{{
     {'H', false, 5, 4, true, 7, 4, true, 5},
 }};
 
-// The rows of DAArt 2..5; empty for any other value.
+// 64 fencers without repechage.
+inline constexpr std::array<TDAZeile, 4> DAVariante64{{
+    {'N', false, 0, 64, true, 0, 0, true, 33},
+    {'A', true, 1, 32, true, 0, 0, true, 17},
+    {'B', true, 2, 16, true, 0, 0, true, 9},
+    {'H', true, 3, 8, true, 0, 0, true, 5},
+}};
+
+// 64 fencers with repechage down to the last eight: the pattern of 32 with
+// repechage one level deeper. "O" pairs the losers of the 64, "P" meets its
+// winners with the losers of the 32; from there on "D" to "G" run as in 32.
+inline constexpr std::array<TDAZeile, 11> DAVariante64H{{
+    {'N', false, 0, 64, true, 0, 0, true, 0},
+    {'O', true, 1, 32, false, 0, 0, true, 49},
+    {'A', true, 1, 32, true, 0, 0, true, 0},
+    {'P', false, 3, 16, false, 2, 16, true, 33},
+    {'B', true, 3, 16, true, 0, 0, true, 0},
+    {'D', true, 4, 16, true, 0, 0, true, 25},
+    {'E', false, 5, 8, false, 6, 8, true, 17},
+    {'C', true, 5, 8, true, 0, 0, true, 0},
+    {'F', true, 7, 8, true, 0, 0, true, 13},
+    {'G', false, 8, 4, false, 9, 4, true, 9},
+    {'H', false, 8, 4, true, 10, 4, true, 5},
+}};
+
+// 64 fencers with repechage up to the 32: every fencer has two lives until
+// 32 remain ("O", "P"); the winners of "A" and "P" then fence a second round
+// of 32 ("Q") and plain knock-out follows.
+inline constexpr std::array<TDAZeile, 7> DAVariante64H32{{
+    {'N', false, 0, 64, true, 0, 0, true, 0},
+    {'O', true, 1, 32, false, 0, 0, true, 49},
+    {'A', true, 1, 32, true, 0, 0, true, 0},
+    {'P', false, 3, 16, false, 2, 16, true, 33},
+    {'Q', false, 3, 16, true, 4, 16, true, 17},
+    {'B', true, 5, 16, true, 0, 0, true, 9},
+    {'H', true, 6, 8, true, 0, 0, true, 5},
+}};
+
+// 128 fencers without repechage.
+inline constexpr std::array<TDAZeile, 5> DAVariante128{{
+    {'M', false, 0, 128, true, 0, 0, true, 65},
+    {'N', true, 1, 64, true, 0, 0, true, 33},
+    {'A', true, 2, 32, true, 0, 0, true, 17},
+    {'B', true, 3, 16, true, 0, 0, true, 9},
+    {'H', true, 4, 8, true, 0, 0, true, 5},
+}};
+
+// 256 fencers without repechage.
+inline constexpr std::array<TDAZeile, 6> DAVariante256{{
+    {'L', false, 0, 256, true, 0, 0, true, 129},
+    {'M', true, 1, 128, true, 0, 0, true, 65},
+    {'N', true, 2, 64, true, 0, 0, true, 33},
+    {'A', true, 3, 32, true, 0, 0, true, 17},
+    {'B', true, 4, 16, true, 0, 0, true, 9},
+    {'H', true, 5, 8, true, 0, 0, true, 5},
+}};
+
+// The bracket variants by DAArt: 2 and 3 are 16 without and with repechage,
+// 4 and 5 the same for 32, 6 is 64, 7 64 with repechage to the last eight,
+// 8 64 with repechage up to the 32, 9 is 128 and 10 is 256.
+inline constexpr int32_t MaxDAArt = 10;
+// The rows of a DAArt; empty for any other value.
 std::span<const TDAZeile> DAVariante(int32_t daArt);
+// The largest number of tableaux a variant has, the final tableaux included.
+inline constexpr int MaxDATableaus = int(DAVariante64H.size()) + 3;
+// The most bouts a bracket has (64 with repechage to the last eight).
+inline constexpr int32_t MaxDAGefechte = 256;
+
+// The letters of the final tableaux: the quarter-final "H", the semi-finals
+// "I", the bout for third place "J" and the final "K".
+inline constexpr bool IstFinalBuchstabe(char buchstabe) { return buchstabe >= 'H' && buchstabe <= 'K'; }
 
 // The letter of the tableau that bout n of the bracket belongs to: the rows
 // of the variant in their order, then the semi-finals "I", the bout for third
@@ -90,10 +159,9 @@ std::string DARundenName(int32_t daArt, char buchstabe);
 // round, "Tableau C (Runde der letzten 8)".
 std::string DATableauText(int32_t daArt, char buchstabe);
 
-// Bout e (from 1) of a seeded tableau of N pairs seed T[e] with seed N + 1 - T[e].
-inline constexpr std::array<uint8_t, 16> SetzTabelle32{1, 17, 9, 25, 5, 21, 13, 29, 3, 19, 11, 27, 7, 23, 15, 31};
-inline constexpr std::array<uint8_t, 8> SetzTabelle16{1, 9, 5, 13, 3, 11, 7, 15};
-inline constexpr std::array<uint8_t, 4> SetzTabelle8{1, 5, 3, 7};
-
-// The seed table of a tableau of n fencers (32, 16 or 8); empty for any other size.
-std::span<const uint8_t> SetzTabelle(int32_t n);
+// The standard bracket: bout e (from 1) of a seeded tableau of N fencers pairs
+// seed T[e] with seed N + 1 - T[e]; the winners of bouts 2i - 1 and 2i meet
+// as bout i of the table of N / 2 would pair them, so seeds 1 and 2 can only
+// meet in the final. T of 2N is T of N with every t followed by t + N.
+// The table of a tableau of n fencers (8, 16, …, 256); empty for any other size.
+std::span<const uint16_t> SetzTabelle(int32_t n);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/state/DAForm.h"
 #include "model/state/Status.h"
 #include "model/state/Texte.h"
 #include "model/state/Zustand.h"
@@ -31,14 +32,15 @@ void TEinstellungen::Lesen(const TZustand& z) {
   int r = SetzeKlemmen(ZahlOder(w.Lesen("ARunden"), 0), 0, MaxPaesse);
   HatRunden = r != 0;
   int d = ZahlOder(w.Lesen("DirektA"), 0);
-  if (d < 0 || d > 2) d = 0;
+  if (d < 0 || d > MaxDirektA) d = 0;
   HatDA = false;
   if (d != 0)
     SystemWaehlen(0);
   else if (r != 0)
     SystemWaehlen(1);
   DAGroesse = d - 1;
-  Hoffnungslauf = w.Lesen("HLauf") == "1";
+  Hoffnungslauf = w.Lesen("HLauf") == "1" || w.Lesen("HLauf") == "2";
+  HoffnungslaufBis32 = w.Lesen("HLauf") == "2";
   Platz3 = w.Lesen("Platz3") == "1";
   TrefferDA = SetzeKlemmen(ZahlOder(w.Lesen("TiDA"), 10), 10, 15);
   TrefferRunden = SetzeKlemmen(ZahlOder(w.Lesen("TidR"), 5), 4, 5);
@@ -47,7 +49,7 @@ void TEinstellungen::Lesen(const TZustand& z) {
   int teilnehmer = int(z.TeilnListe.size());
   Paesse[0].Starter = teilnehmer;
   if (Stufe > 0 && Paesse[0].Auf == 0)
-    Paesse[0].Auf = d != 0 ? std::min(16 * d, teilnehmer) : DreiViertelInSechsern(teilnehmer);
+    Paesse[0].Auf = d != 0 ? std::min(DAGroesseVon(d), teilnehmer) : DreiViertelInSechsern(teilnehmer);
   Gewaehlt = -1;
   PassTabs = r;
   PassWaehlen(0);
@@ -87,6 +89,11 @@ void TEinstellungen::PassWaehlen(int index) {
     index = neu;
   }
   Gewaehlt = index;
+}
+
+int TEinstellungen::HoffnungslaufArt() const {
+  const int hLauf = !Hoffnungslauf ? 0 : HoffnungslaufBis32 ? 2 : 1;
+  return HoffnungslaufMoeglich(DAGroesse + 1, hLauf) ? hLauf : 0;
 }
 
 std::string TEinstellungen::AufsteigerProzent() const {
@@ -132,7 +139,7 @@ TKeyValueListe TEinstellungen::Liste(const TKeyValueListe& bisher,
   if (HatDA) {
     eigene.Schreiben("DirektA", std::to_string(DAGroesse + 1));
     eigene.Schreiben("TiDA", std::to_string(TrefferDA));
-    if (Hoffnungslauf) eigene.Schreiben("HLauf", "1");
+    if (const int hLauf = HoffnungslaufArt(); hLauf != 0) eigene.Schreiben("HLauf", std::to_string(hLauf));
     if (Platz3) eigene.Schreiben("Platz3", "1");
   }
   for (const std::string& key : gespeichertBehalten) eigene.Schreiben(key, bisher.Lesen(key));

@@ -27,8 +27,9 @@ class TEinstellungen {
   bool HatDA = false;       // the competition ends in a direct elimination
   int TrefferRunden = 5;    // 4..5, touches of a pool bout
   int TrefferDA = 10;       // 10..15, touches of a DA bout
-  int DAGroesse = -1;       // -1 none, 0 = 16, 1 = 32
+  int DAGroesse = -1;       // -1 none, 0 = 16, 1 = 32, 2 = 64, 3 = 128, 4 = 256
   bool Hoffnungslauf = false;
+  bool HoffnungslaufBis32 = false;  // with 64: two lives only until 32 remain
   bool Platz3 = false;  // a bout for third place
   std::array<TPass, MaxPaesse> Paesse{};
   int PassTabs = 0;   // numbered tabs; the "mehr.." tab follows them
@@ -49,6 +50,9 @@ class TEinstellungen {
   // do not own stays where it is; the keys in `gespeichertBehalten` keep
   // their stored value.
   TKeyValueListe Liste(const TKeyValueListe& bisher, const std::vector<std::string>& gespeichertBehalten) const;
+
+  // "HLauf" as stored: 0 when the size offers no repechage or none is chosen.
+  int HoffnungslaufArt() const;
 
   bool PassGewaehlt() const { return Gewaehlt >= 0 && Gewaehlt < PassTabs; }
   const TPass& GewaehlterPass() const { return Paesse[size_t(Gewaehlt)]; }

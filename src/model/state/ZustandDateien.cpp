@@ -2,6 +2,7 @@
 
 #include "model/state/Ansi.h"
 #include "model/state/Bediener.h"
+#include "model/state/DAForm.h"
 #include "model/state/FristEnde.h"
 #include "model/state/KeyValueListe.h"
 #include "model/state/KommaZeile.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int MaxRunden = 9;
 constexpr int MaxWettbewerbe = 9;
-constexpr int MaxDirektA = 2;
 
 // Every line this program writes into a key=value file holds "="; one without
 // it means the file was damaged. It is reported once and kept before it is
@@ -170,16 +170,11 @@ void TZustand::WettParaAbleiten(int n) {
   // Values outside what the settings can produce would index past the tables.
   if (WettPara.ARunden < 0 || WettPara.ARunden > MaxRunden) WettPara.ARunden = 0;
   if (direktA < 0 || direktA > MaxDirektA) direktA = 0;
-  WettPara.DAArt = 2 * direktA;
-  WettPara.DAGroesse = 16 * direktA;
-  if (WettPara.DAArt != 0) {
-    bool mitHoffnungslauf = WettListe.Lesen("HLauf") == "1";
-    if (mitHoffnungslauf) ++WettPara.DAArt;
-    WettPara.Systemtext =
-        std::to_string(16 * direktA) + "-er DA " + (mitHoffnungslauf ? "mit" : "ohne") + " Hoffnungslauf";
-  } else {
-    WettPara.Systemtext = "Rundensystem bis zum Ende";
-  }
+  const std::string hLaufWert = WettListe.Lesen("HLauf");
+  const int hLauf = hLaufWert == "1" ? 1 : hLaufWert == "2" ? 2 : 0;
+  WettPara.DAArt = DAArtVon(direktA, hLauf);
+  WettPara.DAGroesse = DAGroesseVon(direktA);
+  WettPara.Systemtext = WettPara.DAArt != 0 ? DASystemText(direktA, hLauf) : "Rundensystem bis zum Ende";
   StatusPruefen(n);
 }
 

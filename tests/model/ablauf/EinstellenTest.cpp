@@ -52,6 +52,7 @@ TEST_F(TEinstellenTest, WhatTheStageFixesIsRefusedAndChangesNothing) {
       {"a pass added while the DA runs", DALaeuft, [](TEinstellungen& e) { e.PassWaehlen(e.PassTabs); }},
       {"repechage of a running DA", DALaeuft, [](TEinstellungen& e) { e.Hoffnungslauf = true; }},
       {"size of a running DA", DALaeuft, [](TEinstellungen& e) { e.DAGroesse = 1; }},
+      {"size of a running DA grown to 256", DALaeuft, [](TEinstellungen& e) { e.DAGroesse = 4; }},
       {"touches of a running DA", DALaeuft, [](TEinstellungen& e) { e.TrefferDA = 15; }},
       {"third place of a running DA", DALaeuft, [](TEinstellungen& e) { e.Platz3 = true; }},
       {"pool passes only while the DA runs", DALaeuft, [](TEinstellungen& e) { e.SystemWaehlen(1); }},

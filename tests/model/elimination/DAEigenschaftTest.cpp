@@ -22,6 +22,11 @@ std::vector<TSpielFall> AlleFaelle() {
   std::vector<TSpielFall> faelle;
   for (int art = 2; art <= 5; ++art)
     for (int n = 2; n <= (art < 4 ? 16 : 32); ++n) faelle.push_back({art, n, (n + art) % 2 == 0});
+  // The large sizes: nearly empty, just past the half, odd counts and full.
+  for (int art = 6; art <= 8; ++art)
+    for (int n : {2, 3, 5, 17, 33, 40, 63, 64}) faelle.push_back({art, n, (n + art) % 2 == 0});
+  for (int n : {3, 65, 100, 128}) faelle.push_back({9, n, n % 2 == 0});
+  for (int n : {129, 200, 256}) faelle.push_back({10, n, n % 2 == 1});
   return faelle;
 }
 
@@ -109,6 +114,19 @@ TEST_P(DAZuEndeGespielt, EveryFencerGetsExactlyOnePlace) {
     ASSERT_NE(zeile, std::string::npos);
     EXPECT_EQ(datei.substr(datei.find("\r\n", zeile) + 2 - ende.size(), ende.size()), ende) << Id(r);
   }
+}
+
+// When the better seed always wins, every fencer ends on his seed: the
+// bracket's order, the byes and the places of each tableau agree; only the
+// semi-final losers share third place without a bout for it.
+TEST_P(DAZuEndeGespielt, TheBetterSeedAlwaysWinningPlacesEveryFencerOnHisSeed) {
+  const TSpielFall fall = GetParam();
+  Anlegen(fall.daArt, fall.entrants, fall.platz3);
+  auto besserGesetzt = [](const TDAGefecht& g) { return std::stoi(g.Fechter1) < std::stoi(g.Fechter2); };
+  DASpielen(besserGesetzt);
+  FinaleSpielen(besserGesetzt);
+  for (int r = 1; r <= fall.entrants; ++r)
+    EXPECT_EQ(Teiln(Id(r)).EndPlatz, r == 4 && !fall.platz3 && fall.entrants >= 4 ? 3 : r) << Id(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleVarianten, DAZuEndeGespielt, ::testing::ValuesIn(AlleFaelle()));

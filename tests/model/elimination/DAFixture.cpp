@@ -1,14 +1,19 @@
 #include "DAFixture.h"
 
 #include "model/ablauf/Schritt.h"
+#include "model/state/DAForm.h"
 #include "model/state/Texte.h"
 
 void TDAFixture::Einrichten(int daArt, int anzahl, bool platz3, int aRunden) {
   entrants = anzahl;
+  int direktA = 0, hLauf = 0;
+  for (int d = 1; d <= MaxDirektA; ++d)
+    for (int h = 0; h <= 2; ++h)
+      if (HoffnungslaufMoeglich(d, h) && DAArtVon(d, h) == daArt) direktA = d, hLauf = h;
   std::string wettbewerb = "Status=" + std::to_string(aRunden * 100 + 4 * 4 + 1) +
-                           "\r\nARunden=" + std::to_string(aRunden) + "\r\nDirektA=" + std::to_string(daArt / 2) +
+                           "\r\nARunden=" + std::to_string(aRunden) + "\r\nDirektA=" + std::to_string(direktA) +
                            "\r\nTiDA=10\r\n";
-  if (daArt % 2 == 1) wettbewerb += "HLauf=1\r\n";
+  if (hLauf != 0) wettbewerb += "HLauf=" + std::to_string(hLauf) + "\r\n";
   if (platz3) wettbewerb += "Platz3=1\r\n";
   ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", wettbewerb);
   z.TurnierOeffnen("Turnier");

@@ -129,9 +129,9 @@ TEST_F(DAFuellen, EntrantsOfASeededTableauComeBySourceAndRankWithByesLast) {
     }
     if (e.ID == "0") {
       ++byes;
-      EXPECT_EQ(e.Schluessel, i < 8 ? 99 : 199);
+      EXPECT_EQ(e.Schluessel, i < 8 ? 999 : 1999);
     } else {
-      EXPECT_EQ(e.Schluessel, std::stoi(e.ID) - 100 + (i < 8 ? 0 : 100)) << e.ID;
+      EXPECT_EQ(e.Schluessel, std::stoi(e.ID) - 100 + (i < 8 ? 0 : 1000)) << e.ID;
     }
   }
   EXPECT_GT(byes, 0);

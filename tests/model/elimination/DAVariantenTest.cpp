@@ -42,6 +42,50 @@ const TVariantenFall Faelle[] = {
       {'I', 57, 58},
       {'J', 59, 59},
       {'K', 60, 60}}},
+    {6, 64, {{'N', 1, 32}, {'A', 33, 48}, {'B', 49, 56}, {'H', 57, 60}, {'I', 61, 62}, {'J', 63, 63}, {'K', 64, 64}}},
+    {7,
+     64,
+     {{'N', 1, 32},
+      {'O', 33, 48},
+      {'A', 49, 64},
+      {'P', 65, 80},
+      {'B', 81, 88},
+      {'D', 89, 96},
+      {'E', 97, 104},
+      {'C', 105, 108},
+      {'F', 109, 112},
+      {'G', 113, 116},
+      {'H', 117, 120},
+      {'I', 121, 122},
+      {'J', 123, 123},
+      {'K', 124, 124}}},
+    {8,
+     64,
+     {{'N', 1, 32},
+      {'O', 33, 48},
+      {'A', 49, 64},
+      {'P', 65, 80},
+      {'Q', 81, 96},
+      {'B', 97, 104},
+      {'H', 105, 108},
+      {'I', 109, 110},
+      {'J', 111, 111},
+      {'K', 112, 112}}},
+    {9,
+     128,
+     {{'M', 1, 64}, {'N', 65, 96}, {'A', 97, 112}, {'B', 113, 120}, {'H', 121, 124}, {'I', 125, 126}, {'J', 127, 127},
+      {'K', 128, 128}}},
+    {10,
+     256,
+     {{'L', 1, 128},
+      {'M', 129, 192},
+      {'N', 193, 224},
+      {'A', 225, 240},
+      {'B', 241, 248},
+      {'H', 249, 252},
+      {'I', 253, 254},
+      {'J', 255, 255},
+      {'K', 256, 256}}},
 };
 
 void PrintTo(const TVariantenFall& f, std::ostream* os) { *os << "DAArt " << f.daArt; }
@@ -74,17 +118,37 @@ TEST_P(DAVarianten, BoutNumbersOfEveryTableau) {
 
 INSTANTIATE_TEST_SUITE_P(Alle, DAVarianten, ::testing::ValuesIn(Faelle));
 
-TEST(DAVariantenTabellen, OnlyTwoToFiveHaveABracket) {
-  for (int art : {-1, 0, 1, 6, 7, 255}) EXPECT_TRUE(DAVariante(art).empty()) << art;
-  for (int n : {0, 4, 12, 64}) EXPECT_TRUE(SetzTabelle(n).empty()) << n;
-  // Every seed of a table occurs once, as upper or as lower fencer.
-  for (int n : {8, 16, 32}) {
+TEST(DAVariantenTabellen, OnlyTwoToTenHaveABracket) {
+  for (int art : {-1, 0, 1, 11, 255}) EXPECT_TRUE(DAVariante(art).empty()) << art;
+  for (int n : {0, 4, 12, 48, 512}) EXPECT_TRUE(SetzTabelle(n).empty()) << n;
+}
+
+// The tables of 8, 16 and 32 are those the files of every earlier bracket were written with.
+TEST(DAVariantenTabellen, SeedTablesKeepTheSmallSizesAndFollowTheStandardBracket) {
+  const std::vector<int> bisher32{1, 17, 9, 25, 5, 21, 13, 29, 3, 19, 11, 27, 7, 23, 15, 31};
+  EXPECT_EQ(std::vector<int>(SetzTabelle(32).begin(), SetzTabelle(32).end()), bisher32);
+  EXPECT_EQ(std::vector<int>(SetzTabelle(16).begin(), SetzTabelle(16).end()),
+            (std::vector<int>{1, 9, 5, 13, 3, 11, 7, 15}));
+  EXPECT_EQ(std::vector<int>(SetzTabelle(8).begin(), SetzTabelle(8).end()), (std::vector<int>{1, 5, 3, 7}));
+  for (int n = 8; n <= 256; n *= 2) {
+    const auto tabelle = SetzTabelle(n);
+    ASSERT_EQ(int(tabelle.size()), n / 2);
+    // Every seed once, as upper or as lower fencer.
     std::vector<int> gesehen(size_t(n) + 1, 0);
-    for (int s : SetzTabelle(n)) {
+    for (int s : tabelle) {
       ++gesehen[size_t(s)];
       ++gesehen[size_t(n + 1 - s)];
     }
     for (int s = 1; s <= n; ++s) EXPECT_EQ(gesehen[size_t(s)], 1) << n << ": " << s;
+    // When the better seed always wins, bouts 2i - 1 and 2i send on the pair
+    // that bout i of the half table holds: seeds 1 and 2 meet in the final only.
+    const auto haelfte = SetzTabelle(n / 2);
+    for (size_t i = 0; i < haelfte.size(); ++i) {
+      const int a = std::min<int>(tabelle[2 * i], n + 1 - tabelle[2 * i]);
+      const int b = std::min<int>(tabelle[2 * i + 1], n + 1 - tabelle[2 * i + 1]);
+      EXPECT_EQ(std::min(a, b), std::min<int>(haelfte[i], n / 2 + 1 - haelfte[i])) << n << ", Gefecht " << i + 1;
+      EXPECT_EQ(std::max(a, b), std::max<int>(haelfte[i], n / 2 + 1 - haelfte[i])) << n << ", Gefecht " << i + 1;
+    }
   }
 }
 
@@ -92,7 +156,7 @@ struct DAOhneVariante : TDAFixture {};
 
 TEST_F(DAOhneVariante, OtherValuesOfDAArtBuildNothing) {
   Anlegen(2, 16);
-  for (int art : {0, 1, 6, 7, -2, 1000}) {
+  for (int art : {0, 1, 11, 12, -2, 1000}) {
     z.WettPara.DAArt = art;
     const auto vorher = z.DAListe;
     EXPECT_FALSE(baum.DAErstellen()) << art;
@@ -102,7 +166,7 @@ TEST_F(DAOhneVariante, OtherValuesOfDAArtBuildNothing) {
     EXPECT_FALSE(baum.Geladen());
     baum.FinalTableausAnlegen();
     EXPECT_EQ(baum.Anzahl(), 0);
-    for (int k : {-1, 0, 1, 2, 11, 12}) {
+    for (int k : {-1, 0, 1, 2, 11, 14, 15}) {
       EXPECT_FALSE(baum.TableauBereit(k));
       EXPECT_FALSE(baum.TableauKomplett(k));
       EXPECT_EQ(baum.TableauFuellen(k), 0);

@@ -56,11 +56,34 @@ TEST_F(ZustandDateien, CompetitionDefaultsAndLowerCaseStatusKey) {
             "Status=112\r\nARunden=2\r\nDirektA=2\r\nHLauf=1\r\nName3=Wettbewerbsbezeichnung\r\nTab=Wettbewerb4\r\n");
 }
 
-TEST_F(ZustandDateien, RepechageNeedsExactlyOne) {
-  ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", "DirektA=1\r\nHLauf=1 \r\n");
-  Oeffnen();
-  EXPECT_EQ(z.WettPara.DAArt, 2);
-  EXPECT_EQ(z.WettPara.Systemtext, "16-er DA ohne Hoffnungslauf");
+// Every size and repechage the settings can store, and those they cannot:
+// a repechage the size does not offer counts as none.
+TEST_F(ZustandDateien, SizeAndRepechageGiveTheBracketVariant) {
+  struct Fall {
+    const char* zeilen;
+    int32_t daArt, groesse;
+    const char* text;
+  } faelle[] = {
+      {"DirektA=1\r\n", 2, 16, "16-er DA ohne Hoffnungslauf"},
+      {"DirektA=1\r\nHLauf=1 \r\n", 2, 16, "16-er DA ohne Hoffnungslauf"},
+      {"DirektA=1\r\nHLauf=1\r\n", 3, 16, "16-er DA mit Hoffnungslauf"},
+      {"DirektA=1\r\nHLauf=2\r\n", 2, 16, "16-er DA ohne Hoffnungslauf"},
+      {"DirektA=2\r\nHLauf=1\r\n", 5, 32, "32-er DA mit Hoffnungslauf"},
+      {"DirektA=3\r\n", 6, 64, "64-er DA ohne Hoffnungslauf"},
+      {"DirektA=3\r\nHLauf=1\r\n", 7, 64, "64-er DA mit Hoffnungslauf"},
+      {"DirektA=3\r\nHLauf=2\r\n", 8, 64, "64-er DA mit Hoffnungslauf bis 32"},
+      {"DirektA=3\r\nHLauf=3\r\n", 6, 64, "64-er DA ohne Hoffnungslauf"},
+      {"DirektA=4\r\nHLauf=1\r\n", 9, 128, "128-er DA ohne Hoffnungslauf"},
+      {"DirektA=5\r\n", 10, 256, "256-er DA ohne Hoffnungslauf"},
+      {"DirektA=6\r\n", 0, 0, "Rundensystem bis zum Ende"},
+  };
+  for (const Fall& f : faelle) {
+    ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", f.zeilen);
+    Oeffnen();
+    EXPECT_EQ(z.WettPara.DAArt, f.daArt) << f.zeilen;
+    EXPECT_EQ(z.WettPara.DAGroesse, f.groesse) << f.zeilen;
+    EXPECT_EQ(z.WettPara.Systemtext, f.text) << f.zeilen;
+  }
 }
 
 TEST_F(ZustandDateien, ImpossibleStoredValuesFallBackToRegistration) {
