@@ -125,7 +125,7 @@ void TDABaum::WiederholungenVermeiden(int k) {
     if (!Wiederholung(n, k)) continue;
     GefechtTauschen(n, k);
     std::string text =
-        "In Tableau " + std::string(1, t.Buchstabe) + ", Nr." + std::to_string(n) + " : Wiederholungsgefecht ";
+        DATableauText(z_.WettPara.DAArt, t.Buchstabe) + ", Gefecht " + std::to_string(n) + ": Wiederholungsgefecht ";
     int32_t spiegel = t.ErstesGefecht + t.Gefechte - (n - t.ErstesGefecht + 1);
     if (Wiederholung(n, k) || Wiederholung(spiegel, k)) {
       GefechtTauschen(n, k);

@@ -176,7 +176,7 @@ TEST_F(DAWiederholung, ARepeatInTheFirstBoutIsExchangedWithItsMirror) {
   // Seeds 1 and 16 of E met before (any earlier bout counts).
   z.DAListe.Schreiben(3, TDAGefecht::MitErgebnissen(S(16), S(1), V10, D04));
   baum.TableauFuellen(e);
-  EXPECT_EQ(bediener.Meldungen, (std::vector<std::string>{"In Tableau E, Nr.33 : Wiederholungsgefecht vermieden"}));
+  EXPECT_EQ(bediener.Meldungen, (std::vector<std::string>{"Tableau E (Hoffnungslauf, 2. Runde), Gefecht 33: Wiederholungsgefecht vermieden"}));
   EXPECT_EQ(Wert(33), S(1) + "|" + S(15));
   EXPECT_EQ(Wert(40), S(16) + "|" + S(2));
   EXPECT_FALSE(baum.Wiederholung(33, e));
@@ -187,7 +187,7 @@ TEST_F(DAWiederholung, AnUnavoidableRepeatStaysAndIsReported) {
   z.DAListe.Schreiben(4, TDAGefecht::MitErgebnissen(S(16), S(2), V10, D04));
   baum.TableauFuellen(e);
   EXPECT_EQ(bediener.Meldungen,
-            (std::vector<std::string>{"In Tableau E, Nr.33 : Wiederholungsgefecht NICHT VERMEIDBAR"}));
+            (std::vector<std::string>{"Tableau E (Hoffnungslauf, 2. Runde), Gefecht 33: Wiederholungsgefecht NICHT VERMEIDBAR"}));
   EXPECT_EQ(Wert(33), S(1) + "|" + S(16));
   EXPECT_EQ(Wert(40), S(15) + "|" + S(2));
   EXPECT_TRUE(baum.Wiederholung(33, e));
@@ -229,11 +229,11 @@ TEST_F(DAFuellen, TheQuarterFinalOfARepechageAvoidsRepeatsLikeTheOtherSeededTabl
     for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) EXPECT_FALSE(baum.Wiederholung(n, h)) << Wert(n);
     std::vector<std::string> imViertelfinale;
     for (const std::string& text : bediener.Meldungen)
-      if (text.starts_with("In Tableau H")) imViertelfinale.push_back(text);
-    const std::string nr = "In Tableau H, Nr.";
+      if (text.starts_with("Viertelfinale")) imViertelfinale.push_back(text);
+    const std::string nr = "Viertelfinale, Gefecht ";
     EXPECT_EQ(imViertelfinale, (std::vector<std::string>{
-                                   nr + std::to_string(t.ErstesGefecht) + " : Wiederholungsgefecht vermieden",
-                                   nr + std::to_string(t.ErstesGefecht + 1) + " : Wiederholungsgefecht vermieden"}));
+                                   nr + std::to_string(t.ErstesGefecht) + ": Wiederholungsgefecht vermieden",
+                                   nr + std::to_string(t.ErstesGefecht + 1) + ": Wiederholungsgefecht vermieden"}));
   }
 }
 
