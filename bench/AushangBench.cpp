@@ -5,7 +5,9 @@
 #include <memory>
 #include <thread>
 
+#include "DruckWettbewerb.h"
 #include "OffenesTurnier.h"
+#include "model/ablauf/Schritt.h"
 #include "model/aushang/Aushang.h"
 #include "model/aushang/AushangArbeiter.h"
 
@@ -85,5 +87,28 @@ void BM_ErgebnisEingabe(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ErgebnisEingabe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+// One run of the worker after a result of the table of 256 changed, its
+// bracket fenced to the end: every tableau's section and the final page anew.
+void BM_AushangNachDAErgebnis256(benchmark::State& state) {
+  TDruckWettbewerb w(256);
+  w.DAAnlegen(256);
+  w.DAFechten();
+  if (!StatusSpeichern(w.z, {w.z.WettPara.ARunden + 2, w.z.Stand, w.z.Phase}) || !w.baum.DASpeichern())
+    std::abort();
+  TAushang aushang(w.ordner);
+  aushang.Aktualisieren();
+  int treffer = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Bout 1 keeps its winner with another score, so nothing downstream moves.
+    const TDAGefecht g = w.z.DAListe.Gefecht(1);
+    w.z.DAListe.Schreiben(1, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, {'V', 15}, {'D', treffer++ % 15}));
+    if (!w.baum.DASpeichern()) std::abort();
+    state.ResumeTiming();
+    if (aushang.Aktualisieren().Geschrieben == 0) state.SkipWithError("nichts geschrieben");
+  }
+}
+BENCHMARK(BM_AushangNachDAErgebnis256)->Unit(benchmark::kMillisecond);
 
 }  // namespace
