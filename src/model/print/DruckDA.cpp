@@ -168,15 +168,20 @@ std::string WeiterText(const TZustand& z, const TDABaum& baum, int k, int32_t vo
   return text + verlierer;
 }
 
-const std::vector<TDruckSpalte> BaumSpalten = {{7}, {6, true}, {27}, {7}, {23}, {8}, {22}};
+// Sixteen bouts of two fencers fill a page when each fencer keeps to one
+// line: the name gets the most room, only the surname in bold; nation, club
+// and winner are set smaller.
+const std::vector<TDruckSpalte> BaumSpalten = {{5}, {5, true}, {44}, {24}, {6}, {16}};
 
 std::string Spaltenzelle(const TDruckSpalte& spalte, const std::string& inhalt, const char* zusatz = "") {
   return "<td width=\"" + std::to_string(spalte.Prozent) + "%\"" + (spalte.Rechts ? " align=\"right\"" : "") +
          zusatz + ">" + inhalt + "</td>";
 }
 
+std::string Nachname(const TLeseZeile& t) { return "<b>" + HtmlAnsi(Grossbuchstaben(t.Nachname)) + "</b>"; }
+
 // One bout of a bracket page: its number, both fencers with seeding rank,
-// nation, club and result, and the winner beside them.
+// nation, club and result, and beside them the winner by surname.
 std::string BaumGefecht(const TZustand& z, const TLesemodell& m, const std::map<std::string, int32_t>& raenge,
                         int n) {
   const TDAGefecht& g = Gefecht(z, n);
@@ -186,16 +191,20 @@ std::string BaumGefecht(const TZustand& z, const TLesemodell& m, const std::map<
     const auto rang = t ? raenge.find(id) : raenge.end();
     const bool sieger = entschieden && id == g.Sieger();
     const std::string ergebnis = HtmlAnsi(DAErgebnisText(e));
+    std::string name = FechterName(m, id);
+    if (t) name = Nachname(*t) + (t->Vorname.empty() ? "" : ", " + HtmlAnsi(t->Vorname));
     return Spaltenzelle(BaumSpalten[1], rang != raenge.end() ? ZahlOderLeer(rang->second) : std::string()) +
-           Spaltenzelle(BaumSpalten[2], FechterName(m, id)) + Spaltenzelle(BaumSpalten[3], t ? HtmlAnsi(t->Nation) : "") +
-           Spaltenzelle(BaumSpalten[4], t ? Klein(HtmlAnsi(t->Verein)) : "") +
-           Spaltenzelle(BaumSpalten[5], sieger ? "<b>" + ergebnis + "</b>" : ergebnis, " align=\"center\"");
+           Spaltenzelle(BaumSpalten[2], name) +
+           Spaltenzelle(BaumSpalten[3], t ? Klein("<b>" + HtmlAnsi(t->Nation) + "</b> " + HtmlAnsi(t->Verein)) : "") +
+           Spaltenzelle(BaumSpalten[4], sieger ? "<b>" + ergebnis + "</b>" : ergebnis, " align=\"center\"");
   };
+  const TLeseZeile* sieger = entschieden && IstFechter(g.Sieger()) ? m.Suche(g.Sieger()) : nullptr;
   const char* beide = " rowspan=\"2\" valign=\"middle\"";
-  return "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" "
-         "style=\"border-collapse:collapse; border-bottom:1px solid #a0a0a0\"><tr>" +
+  return "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\" "
+         "style=\"border-collapse:collapse; border-bottom:1px solid #a0a0a0; font-size:8pt\"><tr>" +
          Spaltenzelle(BaumSpalten[0], "<b>" + std::to_string(n) + "</b>", beide) + fechter(g.Fechter1, g.Ergebnis1) +
-         Spaltenzelle(BaumSpalten[6], entschieden ? FechterName(m, g.Sieger()) : "&nbsp;", beide) + "</tr><tr>" +
+         Spaltenzelle(BaumSpalten[5],
+                      sieger ? "<span style=\"font-size:7pt\">" + Nachname(*sieger) + "</span>" : "&nbsp;", beide) + "</tr><tr>" +
          fechter(g.Fechter2, g.Ergebnis2) + "</tr></table>";
 }
 
@@ -218,7 +227,7 @@ TDruckDokument TableauDokument(const TZustand& z, const TDABaum* b, int position
   const TLesemodell& m = Lesemodell(z);
   const std::string treffer = "Gefechte auf " + std::to_string(TrefferDA(z)) + " Treffer";
   const std::string kopfzeile = Tabellenzeile(
-      BaumSpalten, {"Gefecht", "Setz.", "Fechter", "Land", "Verein", "Treffer", "Sieger"}, TZeilenArt::Kopf);
+      BaumSpalten, {"Nr.", "Setz.", "Fechter", "Land, Verein", "Treffer", "Sieger"}, TZeilenArt::Kopf);
   for (int k : positionen) {
     const TDATableau& t = baum.Tableau(k);
     bool besetzt = false;

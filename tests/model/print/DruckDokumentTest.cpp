@@ -235,8 +235,8 @@ TEST_F(ZettelLauf, TheSlipsOfAWholeCompetitionCoverEveryFencedBoutOnceAndNameThe
 
 // Brackets of 64 to 256, played to the end with a bout for third place.
 struct TableauDruck : TDAFixture {
-  void Spielen(int daArt, int anzahl) {
-    Anlegen(daArt, anzahl, true);
+  void Spielen(int daArt, int anzahl, bool platz3 = true) {
+    Anlegen(daArt, anzahl, platz3);
     ASSERT_FALSE(HasFatalFailure());
     DASpielen([](const TDAGefecht&) { return true; });
     ASSERT_FALSE(HasFatalFailure());
@@ -353,8 +353,31 @@ TEST_F(TableauDruck, TheWholeBracketOfEverySizeCoversEveryBoutOnce) {
   // Bout 1 of the 256: seed 1 beat seed 256. Number, rank, name, result, the
   // winner's column, then the loser's row.
   InFolge(TableauDokument(z, &baum, 1).Abschnitte[0].Bloecke[0],
-          {"<b>1</b>", ">1<", "<b>NAME1, Vorname</b>", "<b>V10</b>", "<b>NAME1, Vorname</b>", ">256<",
-           "<b>NAME256, Vorname</b>", "D04"});
+          {"<b>1</b>", ">1<", "<b>NAME1</b>, Vorname", "<b>V10</b>", "<b>NAME1</b>", ">256<",
+           "<b>NAME256</b>, Vorname", "D04"});
+}
+
+// Without a bout for third place the semi-finals' losers share place 3. In
+// the DA view, before the final view lays the semi-finals out, the
+// quarter-final already names their bouts.
+TEST_F(TableauDruck, WithoutABoutForThirdPlaceTheSemiFinalLosersShareIt) {
+  Anlegen(6, 64, false);
+  ASSERT_FALSE(HasFatalFailure());
+  DASpielen([](const TDAGefecht&) { return true; });
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(baum.Anzahl(), baum.VariantenZeilen());
+  const TDruckDokument viertel = TableauDokument(z, &baum, baum.Position('H'));
+  ASSERT_EQ(viertel.Abschnitte.size(), 1u);
+  EXPECT_NE(Letzter(viertel.Abschnitte[0]).find("Die Sieger fechten im Halbfinale, Gefechte 61–62."),
+            std::string::npos);
+  FinaleSpielen([](const TDAGefecht&) { return true; });
+  ASSERT_FALSE(HasFatalFailure());
+  const TDruckDokument d = TableauDokument(z, &baum, 0);
+  EXPECT_EQ(d.Text().find("Gefecht um Platz 3"), std::string::npos);
+  const TDruckAbschnitt& halbfinale = d.Abschnitte[d.Abschnitte.size() - 2];
+  InFolge(halbfinale.Kopf, {"<b>Halbfinale</b>", "Gefechte 61–62"});
+  EXPECT_NE(Letzter(halbfinale).find("Die Sieger fechten im Finale, Gefecht 64.<br>Die Verlierer belegen gemeinsam Platz 3."),
+            std::string::npos);
 }
 
 // A whole run of 256: a slip for each of the 128 bouts of the first table,

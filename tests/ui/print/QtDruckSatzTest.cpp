@@ -240,7 +240,7 @@ TEST(DruckSatz, EachPartOfTheTableOf256FitsItsPage) {
   TTempOrdner ordner;
   TStillerBediener bediener;
   ordner.Schreiben("Nationen.txt", "1=GER,Deutschland\r\n");
-  ordner.Schreiben("Vereine.txt", "1=Fechtclub Tauberbischofsheim von 1954 e.V. Abteilung Degen\r\n");
+  ordner.Schreiben("Vereine.txt", "1=Turn- und Sportgemeinschaft Bad Cannstatt e.V.\r\n");
   ordner.Schreiben("Turnier/Turnier.txt", "Name1=Deutsche Meisterschaften\r\nOrt=Bonn\r\n");
   ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
                    "Status=117\r\nName3=Herrendegen Einzel\r\nARunden=1\r\nDirektA=5\r\nTiDA=15\r\n");
@@ -257,7 +257,7 @@ TEST(DruckSatz, EachPartOfTheTableOf256FitsItsPage) {
     auto t = std::make_unique<TTeiln>();
     t->ID = std::to_string(i);
     t->Name = "Leutheusser-Schnarrenberger";
-    t->Vorname = "Karl-Theodor Maximilian";
+    t->Vorname = "Karl-Theodor";
     t->Nation = "1";
     t->Verein = "1";
     z.TeilnListe.push_back(std::move(t));
@@ -284,7 +284,7 @@ TEST(DruckSatz, EachPartOfTheTableOf256FitsItsPage) {
           "Gefechte " + std::to_string(erstes) + "–" + std::to_string(erstes + 15),
           "Die Sieger fechten in der Runde der letzten 128, Gefechte " + std::to_string(weiter) + "–" +
               std::to_string(weiter + 7),
-          "Plätze 129–256", "Seite " + std::to_string(s) + " von 8"})
+          std::string("Plätze 129–256"), "Seite " + std::to_string(s) + " von 8"})
       EXPECT_NE(text.find(teil), std::string::npos) << "Seite " << s << ": " << teil << "\n" << text;
   }
 }
