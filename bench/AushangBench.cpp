@@ -88,11 +88,13 @@ void BM_ErgebnisEingabe(benchmark::State& state) {
 }
 BENCHMARK(BM_ErgebnisEingabe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
 
-// One run of the worker after a result of the table of 256 changed, its
-// bracket fenced to the end: every tableau's section and the final page anew.
-void BM_AushangNachDAErgebnis256(benchmark::State& state) {
-  TDruckWettbewerb w(256);
-  w.DAAnlegen(256);
+// One run of the worker after a result of the first table changed, the
+// bracket (32 with repechage or 256) fenced to the end: every tableau's
+// section and the final page anew.
+void BM_AushangNachDAErgebnis(benchmark::State& state) {
+  const int groesse = int(state.range(0));
+  TDruckWettbewerb w(groesse);
+  w.DAAnlegen(groesse);
   w.DAFechten();
   if (!StatusSpeichern(w.z, {w.z.WettPara.ARunden + 2, w.z.Stand, w.z.Phase}) || !w.baum.DASpeichern())
     std::abort();
@@ -109,6 +111,6 @@ void BM_AushangNachDAErgebnis256(benchmark::State& state) {
     if (aushang.Aktualisieren().Geschrieben == 0) state.SkipWithError("nichts geschrieben");
   }
 }
-BENCHMARK(BM_AushangNachDAErgebnis256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AushangNachDAErgebnis)->ArgName("Groesse")->Arg(32)->Arg(256)->Unit(benchmark::kMillisecond);
 
 }  // namespace
