@@ -5,7 +5,9 @@
 #include <memory>
 #include <thread>
 
+#include "DruckWettbewerb.h"
 #include "OffenesTurnier.h"
+#include "model/ablauf/Schritt.h"
 #include "model/aushang/Aushang.h"
 #include "model/aushang/AushangArbeiter.h"
 
@@ -85,5 +87,30 @@ void BM_ErgebnisEingabe(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ErgebnisEingabe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(60);
+
+// One run of the worker after a result of the first table changed, the
+// bracket (32 with repechage or 256) fenced to the end: every tableau's
+// section and the final page anew.
+void BM_AushangNachDAErgebnis(benchmark::State& state) {
+  const int groesse = int(state.range(0));
+  TDruckWettbewerb w(groesse);
+  w.DAAnlegen(groesse);
+  w.DAFechten();
+  if (!StatusSpeichern(w.z, {w.z.WettPara.ARunden + 2, w.z.Stand, w.z.Phase}) || !w.baum.DASpeichern())
+    std::abort();
+  TAushang aushang(w.ordner);
+  aushang.Aktualisieren();
+  int treffer = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Bout 1 keeps its winner with another score, so nothing downstream moves.
+    const TDAGefecht g = w.z.DAListe.Gefecht(1);
+    w.z.DAListe.Schreiben(1, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, {'V', 15}, {'D', treffer++ % 15}));
+    if (!w.baum.DASpeichern()) std::abort();
+    state.ResumeTiming();
+    if (aushang.Aktualisieren().Geschrieben == 0) state.SkipWithError("nichts geschrieben");
+  }
+}
+BENCHMARK(BM_AushangNachDAErgebnis)->ArgName("Groesse")->Arg(32)->Arg(256)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -189,9 +189,7 @@ std::string ErgebnisText(const TDAErgebnis& ergebnis) {
 std::string TableauTitel(const TDATableau& t, int32_t daArt) {
   if (std::string_view finale = FinalRundenName(t.Buchstabe); !finale.empty())
     return std::string(finale) + (t.Buchstabe == 'H' ? " (Tableau H)" : "");
-  std::string titel = std::string("Tableau ") + t.Buchstabe;
-  const bool hoffnungslauf = DARundenArt(daArt, t.Buchstabe).Hoffnungslauf;
-  if (hoffnungslauf) titel += " – Hoffnungslauf";
+  std::string titel = std::string("Tableau ") + t.Buchstabe + " – " + DARundenName(daArt, t.Buchstabe);
   if (t.AbPlatz > 0) titel += " – Verlierer auf Platz " + std::to_string(t.AbPlatz);
   return titel;
 }
@@ -225,11 +223,9 @@ TAushangSeite TableauSeite(const TAushangLeser& leser, int n, const TNamen& name
   TAushangSeite s = Rahmen(leser, n, "tableaus", "Direktausscheid");
   const TDABaum* baum = leser.Baum();
   if (!baum) return s;
-  for (int k = 1; k <= baum->Anzahl(); ++k) {
-    const TDATableau& t = baum->Tableau(k);
-    if (t.Buchstabe > 'H') break;
-    s.Tabellen.push_back(TableauTabelle(leser.Zustand(), t, namen));
-  }
+  // The variant's rows up to "H"; the final page shows the semi-finals on.
+  for (int k = 1; k <= std::min(baum->Anzahl(), baum->VariantenZeilen()); ++k)
+    s.Tabellen.push_back(TableauTabelle(leser.Zustand(), baum->Tableau(k), namen));
   return s;
 }
 

@@ -37,6 +37,8 @@ TDruckDokument DokumentErstellen(const TZustand& z, const TDABaum* baum, const s
       return GefechtszettelDokument(z, baum, auftrag.Nummer, TZettelAuswahl::Alle);
     case TDokument::Finale:
       return FinalDokument(z, baum);
+    case TDokument::DATableau:
+      return TableauDokument(z, baum, auftrag.Nummer);
     case TDokument::Protokoll:
     case TDokument::Turnierprotokoll:
       return ProtokollDokument(z, auftrag.Dokument == TDokument::Turnierprotokoll, auftrag.Filter);

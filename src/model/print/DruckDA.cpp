@@ -1,9 +1,11 @@
 #include "model/print/DruckDA.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "model/elimination/DABaum.h"
+#include "model/elimination/DAVarianten.h"
 #include "model/lesen/Lesemodell.h"
 #include "model/print/DruckHtml.h"
 #include "model/print/DruckListen.h"
@@ -86,7 +88,174 @@ std::string Baumzelle(int zeilen, int prozent, const std::string& inhalt) {
 
 const std::vector<TDruckSpalte> PlatzSpalten = {{8, true}, {8, true}, {36}, {12}, {36}};
 
+// The tableau at `position`, or with 0 every ready one, in bracket order.
+std::vector<int> Positionen(const TDABaum& baum, int position) {
+  std::vector<int> positionen;
+  if (position == 0) {
+    for (int k = 1; k <= baum.Anzahl(); ++k)
+      if (baum.Tableau(k).Bereit) positionen.push_back(k);
+  } else if (position >= 1 && position <= baum.Anzahl()) {
+    positionen.push_back(position);
+  }
+  return positionen;
+}
+
+// A printed bracket page holds this many bouts; a larger tableau is split.
+constexpr int GefechteJeSeite = 16;
+
+// The round of a tableau as the bracket print names it; where two tableaux
+// of the variant share a round (the second table of 32 of a 64 with
+// repechage up to the 32), the letter tells them apart.
+std::string RundenTitel(int32_t daArt, char buchstabe) {
+  std::string runde = DARundenName(daArt, buchstabe);
+  for (const TDAZeile& zeile : DAVariante(daArt))
+    if (zeile.Buchstabe != buchstabe && DARundenName(daArt, zeile.Buchstabe) == runde)
+      return runde + " (Tableau " + std::string(1, buchstabe) + ")";
+  return runde;
+}
+
+// "in der Runde der letzten 128", "im Hoffnungslauf, 2. Runde", "im Halbfinale".
+std::string InRunde(const std::string& runde) { return (runde.starts_with("Runde") ? "in der " : "im ") + runde; }
+
+std::string GefechteText(int32_t von, int32_t bis) {
+  return von == bis ? "Gefecht " + std::to_string(von)
+                    : "Gefechte " + std::to_string(von) + "–" + std::to_string(bis);
+}
+
+// Where the winners (sieger) or the losers of bouts von..bis of tableau k
+// fence next: the bouts a pairwise tableau gives them, the whole of a seeded
+// one, whose pairings follow from the seeding. Empty when they fence no more.
+std::string Weiter(const TZustand& z, const TDABaum& baum, int k, int32_t von, int32_t bis, bool sieger) {
+  const TDATableau& quelle = baum.Tableau(k);
+  auto ziel = [&](char buchstabe, bool paarweise, int32_t erstes, int32_t letztes) {
+    if (paarweise) {
+      letztes = erstes + (bis - quelle.ErstesGefecht) / 2;
+      erstes += (von - quelle.ErstesGefecht) / 2;
+    }
+    return std::string(sieger ? "Die Sieger fechten " : "Die Verlierer fechten ") +
+           InRunde(RundenTitel(z.WettPara.DAArt, buchstabe)) + ", " + GefechteText(erstes, letztes) + ".";
+  };
+  for (int j = 1; j <= baum.Anzahl(); ++j) {
+    const TDATableau& t = baum.Tableau(j);
+    if (t.Buchstabe == 'J' && z.WettListe.Lesen("Platz3") != "1") continue;
+    if ((t.QuelleA == k && t.SiegerA == sieger) || (t.QuelleB == k && t.SiegerB == sieger))
+      return ziel(t.Buchstabe, t.Paarweise, t.ErstesGefecht, t.LetztesGefecht());
+  }
+  // Before the final view has laid them out, the semi-finals follow "H" bout by bout.
+  if (sieger && k == baum.VariantenZeilen() && baum.Anzahl() == k)
+    return ziel('I', true, quelle.LetztesGefecht() + 1, 0);
+  return {};
+}
+
+// What the foot of a bracket page says about winners and losers of bouts von..bis.
+std::string WeiterText(const TZustand& z, const TDABaum& baum, int k, int32_t von, int32_t bis) {
+  const TDATableau& t = baum.Tableau(k);
+  switch (t.Buchstabe) {
+    case 'J':
+      return "Der Sieger belegt Platz 3, der Verlierer Platz 4.";
+    case 'K':
+      return "Der Sieger belegt Platz 1, der Verlierer Platz 2.";
+    default:
+      break;
+  }
+  std::string text = Weiter(z, baum, k, von, bis, true);
+  std::string verlierer = Weiter(z, baum, k, von, bis, false);
+  if (verlierer.empty() && t.AbPlatz > 0)
+    verlierer = "Die Verlierer belegen nach der Setzliste die Plätze " + std::to_string(t.AbPlatz) + "–" +
+                std::to_string(t.AbPlatz + t.Gefechte - 1) + ".";
+  if (verlierer.empty() && t.Buchstabe == 'I') verlierer = "Die Verlierer belegen gemeinsam Platz 3.";
+  if (!text.empty() && !verlierer.empty()) text += "<br>";
+  return text + verlierer;
+}
+
+// Sixteen bouts of two fencers fill a page when each fencer keeps to one
+// line: the name gets the most room, only the surname in bold; nation, club
+// and winner are set smaller.
+const std::vector<TDruckSpalte> BaumSpalten = {{5}, {5, true}, {44}, {24}, {6}, {16}};
+
+std::string Spaltenzelle(const TDruckSpalte& spalte, const std::string& inhalt, const char* zusatz = "") {
+  return "<td width=\"" + std::to_string(spalte.Prozent) + "%\"" + (spalte.Rechts ? " align=\"right\"" : "") +
+         zusatz + ">" + inhalt + "</td>";
+}
+
+std::string Nachname(const TLeseZeile& t) { return "<b>" + HtmlAnsi(Grossbuchstaben(t.Nachname)) + "</b>"; }
+
+// One bout of a bracket page: its number, both fencers with seeding rank,
+// nation, club and result, and beside them the winner by surname.
+std::string BaumGefecht(const TZustand& z, const TLesemodell& m, const std::map<std::string, int32_t>& raenge,
+                        int n) {
+  const TDAGefecht& g = Gefecht(z, n);
+  const bool entschieden = g.Entschieden();
+  auto fechter = [&](const std::string& id, const TDAErgebnis& e) {
+    const TLeseZeile* t = IstFechter(id) ? m.Suche(id) : nullptr;
+    const auto rang = t ? raenge.find(id) : raenge.end();
+    const bool sieger = entschieden && id == g.Sieger();
+    const std::string ergebnis = HtmlAnsi(DAErgebnisText(e));
+    std::string name = FechterName(m, id);
+    if (t) name = Nachname(*t) + (t->Vorname.empty() ? "" : ", " + HtmlAnsi(t->Vorname));
+    return Spaltenzelle(BaumSpalten[1], rang != raenge.end() ? ZahlOderLeer(rang->second) : std::string()) +
+           Spaltenzelle(BaumSpalten[2], name) +
+           Spaltenzelle(BaumSpalten[3], t ? Klein("<b>" + HtmlAnsi(t->Nation) + "</b> " + HtmlAnsi(t->Verein)) : "") +
+           Spaltenzelle(BaumSpalten[4], sieger ? "<b>" + ergebnis + "</b>" : ergebnis, " align=\"center\"");
+  };
+  const TLeseZeile* sieger = entschieden && IstFechter(g.Sieger()) ? m.Suche(g.Sieger()) : nullptr;
+  const char* beide = " rowspan=\"2\" valign=\"middle\"";
+  return "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\" "
+         "style=\"border-collapse:collapse; border-bottom:1px solid #a0a0a0; font-size:8pt\"><tr>" +
+         Spaltenzelle(BaumSpalten[0], "<b>" + std::to_string(n) + "</b>", beide) + fechter(g.Fechter1, g.Ergebnis1) +
+         Spaltenzelle(BaumSpalten[5],
+                      sieger ? "<span style=\"font-size:7pt\">" + Nachname(*sieger) + "</span>" : "&nbsp;", beide) + "</tr><tr>" +
+         fechter(g.Fechter2, g.Ergebnis2) + "</tr></table>";
+}
+
 }  // namespace
+
+TDruckDokument TableauDokument(const TZustand& z, const TDABaum* b, int position) {
+  TDruckDokument d = DruckRahmen(z, "Tableau");
+  if (!b || b->Anzahl() == 0) {
+    d.Hinweis = NichtGeladen;
+    return d;
+  }
+  const TDABaum& baum = *b;
+  const int32_t daArt = z.WettPara.DAArt;
+  const std::vector<int> positionen = Positionen(baum, position);
+  if (position != 0 && !positionen.empty()) d.Titel += " " + RundenTitel(daArt, baum.Tableau(position).Buchstabe);
+  // The loaded bracket keeps its seeding list as the first pool.
+  std::map<std::string, int32_t> raenge;
+  if (!z.TableauListe.empty())
+    for (const TPoolEintrag& e : z.TableauListe.front()) raenge.emplace(e.ID, e.Platz);
+  const TLesemodell& m = Lesemodell(z);
+  const std::string treffer = "Gefechte auf " + std::to_string(TrefferDA(z)) + " Treffer";
+  const std::string kopfzeile = Tabellenzeile(
+      BaumSpalten, {"Nr.", "Setz.", "Fechter", "Land, Verein", "Treffer", "Sieger"}, TZeilenArt::Kopf);
+  for (int k : positionen) {
+    const TDATableau& t = baum.Tableau(k);
+    bool besetzt = false;
+    for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n)
+      besetzt = besetzt || !Gefecht(z, n).Fechter1.empty() || !Gefecht(z, n).Fechter2.empty();
+    if (!besetzt) continue;
+    const std::string runde = RundenTitel(daArt, t.Buchstabe);
+    const int teile = (t.Gefechte + GefechteJeSeite - 1) / GefechteJeSeite;
+    for (int teil = 0; teil < teile; ++teil) {
+      const int32_t von = t.ErstesGefecht + teil * GefechteJeSeite;
+      const int32_t bis = std::min(von + GefechteJeSeite - 1, t.LetztesGefecht());
+      TDruckAbschnitt seite;
+      seite.NeueSeite = true;
+      const std::string titel =
+          teile > 1 ? runde + ", Teil " + std::to_string(teil + 1) + " von " + std::to_string(teile) : runde;
+      seite.Kopf = Absatz("<b>" + HtmlText(titel) + "</b> &nbsp; " + GefechteText(von, bis) + " &nbsp; " + treffer,
+                          "font-size:11pt") +
+                   kopfzeile;
+      for (int32_t n = von; n <= bis; ++n) seite.Bloecke.push_back(BaumGefecht(z, m, raenge, n));
+      if (std::string weiter = WeiterText(z, baum, k, von, bis); !weiter.empty())
+        seite.Bloecke.push_back(Absatz(weiter, "margin-top:8px"));
+      d.Abschnitte.push_back(std::move(seite));
+    }
+  }
+  if (d.Abschnitte.empty())
+    d.Hinweis = position == 0 ? "Es ist noch kein Tableau besetzt." : "Dieses Tableau ist noch nicht besetzt.";
+  return d;
+}
 
 TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* b, int position, TZettelAuswahl auswahl) {
   TDruckDokument d = DruckRahmen(z, "Gefechtszettel");
@@ -95,14 +264,9 @@ TDruckDokument GefechtszettelDokument(const TZustand& z, const TDABaum* b, int p
     return d;
   }
   const TDABaum& baum = *b;
-  std::vector<int> positionen;
-  if (position == 0) {
-    for (int k = 1; k <= baum.Anzahl(); ++k)
-      if (baum.Tableau(k).Bereit) positionen.push_back(k);
-  } else if (position >= 1 && position <= baum.Anzahl()) {
-    positionen.push_back(position);
+  const std::vector<int> positionen = Positionen(baum, position);
+  if (position != 0 && !positionen.empty())
     d.Titel += " " + EndRundenText(baum.Tableau(position).Buchstabe, z.WettPara.DAArt);
-  }
   const TLesemodell& m = Lesemodell(z);
   TDruckAbschnitt zettel;
   zettel.Schnittlinien = true;
@@ -160,7 +324,7 @@ TDruckDokument FinalDokument(const TZustand& z, const TDABaum* baum) {
 
   std::vector<const TLeseZeile*> plaetze;
   for (const TLeseZeile* t : m.Endstand())
-    if (t->EndPlatz <= 8 && t->EndRunde >= 'H' && t->EndRunde <= 'K') plaetze.push_back(t);
+    if (t->EndPlatz <= 8 && IstFinalBuchstabe(t->EndRunde)) plaetze.push_back(t);
   TDruckAbschnitt liste;
   liste.Kopf = Absatz("<b>Plätze 1 bis 8</b>", "font-size:11pt") +
                Tabellenzeile(PlatzSpalten, {"Platz", "SNR", "Name", "Land", "Verein"}, TZeilenArt::Kopf);

@@ -16,11 +16,12 @@ enum class TDokument {
   Urkunden,         // one certificate per fencer placed 1 to 8
   Protokoll,        // the competition's journal, newest first
   Turnierprotokoll, // the tournament's journal
+  DATableau,        // the bracket of a DA tableau, its bouts with results and winners
 };
 
 // What a print command asks for besides its title. Nummer is the pool
-// (1..k) of a score sheet or the tableau position of bout slips; 0 leaves it
-// to the print service.
+// (1..k) of a score sheet or the tableau position of bout slips and of a
+// tableau's bracket; 0 leaves it to the print service.
 struct TDruckAuftrag {
   TDokument Dokument = TDokument::NachTitel;
   int Nummer = 0;

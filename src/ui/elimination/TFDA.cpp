@@ -58,6 +58,10 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
   seite->addWidget(ButtEingang);
   seite->addWidget(Button2);
   seite->addWidget(ButtAlleZettel);
+  QPushButton* tableauDruck = ::Knopf("Tableau drucken", "ButtTableau", PanButt);
+  seite->addWidget(tableauDruck);
+  connect(tableauDruck, &QPushButton::clicked, this,
+          [this] { druck_.Drucken("Tableau", {TDokument::DATableau, aktTableau_}); });
   // Discarding stays apart from the everyday commands.
   seite->addStretch(1);
   seite->addWidget(ButtRetour);

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "../elimination/DAFixture.h"
 #include "model/ablauf/Schritt.h"
@@ -392,8 +393,10 @@ TEST_F(AushangDA, BracketWithRepechageFinalAndStanding) {
   auto seite = [&](const std::string& d) { return ordner.Lesen("Turnier/Aushang/" + d); };
   std::string tableaus = seite("w1-tableaus.html");
   for (const char* titel :
-       {"<h2>Tableau B</h2>", "<h2>Tableau F – Hoffnungslauf – Verlierer auf Platz 13</h2>", "<h2>Tableau C</h2>",
-        "<h2>Tableau G – Hoffnungslauf – Verlierer auf Platz 9</h2>", "<h2>Viertelfinale (Tableau H)</h2>"})
+       {"<h2>Tableau B – Runde der letzten 16</h2>",
+        "<h2>Tableau F – Hoffnungslauf, 1. Runde – Verlierer auf Platz 13</h2>",
+        "<h2>Tableau C – Runde der letzten 8</h2>",
+        "<h2>Tableau G – Hoffnungslauf, 2. Runde – Verlierer auf Platz 9</h2>", "<h2>Viertelfinale (Tableau H)</h2>"})
     EXPECT_NE(tableaus.find(titel), std::string::npos) << titel;
   // The seed 1 beat seed 16 in bout 1, 10:4.
   EXPECT_NE(tableaus.find("<td>1</td><td class=\"sieger\">Name1, Vorname</td><td class=\"sieger\">V 10</td>"
@@ -419,6 +422,56 @@ TEST_F(AushangDA, BracketWithRepechageFinalAndStanding) {
   ASSERT_NE(endstand, std::string::npos);
   EXPECT_EQ(endstand, gross.find("<h2>"));
   EXPECT_EQ(Anzahl(gross, "<h2>Endstand (1–15)</h2>"), 1u);
+}
+
+// The large brackets in the DA stage: each tableau up to the quarter-final
+// is a section of its own, once, in bracket order, titled by its round and
+// holding a row for every bout.
+TEST_F(AushangDA, EveryTableauOfALargeBracketIsASectionTitledByItsRound) {
+  const std::vector<std::tuple<int, int, std::vector<std::pair<std::string, size_t>>>> faelle = {
+      {10,
+       256,
+       {{"Tableau L – Runde der letzten 256 – Verlierer auf Platz 129", 128},
+        {"Tableau M – Runde der letzten 128 – Verlierer auf Platz 65", 64},
+        {"Tableau N – Runde der letzten 64 – Verlierer auf Platz 33", 32},
+        {"Tableau A – Runde der letzten 32 – Verlierer auf Platz 17", 16},
+        {"Tableau B – Runde der letzten 16 – Verlierer auf Platz 9", 8},
+        {"Viertelfinale (Tableau H)", 4}}},
+      {7,
+       64,
+       {{"Tableau N – Runde der letzten 64", 32},
+        {"Tableau O – Hoffnungslauf, 1. Runde – Verlierer auf Platz 49", 16},
+        {"Tableau A – Runde der letzten 32", 16},
+        {"Tableau P – Hoffnungslauf, 2. Runde – Verlierer auf Platz 33", 16},
+        {"Tableau B – Runde der letzten 16", 8},
+        {"Tableau D – Hoffnungslauf, 3. Runde – Verlierer auf Platz 25", 8},
+        {"Tableau E – Hoffnungslauf, 4. Runde – Verlierer auf Platz 17", 8},
+        {"Tableau C – Runde der letzten 8", 4},
+        {"Tableau F – Hoffnungslauf, 5. Runde – Verlierer auf Platz 13", 4},
+        {"Tableau G – Hoffnungslauf, 6. Runde – Verlierer auf Platz 9", 4},
+        {"Viertelfinale (Tableau H)", 4}}},
+  };
+  for (const auto& [daArt, anzahl, tableaus] : faelle) {
+    SCOPED_TRACE(daArt);
+    Anlegen(daArt, anzahl);
+    ASSERT_FALSE(HasFatalFailure());
+    DASpielen([](const TDAGefecht&) { return true; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(baum.DASpeichern());
+    ASSERT_TRUE(z.TeilnehmerSpeichern());
+    TAushang aushang(ordner.Pfad());
+    EXPECT_EQ(aushang.Aktualisieren().Fehler, "");
+    const std::string seite = ordner.Lesen("Turnier/Aushang/w1-tableaus.html");
+    std::vector<std::pair<std::string, size_t>> abschnitte;
+    for (size_t p = seite.find("<section>"); p != std::string::npos;) {
+      const size_t ende = seite.find("</section>", p);
+      const std::string abschnitt = seite.substr(p, ende - p);
+      const size_t titel = abschnitt.find("<h2>") + 4;
+      abschnitte.emplace_back(abschnitt.substr(titel, abschnitt.find("</h2>") - titel), Anzahl(abschnitt, "<tr><td>"));
+      p = seite.find("<section>", ende);
+    }
+    EXPECT_EQ(abschnitte, tableaus);
+  }
 }
 
 }  // namespace

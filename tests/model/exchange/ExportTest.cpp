@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <pugixml.hpp>
 #include <string>
 
@@ -90,10 +91,14 @@ struct ExportTest : TDAFixture {
     }
     z.TeilnListe[0]->Name = "M\xFCller";  // Windows-1252, as the files hold it
     z.TeilnListe[1]->Name = "Von Berg";
-    z.TableauListe = Pools(34);
+    ASSERT_TRUE(ZusatzSpeichern(z, {{Id(1), {"M\xFCller", "Vorname", "GER-123", "9", "01.01.2000", "M", "G"}}}));
+    Durchspielen();
+  }
+  // The pass in pools of seven, then the bracket fenced to the end.
+  void Durchspielen() {
+    z.TableauListe = Pools(entrants + 2);
     ASSERT_TRUE(z.TableausSpeichern(1));
     ASSERT_TRUE(z.TeilnehmerSpeichern());
-    ASSERT_TRUE(ZusatzSpeichern(z, {{Id(1), {"M\xFCller", "Vorname", "GER-123", "9", "01.01.2000", "M", "G"}}}));
     Erstellen();
     DASichtOeffnen();
     DASpielen([](const TDAGefecht&) { return true; });
@@ -169,6 +174,65 @@ TEST_F(ExportTest, TheXmlOfAFinishedCompetitionIsValidAndHoldsEveryStage) {
   EXPECT_EQ(hoffnung, "DEFG");
   pugi::xml_node finale = da.find_child_by_attribute("SuiteDeTableaux", "ID", "A").last_child().child("Match");
   EXPECT_STREQ(finale.find_child_by_attribute("Tireur", "Statut", "V").attribute("REF").value(), Id(1).c_str());
+}
+
+// The large brackets fenced to the end: every tableau in its line with its
+// size, a match for every bout with a winner and a loser, the file valid.
+TEST_F(ExportTest, TheLargeBracketsExportEveryTableauWithItsBouts) {
+  struct TFall {
+    int DAArt, Anzahl;
+    std::string Haupt, Hoffnung;
+    std::vector<int> Groessen;  // of the main line
+    int Matches;
+  };
+  const TFall faelle[] = {
+      {6, 64, "NABHIJK", "", {64, 32, 16, 8, 4, 2, 2}, 64},
+      {7, 64, "NABCHIJK", "OPDEFG", {64, 32, 16, 8, 8, 4, 2, 2}, 124},
+      {8, 64, "NAQBHIJK", "OP", {64, 32, 32, 16, 8, 4, 2, 2}, 112},
+      {9, 128, "MNABHIJK", "", {128, 64, 32, 16, 8, 4, 2, 2}, 128},
+      {10, 256, "LMNABHIJK", "", {256, 128, 64, 32, 16, 8, 4, 2, 2}, 256},
+  };
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE(f.DAArt);
+    Einrichten(f.DAArt, f.Anzahl, true, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    Durchspielen();
+    ASSERT_FALSE(HasFatalFailure());
+    const fs::path ziel = Exportieren("gross" + std::to_string(f.DAArt) + ".xml");
+    EXPECT_EQ(SchemaFehler(ziel), "");
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(ziel.c_str()));
+    pugi::xml_node da = doc.child("CompetitionIndividuelle").child("Phases").child("PhaseDeTableaux");
+    ASSERT_TRUE(da);
+    std::map<std::string, std::string> linien;
+    std::vector<int> groessen;
+    int matches = 0;
+    for (pugi::xml_node suite : da.children("SuiteDeTableaux")) {
+      const std::string id = suite.attribute("ID").value();
+      EXPECT_EQ(suite.attribute("NbDeTableaux").as_int(), int(std::distance(suite.children("Tableau").begin(),
+                                                                             suite.children("Tableau").end())));
+      for (pugi::xml_node t : suite.children("Tableau")) {
+        linien[id] += t.attribute("ID").value();
+        if (id == "A") groessen.push_back(t.attribute("Taille").as_int());
+        int gefechte = 0;
+        for (pugi::xml_node m : t.children("Match")) {
+          ++gefechte;
+          const std::string a = m.first_child().attribute("Statut").value(), b = m.last_child().attribute("Statut").value();
+          EXPECT_TRUE((a == "V" && b == "D") || (a == "D" && b == "V")) << t.attribute("ID").value() << " "
+                                                                           << m.attribute("ID").value();
+        }
+        EXPECT_EQ(2 * gefechte, t.attribute("Taille").as_int()) << t.attribute("ID").value();
+        matches += gefechte;
+      }
+    }
+    EXPECT_EQ(linien["A"], f.Haupt);
+    EXPECT_EQ(linien["B"], f.Hoffnung);
+    EXPECT_EQ(groessen, f.Groessen);
+    EXPECT_EQ(matches, f.Matches);
+    // Every entrant and the two not promoted are in the CSV, the head above them.
+    const std::string csv = Lesen(Exportieren("gross" + std::to_string(f.DAArt) + ".csv"));
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), f.Anzahl + 3);
+  }
 }
 
 // Exporting reads the participants without moving the operator's cursor.

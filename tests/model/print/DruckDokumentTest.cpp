@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
+#include <tuple>
 
 #include "model/elimination/DAFixture.h"
 #include "model/lesen/Lesemodell.h"
@@ -229,6 +231,188 @@ TEST_F(ZettelLauf, TheSlipsOfAWholeCompetitionCoverEveryFencedBoutOnceAndNameThe
   // A tableau printed alone is named the same way.
   EXPECT_EQ(GefechtszettelDokument(z, &baum, baum.Position('J'), TZettelAuswahl::Alle).Titel,
             "Gefechtszettel Gefecht um Platz 3");
+}
+
+// Brackets of 64 to 256, played to the end with a bout for third place.
+struct TableauDruck : TDAFixture {
+  void Spielen(int daArt, int anzahl, bool platz3 = true) {
+    Anlegen(daArt, anzahl, platz3);
+    ASSERT_FALSE(HasFatalFailure());
+    DASpielen([](const TDAGefecht&) { return true; });
+    ASSERT_FALSE(HasFatalFailure());
+    FinaleSpielen([](const TDAGefecht&) { return true; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(baum.GefechtBuchstabe(baum.Tableau(baum.Anzahl()).LetztesGefecht()), 'K');
+  }
+  static std::string Letzter(const TDruckAbschnitt& a) { return a.Bloecke.empty() ? "" : a.Bloecke.back(); }
+};
+
+// Each page of a tableau names its round and part and says at its foot where
+// winners and losers go: the bouts of a pairwise round, the whole of a seeded one.
+TEST_F(TableauDruck, PagesOfSixteenBoutsNameTheirRoundAndWhereWinnersAndLosersGo) {
+  struct TFall {
+    char Buchstabe;
+    int Teil, Teile;
+    std::string Titel, Gefechte, Weiter;
+  };
+  const std::string sieger = "Die Sieger fechten ", verlierer = "<br>Die Verlierer ";
+  const std::vector<std::tuple<int, int, std::vector<TFall>>> varianten = {
+      {10,
+       256,
+       {{'L', 1, 8, "Runde der letzten 256, Teil 1 von 8", "Gefechte 1–16",
+         sieger + "in der Runde der letzten 128, Gefechte 129–136." + verlierer +
+             "belegen nach der Setzliste die Plätze 129–256."},
+        {'L', 8, 8, "Runde der letzten 256, Teil 8 von 8", "Gefechte 113–128",
+         sieger + "in der Runde der letzten 128, Gefechte 185–192."},
+        {'M', 1, 4, "Runde der letzten 128, Teil 1 von 4", "Gefechte 129–144",
+         sieger + "in der Runde der letzten 64, Gefechte 193–200." + verlierer +
+             "belegen nach der Setzliste die Plätze 65–128."},
+        {'H', 1, 1, "Viertelfinale", "Gefechte 249–252",
+         sieger + "im Halbfinale, Gefechte 253–254." + verlierer + "belegen nach der Setzliste die Plätze 5–8."},
+        {'I', 1, 1, "Halbfinale", "Gefechte 253–254",
+         sieger + "im Finale, Gefecht 256." + verlierer + "fechten im Gefecht um Platz 3, Gefecht 255."},
+        {'K', 1, 1, "Finale", "Gefecht 256", "Der Sieger belegt Platz 1, der Verlierer Platz 2."}}},
+      {9,
+       128,
+       {{'M', 2, 4, "Runde der letzten 128, Teil 2 von 4", "Gefechte 17–32",
+         sieger + "in der Runde der letzten 64, Gefechte 73–80."}}},
+      {6,
+       64,
+       {{'N', 2, 2, "Runde der letzten 64, Teil 2 von 2", "Gefechte 17–32",
+         sieger + "in der Runde der letzten 32, Gefechte 41–48." + verlierer +
+             "belegen nach der Setzliste die Plätze 33–64."}}},
+      {7,
+       64,
+       {{'N', 2, 2, "Runde der letzten 64, Teil 2 von 2", "Gefechte 17–32",
+         sieger + "in der Runde der letzten 32, Gefechte 57–64." + verlierer +
+             "fechten im Hoffnungslauf, 1. Runde, Gefechte 41–48."},
+        {'O', 1, 1, "Hoffnungslauf, 1. Runde", "Gefechte 33–48",
+         sieger + "im Hoffnungslauf, 2. Runde, Gefechte 65–80." + verlierer +
+             "belegen nach der Setzliste die Plätze 49–64."},
+        {'A', 1, 1, "Runde der letzten 32", "Gefechte 49–64",
+         sieger + "in der Runde der letzten 16, Gefechte 81–88." + verlierer +
+             "fechten im Hoffnungslauf, 2. Runde, Gefechte 65–80."},
+        {'G', 1, 1, "Hoffnungslauf, 6. Runde", "Gefechte 113–116",
+         sieger + "im Viertelfinale, Gefechte 117–120." + verlierer + "belegen nach der Setzliste die Plätze 9–12."}}},
+      {8,
+       64,
+       {{'A', 1, 1, "Runde der letzten 32 (Tableau A)", "Gefechte 49–64",
+         sieger + "in der Runde der letzten 32 (Tableau Q), Gefechte 81–96." + verlierer +
+             "fechten im Hoffnungslauf, 2. Runde, Gefechte 65–80."},
+        {'P', 1, 1, "Hoffnungslauf, 2. Runde", "Gefechte 65–80",
+         sieger + "in der Runde der letzten 32 (Tableau Q), Gefechte 81–96." + verlierer +
+             "belegen nach der Setzliste die Plätze 33–48."},
+        {'Q', 1, 1, "Runde der letzten 32 (Tableau Q)", "Gefechte 81–96",
+         sieger + "in der Runde der letzten 16, Gefechte 97–104." + verlierer +
+             "belegen nach der Setzliste die Plätze 17–32."}}},
+  };
+  for (const auto& [daArt, anzahl, faelle] : varianten) {
+    SCOPED_TRACE(daArt);
+    Spielen(daArt, anzahl);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const TFall& f : faelle) {
+      SCOPED_TRACE(f.Titel);
+      const int k = baum.Position(f.Buchstabe);
+      const TDruckDokument d = DokumentErstellen(z, &baum, "Tableau", {TDokument::DATableau, k});
+      ASSERT_TRUE(d.Hinweis.empty()) << d.Hinweis;
+      ASSERT_EQ(d.Abschnitte.size(), size_t(f.Teile));
+      const TDruckAbschnitt& seite = d.Abschnitte[size_t(f.Teil - 1)];
+      EXPECT_TRUE(seite.NeueSeite);
+      InFolge(seite.Kopf, {"<b>" + f.Titel + "</b>", f.Gefechte});
+      EXPECT_NE(Letzter(seite).find(f.Weiter), std::string::npos) << Letzter(seite);
+    }
+  }
+}
+
+// Every ready tableau, page by page: the pages cover every bout of the
+// bracket once and in order, never more than 16 on a page.
+TEST_F(TableauDruck, TheWholeBracketOfEverySizeCoversEveryBoutOnce) {
+  for (const auto& [daArt, anzahl, seiten] :
+       std::vector<std::tuple<int, int, size_t>>{{7, 64, 2 + 9 + 4}, {10, 256, 8 + 4 + 2 + 1 + 1 + 4}}) {
+    SCOPED_TRACE(daArt);
+    Spielen(daArt, anzahl);
+    ASSERT_FALSE(HasFatalFailure());
+    const TDruckDokument d = TableauDokument(z, &baum, 0);
+    EXPECT_EQ(d.Titel, "Tableau");
+    ASSERT_EQ(d.Abschnitte.size(), seiten);
+    int naechstes = 1;
+    for (const TDruckAbschnitt& seite : d.Abschnitte) {
+      const std::regex gefechte("Gefechte? (\\d+)(–(\\d+))?");
+      std::smatch treffer;
+      ASSERT_TRUE(std::regex_search(seite.Kopf, treffer, gefechte)) << seite.Kopf;
+      const int von = std::stoi(treffer[1]), bis = treffer[3].matched ? std::stoi(treffer[3]) : von;
+      EXPECT_EQ(von, naechstes);
+      EXPECT_LE(bis - von + 1, 16);
+      ASSERT_EQ(seite.Bloecke.size(), size_t(bis - von + 2)) << "the bouts and the foot";
+      for (int n = von; n <= bis; ++n)
+        EXPECT_NE(seite.Bloecke[size_t(n - von)].find("<b>" + std::to_string(n) + "</b>"), std::string::npos) << n;
+      naechstes = bis + 1;
+    }
+    EXPECT_EQ(naechstes, baum.Tableau(baum.Anzahl()).LetztesGefecht() + 1);
+  }
+  // Bout 1 of the 256: seed 1 beat seed 256. Number, rank, name, result, the
+  // winner's column, then the loser's row.
+  InFolge(TableauDokument(z, &baum, 1).Abschnitte[0].Bloecke[0],
+          {"<b>1</b>", ">1<", "<b>NAME1</b>, Vorname", "<b>V10</b>", "<b>NAME1</b>", ">256<",
+           "<b>NAME256</b>, Vorname", "D04"});
+}
+
+// Without a bout for third place the semi-finals' losers share place 3. In
+// the DA view, before the final view lays the semi-finals out, the
+// quarter-final already names their bouts.
+TEST_F(TableauDruck, WithoutABoutForThirdPlaceTheSemiFinalLosersShareIt) {
+  Anlegen(6, 64, false);
+  ASSERT_FALSE(HasFatalFailure());
+  DASpielen([](const TDAGefecht&) { return true; });
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(baum.Anzahl(), baum.VariantenZeilen());
+  const TDruckDokument viertel = TableauDokument(z, &baum, baum.Position('H'));
+  ASSERT_EQ(viertel.Abschnitte.size(), 1u);
+  EXPECT_NE(Letzter(viertel.Abschnitte[0]).find("Die Sieger fechten im Halbfinale, Gefechte 61–62."),
+            std::string::npos);
+  FinaleSpielen([](const TDAGefecht&) { return true; });
+  ASSERT_FALSE(HasFatalFailure());
+  const TDruckDokument d = TableauDokument(z, &baum, 0);
+  EXPECT_EQ(d.Text().find("Gefecht um Platz 3"), std::string::npos);
+  const TDruckAbschnitt& halbfinale = d.Abschnitte[d.Abschnitte.size() - 2];
+  InFolge(halbfinale.Kopf, {"<b>Halbfinale</b>", "Gefechte 61–62"});
+  EXPECT_NE(Letzter(halbfinale).find("Die Sieger fechten im Finale, Gefecht 64.<br>Die Verlierer belegen gemeinsam Platz 3."),
+            std::string::npos);
+}
+
+// A whole run of 256: a slip for each of the 128 bouts of the first table,
+// and the result list with every entrant and the two not promoted, each
+// with his place and the round that gave it.
+TEST_F(TableauDruck, AWholeRunOf256PrintsEverySlipAndEveryPlace) {
+  Spielen(10, 256);
+  ASSERT_FALSE(HasFatalFailure());
+  const TDruckDokument zettel = GefechtszettelDokument(z, &baum, 1, TZettelAuswahl::Alle);
+  EXPECT_EQ(zettel.Titel, "Gefechtszettel Runde der letzten 256");
+  ASSERT_EQ(Bloecke(zettel), 128u);
+  for (int n = 1; n <= 128; ++n)
+    InFolge(zettel.Abschnitte[0].Bloecke[size_t(n - 1)],
+            {"<b>Runde der letzten 256</b>", "Gefecht Nr. " + std::to_string(n) + "<"});
+
+  const TDruckDokument liste = ErgebnislistenDokument(z);
+  ASSERT_EQ(liste.Abschnitte.size(), 2u);
+  const auto& zeilen = liste.Abschnitte[0].Bloecke;
+  ASSERT_EQ(zeilen.size(), 258u);
+  const std::vector<std::pair<int, std::string>> runden = {
+      {2, "Finale"},
+      {4, "Gefecht um Platz 3"},
+      {8, "Viertelfinale"},
+      {16, "Runde der letzten 16"},
+      {32, "Runde der letzten 32"},
+      {64, "Runde der letzten 64"},
+      {128, "Runde der letzten 128"},
+      {256, "Runde der letzten 256"},
+      {258, "1.Durchgang"}};
+  for (int platz = 1; platz <= 258; ++platz) {
+    const std::string& runde =
+        std::find_if(runden.begin(), runden.end(), [&](const auto& r) { return platz <= r.first; })->second;
+    InFolge(zeilen[size_t(platz - 1)], {"<b>" + std::to_string(platz) + ".</b>", ">" + runde + "<"});
+  }
+  EXPECT_NE(liste.Abschnitte[1].Bloecke[0].find("258 von 258 Teilnehmern platziert"), std::string::npos);
 }
 
 TEST_F(DruckDokument, TheEverydaySlipsLeaveOutByesAndFencedBouts) {

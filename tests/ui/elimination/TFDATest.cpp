@@ -724,3 +724,17 @@ TEST_F(DASicht, AByeBoutIsDecidedAsTypedAndTheEverydayPrintLeavesItOut) {
   EXPECT_EQ(u.Druck.Auftraege[1].Dokument, TDokument::AlleZettel);
   EXPECT_EQ(u.Druck.Auftraege[1].Nummer, da.AktTableau());
 }
+
+TEST_F(DASicht, TheTableauButtonPrintsTheBracketOfTheTableauOnShow) {
+  Vorbereiten(4, 14);
+  TFDA& da = Aufsteigen();
+  auto* knopf = da.findChild<QPushButton*>("ButtTableau");
+  ASSERT_NE(knopf, nullptr);
+  EXPECT_EQ(knopf->text(), "Tableau drucken");
+  QTest::mouseClick(da.Knopf('B'), Qt::LeftButton);
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  ASSERT_EQ(u.Druck.Auftraege.size(), 1u);
+  EXPECT_EQ(u.Druck.Titel[0], "Tableau");
+  EXPECT_EQ(u.Druck.Auftraege[0].Dokument, TDokument::DATableau);
+  EXPECT_EQ(u.Druck.Auftraege[0].Nummer, 2);
+}

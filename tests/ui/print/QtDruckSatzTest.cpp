@@ -7,8 +7,10 @@
 #include <memory>
 
 #include "model/print/DruckAuswahl.h"
+#include "model/elimination/DABaum.h"
 #include "model/print/DruckDokument.h"
 #include "support/DruckBeispiel.h"
+#include "support/StillerBediener.h"
 #include "support/TempOrdner.h"
 #include "ui/print/QtDruckSatz.h"
 
@@ -230,6 +232,61 @@ TEST(DruckSatz, ALongHeaderLineAndCompetitionNameWrapWholeAndPushTheBodyDown) {
       const double hoch = std::min(a.Y1, c.Y1) - std::max(a.Y0, c.Y0);
       EXPECT_FALSE(breit > 0.5 && hoch > 0.5) << a.Text << " over " << c.Text;
     }
+}
+
+// The first table of a bracket of 256, fenced, with long names and clubs:
+// each part of sixteen bouts fits its A4 page, title and foot included.
+TEST(DruckSatz, EachPartOfTheTableOf256FitsItsPage) {
+  TTempOrdner ordner;
+  TStillerBediener bediener;
+  ordner.Schreiben("Nationen.txt", "1=GER,Deutschland\r\n");
+  ordner.Schreiben("Vereine.txt", "1=Turn- und Sportgemeinschaft Bad Cannstatt e.V.\r\n");
+  ordner.Schreiben("Turnier/Turnier.txt", "Name1=Deutsche Meisterschaften\r\nOrt=Bonn\r\n");
+  ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
+                   "Status=117\r\nName3=Herrendegen Einzel\r\nARunden=1\r\nDirektA=5\r\nTiDA=15\r\n");
+  std::string da;
+  for (int n = 1; n <= 128; ++n)
+    da += std::to_string(n) + "=" + std::to_string(n) + "|" + std::to_string(257 - n) + "|V15|D14|\r\n";
+  ordner.Schreiben("Turnier/Wettbewerb1/DA.txt", da);
+  TZustand z(ordner.Pfad(), bediener);
+  z.NationenLaden();
+  z.VereineLaden();
+  z.TurnierOeffnen("Turnier");
+  z.WettbewerbOeffnen(1);
+  for (int i = 1; i <= 256; ++i) {
+    auto t = std::make_unique<TTeiln>();
+    t->ID = std::to_string(i);
+    t->Name = "Leutheusser-Schnarrenberger";
+    t->Vorname = "Karl-Theodor";
+    t->Nation = "1";
+    t->Verein = "1";
+    z.TeilnListe.push_back(std::move(t));
+  }
+  TDABaum baum(z);
+  ASSERT_TRUE(baum.DALaden());
+  z.TableauListe.assign(1, {});
+  for (int i = 1; i <= 256; ++i) {
+    TPoolEintrag e;
+    e.ID = std::to_string(i);
+    e.Platz = i;
+    z.TableauListe[0].push_back(e);
+  }
+  const TDruckDokument d = DokumentErstellen(z, &baum, "Tableau", {TDokument::DATableau, 1});
+  ASSERT_TRUE(d.Hinweis.empty()) << d.Hinweis;
+  TPdf pdf = Setzen(d, ordner.Pfad() / "tableau.pdf");
+  EXPECT_EQ(pdf.Gesetzt, 8);
+  ASSERT_EQ(pdf.Seiten, 8);
+  for (int s = 1; s <= 8; ++s) {
+    const std::string& text = pdf.Texte[size_t(s - 1)];
+    const int erstes = 16 * (s - 1) + 1, weiter = 129 + 8 * (s - 1);
+    for (const std::string& teil :
+         {"Runde der letzten 256, Teil " + std::to_string(s) + " von 8",
+          "Gefechte " + std::to_string(erstes) + "–" + std::to_string(erstes + 15),
+          "Die Sieger fechten in der Runde der letzten 128, Gefechte " + std::to_string(weiter) + "–" +
+              std::to_string(weiter + 7),
+          std::string("Plätze 129–256"), "Seite " + std::to_string(s) + " von 8"})
+      EXPECT_NE(text.find(teil), std::string::npos) << "Seite " << s << ": " << teil << "\n" << text;
+  }
 }
 
 TEST(DruckSatz, ADeviceThatCannotBePaintedOnGivesNoPages) {
