@@ -22,7 +22,7 @@ TDruckWettbewerb& Wettbewerb(bool mitDA) {
 // (the tableau of 32 and the final) only ever hold a few bouts.
 void BM_DokumentBauen(benchmark::State& state) {
   TDokument art = TDokument(state.range(0));
-  bool da = art == TDokument::Gefechtszettel || art == TDokument::Finale;
+  bool da = art == TDokument::Gefechtszettel || art == TDokument::AlleZettel || art == TDokument::Finale;
   TDruckWettbewerb& w = Wettbewerb(da);
   for (auto _ : state) {
     TDruckDokument d = DokumentErstellen(w.z, &w.baum, "x", {art, 1});
