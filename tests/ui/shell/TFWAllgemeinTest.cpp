@@ -206,3 +206,68 @@ TEST(Einstellungen, DeletingTheCompetitionAsksAndSkipsAFileItCannotDelete) {
   EXPECT_TRUE(u.Bediener.Meldungen.empty());
   EXPECT_TRUE(Teil<TFWAllgemein>(f)->RadioWaffe->button(0)->isChecked());  // shown afresh from the defaults
 }
+
+// Brackets of 64 to 256 by clicks: repechage only where the size offers one,
+// the two forms of 64, and the settings still fit a screen of 1024×768.
+TEST(Einstellungen, LargeBracketsOfferRepechageWhereTheSizeHasOne) {
+  THauptfensterUmgebung u;
+  Teilnehmer(u, 300);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
+                     "ARunden=1\r\nDurchg1=300|256\r\nDirektA=2\r\nHLauf=1\r\nStatus=0\r\n");
+  TFComp& f = u.Starten();
+  f.resize(1024, 768);
+  f.SofortAnfordern(NavAllgemein);
+  u.Abarbeiten();
+  ASSERT_EQ(f.size(), QSize(1024, 768));
+  TFWAllgemein& s = *Teil<TFWAllgemein>(f);
+  ASSERT_TRUE(s.PanDA->isVisibleTo(&s));
+  ASSERT_EQ(s.AnzDa->checkedId(), 1);
+  auto wert = [&u](const std::string& schluessel) {
+    const std::string datei = "\r\n" + u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt");
+    const size_t ab = datei.find("\r\n" + schluessel + "=");
+    if (ab == std::string::npos) return std::string("-");
+    const size_t von = ab + schluessel.size() + 3;
+    return datei.substr(von, datei.find("\r\n", von) - von);
+  };
+  QAbstractButton* hLaufKurz = s.HLaufArt->button(2);
+  struct Schritt {
+    const char* was;
+    QAbstractButton* knopf;
+    const char* direktA;
+    const char* hLauf;  // "-": no line
+    int daArt;
+    bool hoffnungslaufWaehlbar, formSichtbar;
+  } schritte[] = {
+      {"64", s.AnzDa->button(2), "3", "1", 7, true, true},
+      {"bis 32", hLaufKurz, "3", "2", 8, true, true},
+      {"128", s.AnzDa->button(3), "4", "-", 9, false, false},
+      {"256", s.AnzDa->button(4), "5", "-", 10, false, false},
+      {"64 again", s.AnzDa->button(2), "3", "-", 6, true, true},
+      {"Hoffnungslauf", s.Check2, "3", "1", 7, true, true},
+      {"bis 32 again", hLaufKurz, "3", "2", 8, true, true},
+      // The short form exists with 64 alone: 32 keeps the usual repechage.
+      {"32", s.AnzDa->button(1), "2", "1", 5, true, false},
+  };
+  for (const Schritt& schritt : schritte) {
+    SCOPED_TRACE(schritt.was);
+    Klick(schritt.knopf);
+    u.Abarbeiten();
+    EXPECT_EQ(wert("DirektA"), schritt.direktA);
+    EXPECT_EQ(wert("HLauf"), schritt.hLauf);
+    EXPECT_EQ(u.Z().WettPara.DAArt, schritt.daArt);
+    EXPECT_EQ(s.Check2->isEnabled(), schritt.hoffnungslaufWaehlbar);
+    EXPECT_EQ(s.Check2->isChecked(), std::string(schritt.hLauf) != "-");
+    // A repechage that cannot be chosen says why.
+    EXPECT_EQ(s.Check2->toolTip().isEmpty(), schritt.hoffnungslaufWaehlbar);
+    EXPECT_EQ(s.HLaufBox->isVisibleTo(&s), schritt.formSichtbar);
+    if (schritt.formSichtbar) {
+      EXPECT_EQ(s.HLaufBox->isEnabled(), std::string(schritt.hLauf) != "-");
+      EXPECT_EQ(hLaufKurz->isChecked(), std::string(schritt.hLauf) == "2");
+    }
+    // Every control of the settings lies inside the view.
+    for (QWidget* w : s.findChildren<QWidget*>("PanEinstellungen").front()->findChildren<QWidget*>()) {
+      if (w->isVisibleTo(&s))
+        EXPECT_TRUE(s.rect().contains(QRect(w->mapTo(&s, QPoint()), w->size()))) << w->objectName().toStdString();
+    }
+  }
+}
