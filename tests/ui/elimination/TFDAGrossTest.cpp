@@ -31,6 +31,8 @@ struct DAGross : TDAUmgebung, ::testing::Test {
       EXPECT_TRUE(bild.contains(In(knopf, &da))) << kasten.Buchstabe;
       teile.emplace_back(std::string("Tableau ") + kasten.Buchstabe, In(knopf, &da));
     }
+    // Room for one more command above "DA verwerfen".
+    EXPECT_GE(da.ButtRetour->y() - da.ButtAlleZettel->geometry().bottom(), 2 * da.ButtAlleZettel->height());
     for (QPushButton* befehl : {da.ButtEingang, da.Button2, da.ButtAlleZettel, da.ButtRetour}) {
       EXPECT_FALSE(In(befehl, &da).intersects(bild)) << befehl->objectName().toStdString();
       teile.emplace_back(befehl->objectName().toStdString(), In(befehl, &da));

@@ -22,6 +22,27 @@ void Teilnehmer(THauptfensterUmgebung& u, int anzahl) {
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", zeilen);
 }
 
+// Every control of the settings lies inside the view.
+void GanzSichtbar(TFWAllgemein& s) {
+  for (QWidget* w : s.findChild<QWidget*>("PanEinstellungen")->findChildren<QWidget*>()) {
+    if (w->isVisibleTo(&s)) {
+      EXPECT_TRUE(s.rect().contains(QRect(w->mapTo(&s, QPoint()), w->size()))) << w->objectName().toStdString();
+    }
+  }
+}
+
+// The settings of a competition with that file on a screen of 1024×768, which the window keeps.
+TFWAllgemein& KleinGezeigt(THauptfensterUmgebung& u, int teilnehmer, const std::string& wettbewerb) {
+  Teilnehmer(u, teilnehmer);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", wettbewerb);
+  TFComp& f = u.Starten();
+  f.resize(1024, 768);
+  f.SofortAnfordern(NavAllgemein);
+  u.Abarbeiten();
+  EXPECT_EQ(f.size(), QSize(1024, 768));
+  return *Teil<TFWAllgemein>(f);
+}
+
 // Radio buttons react only on their indicator and caption, so click near the left edge.
 void Klick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 
@@ -211,15 +232,7 @@ TEST(Einstellungen, DeletingTheCompetitionAsksAndSkipsAFileItCannotDelete) {
 // the two forms of 64, and the settings still fit a screen of 1024×768.
 TEST(Einstellungen, LargeBracketsOfferRepechageWhereTheSizeHasOne) {
   THauptfensterUmgebung u;
-  Teilnehmer(u, 300);
-  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
-                     "ARunden=1\r\nDurchg1=300|256\r\nDirektA=2\r\nHLauf=1\r\nStatus=0\r\n");
-  TFComp& f = u.Starten();
-  f.resize(1024, 768);
-  f.SofortAnfordern(NavAllgemein);
-  u.Abarbeiten();
-  ASSERT_EQ(f.size(), QSize(1024, 768));
-  TFWAllgemein& s = *Teil<TFWAllgemein>(f);
+  TFWAllgemein& s = KleinGezeigt(u, 300, "ARunden=1\r\nDurchg1=300|256\r\nDirektA=2\r\nHLauf=1\r\nStatus=0\r\n");
   ASSERT_TRUE(s.PanDA->isVisibleTo(&s));
   ASSERT_EQ(s.AnzDa->checkedId(), 1);
   auto wert = [&u](const std::string& schluessel) {
@@ -264,10 +277,18 @@ TEST(Einstellungen, LargeBracketsOfferRepechageWhereTheSizeHasOne) {
       EXPECT_EQ(s.HLaufBox->isEnabled(), std::string(schritt.hLauf) != "-");
       EXPECT_EQ(hLaufKurz->isChecked(), std::string(schritt.hLauf) == "2");
     }
-    // Every control of the settings lies inside the view.
-    for (QWidget* w : s.findChildren<QWidget*>("PanEinstellungen").front()->findChildren<QWidget*>()) {
-      if (w->isVisibleTo(&s))
-        EXPECT_TRUE(s.rect().contains(QRect(w->mapTo(&s, QPoint()), w->size()))) << w->objectName().toStdString();
-    }
+    GanzSichtbar(s);
   }
+}
+
+// Locked by the bracket, its reasons shown, 64 with its forms still fits 1024×768.
+TEST(Einstellungen, TheLockedSettingsOfSixtyFourFitTheSmallScreen) {
+  THauptfensterUmgebung u;
+  TFWAllgemein& s =
+      KleinGezeigt(u, 64, "Status=300\r\nARunden=2\r\nDurchg1=64|64\r\nDurchg2=64|64\r\nDirektA=3\r\nHLauf=2\r\n");
+  EXPECT_TRUE(s.LabSperre->isVisibleTo(&s));
+  EXPECT_TRUE(s.HLaufBox->isVisibleTo(&s));
+  EXPECT_FALSE(s.HLaufBox->isEnabled());
+  EXPECT_TRUE(s.HLaufArt->button(2)->isChecked());
+  GanzSichtbar(s);
 }
