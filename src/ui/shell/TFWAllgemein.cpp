@@ -143,9 +143,14 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   auto* hLauf = new QHBoxLayout(HLaufBox);
   hLauf->setContentsMargins(0, 0, 0, 0);
   HLaufArt = new QButtonGroup(HLaufBox);
-  for (const auto& [id, text] : {std::pair{1, "Hoffnungslauf bis zu den letzten 8"}, {2, "Hoffnungslauf bis 32"}}) {
+  for (const auto& [id, text, erklaerung] :
+       {std::tuple{1, "Hoffnungslauf bis zu den letzten 8",
+                   "Wer verliert, ficht im Hoffnungslauf weiter, bis acht Fechter übrig sind."},
+        std::tuple{2, "Hoffnungslauf bis 32",
+                   "Jeder hat zwei Leben, bis 32 Fechter übrig sind; danach scheidet aus, wer verliert."}}) {
     auto* knopf = new QRadioButton(text, HLaufBox);
     knopf->setObjectName(QString("HLauf%1").arg(id));
+    knopf->setToolTip(erklaerung);
     HLaufArt->addButton(knopf, id);
     hLauf->addWidget(knopf);
   }
