@@ -21,7 +21,12 @@
 
 TFBaumSicht::TFBaumSicht(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDABaum& baum,
                          const QString& titel, TDASicht art, QWidget* eltern)
-    : TFSicht(zustand, navigation, eltern), druck_(druck), baum_(baum), art_(art), simulation_(new TQtSchritte(this)) {
+    : TFSicht(zustand, navigation, eltern),
+      druck_(druck),
+      baum_(baum),
+      art_(art),
+      hinweis_("V/D und Treffer tippen · Tab/Pfeile: nächstes Gefecht · Enter: bestätigen · Esc: abbrechen"),
+      simulation_(new TQtSchritte(this)) {
   setObjectName(titel);
   setWindowTitle(titel);
   FlaecheFaerben(this, Farben::Navy);
@@ -81,8 +86,7 @@ TFBaumSicht::TFBaumSicht(TZustand& zustand, TNavigation& navigation, TDruckdiens
   LabFehler->setStyleSheet("background-color: red; color: white; font-weight: bold; padding: 3px;");
   LabFehler->hide();
 
-  LabHinweis =
-      new QLabel("V/D und Treffer tippen · Tab/Pfeile: nächstes Gefecht · Enter: bestätigen · Esc: abbrechen", this);
+  LabHinweis = new QLabel(hinweis_, this);
   LabHinweis->setObjectName("LabHinweis");
   LabHinweis->setAlignment(Qt::AlignCenter);
   LabHinweis->setStyleSheet("QLabel { background: rgb(255, 236, 140); color: black; padding: 3px; }");
@@ -117,6 +121,8 @@ void TFBaumSicht::SeitenTitelZeigen(const QString& text) {
   PanButt->setFixedWidth(breite);
   Anordnen();
 }
+
+void TFBaumSicht::HinweisErgaenzen(const QString& zusatz) { LabHinweis->setText(hinweis_ + zusatz); }
 
 void TFBaumSicht::BaumVerwerfen() { baum_.Verwerfen(); }
 

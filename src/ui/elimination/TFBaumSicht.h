@@ -77,6 +77,8 @@ class TFBaumSicht : public TFSicht {
   void SeitenTitelZeigen(const QString& text);
   // Header texts and keypad limits of the opened stage.
   void KopfZeigen();
+  // The hint line names the entry's keys and then the view's own.
+  void HinweisErgaenzen(const QString& zusatz);
   // Drops the bracket in memory and what was not stored of it: nothing writes "DA.txt" again.
   void BaumVerwerfen();
 
@@ -102,6 +104,7 @@ class TFBaumSicht : public TFSicht {
   TFGefechtSpalte* SpalteVonListe(QObject* objekt) const;
 
   const TDASicht art_;
+  const QString hinweis_;
   TDAEingabe eingabe_;
   TQtSchritte* simulation_;
   TZufall simZufall_;

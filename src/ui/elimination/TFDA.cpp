@@ -1,44 +1,51 @@
 #include "ui/elimination/TFDA.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "model/ablauf/Direktausscheid.h"
 #include "model/ablauf/Durchgang.h"
 #include "model/ablauf/Verwerfen.h"
+#include "model/elimination/DATeil.h"
 #include "model/state/Bediener.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"
 #include "model/state/Zustand.h"
 #include "ui/common/QtBausteine.h"
 #include "ui/common/QtText.h"
-#include "ui/elimination/QtBaumBild.h"
 #include "ui/elimination/TFEingabeFeld.h"
 #include "ui/elimination/TFGefechtSpalte.h"
 
 namespace {
 
 constexpr int SpaltenOben = 44;
-constexpr int BildHoehe = 264;
+// Every letter a variant's row may have; "H" is the button to the final.
+constexpr std::string_view Buchstaben = "ABCDEFGLMNOPQH";
+// The panel keeps this much below the picture for its commands and one more.
+constexpr int Befehle = 5;
 
 }  // namespace
 
 TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDABaum& baum, QWidget* eltern)
     : TFBaumSicht(zustand, navigation, druck, baum, "Direktausscheid", TDASicht::DA, eltern) {
+  auto* seite = new QVBoxLayout(PanButt);
+  // Narrow margins leave the widest picture (eleven tableaux, four lanes) room in the panel.
+  seite->setContentsMargins(6, 6, 6, 6);
   Image1 = new QLabel(PanButt);
   Image1->setObjectName("Image1");
-  Image1->move(7, 0);
-  for (char buchstabe = 'A'; buchstabe <= 'H'; ++buchstabe) {
+  seite->addWidget(Image1, 0, Qt::AlignHCenter);
+  for (char buchstabe : Buchstaben) {
     const bool finale = buchstabe == 'H';
+    // The buttons lie on the picture's boxes.
     QPushButton* knopf = ::Knopf(finale ? QString("FINALE") : QString("Tableau ") + buchstabe,
-                                 finale ? "ButtH" : qPrintable(QString("Butt") + buchstabe), PanButt);
-    knopf->setGeometry(42, DAKnopfOben(buchstabe), 75, 17);
+                                 qPrintable(QString("Butt") + buchstabe), Image1);
     QFont schrift = knopf->font();
     schrift.setPixelSize(11);
     schrift.setBold(finale);
     knopf->setFont(schrift);
-    knopf->setProperty("tag", buchstabe - 'A');
     knopf->hide();
     if (finale)
       connect(knopf, &QPushButton::clicked, this, &TFDA::ButtHClick);
@@ -46,10 +53,9 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
       connect(knopf, &QPushButton::clicked, this, [this, buchstabe] {
         if (EingabeVerlassen()) ButtBClick(buchstabe);
       });
-    knoepfe_[size_t(buchstabe - 'A')] = knopf;
+    knoepfe_[buchstabe] = knopf;
   }
-  auto* seite = new QVBoxLayout(PanButt);
-  seite->addSpacing(BildHoehe + 8);
+  seite->addSpacing(8);
   ButtEingang = ::Knopf("--> DA-Setzliste", "ButtEingang", PanButt);
   Button2 = ::Knopf("Drucken", "Button2", PanButt);
   ButtAlleZettel = ::Knopf("Alle Zettel drucken", "ButtAlleZettel", PanButt);
@@ -66,8 +72,50 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
   seite->addStretch(1);
   seite->addWidget(ButtRetour);
 
+  PanTeile = new QWidget(this);
+  PanTeile->setObjectName("PanTeile");
+  // The shown part stands out as the side panel does.
+  PanTeile->setStyleSheet(
+      "QPushButton:checked { background: rgb(86, 172, 46); color: white; font-weight: bold; border: 1px solid white; }");
+  auto* teile = new QVBoxLayout(PanTeile);
+  teile->setContentsMargins(0, 0, 0, 0);
+  teile->setSpacing(2);
+  auto* knopfReihe = new QHBoxLayout();
+  knopfReihe->setSpacing(2);
+  for (int i = 0; i < MaxTeile; ++i) {
+    QPushButton* knopf = ::Knopf(QString::number(i + 1), qPrintable(QString("ButtTeil%1").arg(i + 1)), PanTeile);
+    knopf->setCheckable(true);
+    knopf->setFixedSize(26, 20);
+    knopf->setToolTip(QString("Teil %1 (Bild\u2191/Bild\u2193: Teil davor/danach)").arg(i + 1));
+    connect(knopf, &QPushButton::clicked, this, [this, i] { TeilZeigen(i); });
+    knopfReihe->addWidget(knopf);
+    TeilKnoepfe[size_t(i)] = knopf;
+  }
+  LabTeil = new QLabel(PanTeile);
+  LabTeil->setObjectName("LabTeil");
+  LabTeil->setStyleSheet("color: white; font-weight: bold;");
+  knopfReihe->addSpacing(8);
+  knopfReihe->addWidget(LabTeil, 1);
+  teile->addLayout(knopfReihe);
+  LabZiel = new QLabel(PanTeile);
+  LabZiel->setObjectName("LabZiel");
+  LabZiel->setStyleSheet("color: white;");
+  teile->addWidget(LabZiel);
+  PanTeile->hide();
+
   Spalte1 = SpalteAnlegen(DASpaltenMasse, 1);
   Spalte2 = SpalteAnlegen(DASpaltenMasse, 2);
+
+  // Within the view wherever the focus is, an open entry included (it asks first).
+  auto taste = [this](QKeySequence folge, auto aktion) {
+    auto* kurz = new QShortcut(folge, this);
+    kurz->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kurz, &QShortcut::activated, this, aktion);
+  };
+  taste(QKeySequence(Qt::Key_PageUp), [this] { TeilZeigen(teil_ - 1); });
+  taste(QKeySequence(Qt::Key_PageDown), [this] { TeilZeigen(teil_ + 1); });
+  taste(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { TableauBlaettern(-1); });
+  taste(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { TableauBlaettern(1); });
 
   connect(ButtEingang, &QPushButton::clicked, this, &TFDA::ButtEingangClick);
   // The everyday print skips byes and fenced bouts; the second one prints every slip again.
@@ -80,6 +128,11 @@ TFDA::TFDA(TZustand& zustand, TNavigation& navigation, TDruckdienst& druck, TDAB
   connect(ButtRetour, &QPushButton::clicked, this, &TFDA::ButtRetourClick);
 }
 
+QPushButton* TFDA::Knopf(char buchstabe) const {
+  const auto it = knoepfe_.find(buchstabe);
+  return it == knoepfe_.end() ? nullptr : it->second;
+}
+
 void TFDA::Aufruf() {
   ButtEscClick();
   // A bracket that cannot be read leaves the view empty but usable.
@@ -90,37 +143,93 @@ void TFDA::Aufruf() {
   SeitenTitelZeigen(AusAnsi(Z.WettPara.Systemtext));
   for (int k = 1; k <= baum_.Anzahl(); ++k)
     if (!baum_.TableauBereit(k)) baum_.TableauLeeren(k);
-  for (QPushButton* knopf : knoepfe_) knopf->hide();
-  ZeigeButtons();
   aktTableau_ = 1;
+  teil_ = 0;
+  ZeigeButtons();
   ButtBClick();
   KopfZeigen();
 }
 
+int TFDA::BildPlatz() const {
+  int befehle = 0;
+  for (const QPushButton* knopf : {ButtEingang, Button2, ButtAlleZettel, ButtRetour})
+    befehle = std::max(befehle, knopf->sizeHint().height());
+  const QMargins rand = PanButt->layout()->contentsMargins();
+  const int abstand = PanButt->layout()->spacing();
+  return height() - PanKopf->height() - rand.top() - rand.bottom() - 8 - Befehle * (befehle + abstand);
+}
+
 void TFDA::ZeigeButtons() {
+  const int32_t daArt = Z.WettPara.DAArt;
+  const int platz = BildPlatz();
+  if (daArt != planDAArt_ || platz != planPlatz_) {
+    plan_ = DABildPlan(daArt, platz);
+    planDAArt_ = daArt;
+    planPlatz_ = platz;
+  }
   std::vector<char> komplett;
-  for (int k = 1; k <= std::min(baum_.Anzahl(), 8); ++k)
+  const int zeilen = baum_.VariantenZeilen();
+  for (int k = 1; k <= std::min(baum_.Anzahl(), zeilen); ++k)
     if (baum_.Tableau(k).Komplett) komplett.push_back(baum_.Tableau(k).Buchstabe);
-  const QPixmap bild = DABaumBild(Z.WettPara.DAArt, komplett, devicePixelRatioF());
+  const QPixmap bild = DABaumBild(plan_, komplett, devicePixelRatioF());
   Image1->setPixmap(bild);
-  Image1->resize(bild.deviceIndependentSize().toSize());
-  for (int k = 1; k <= std::min(baum_.Anzahl(), 8); ++k) {
-    const char buchstabe = baum_.Tableau(k).Buchstabe;
-    if (buchstabe >= 'A' && buchstabe <= 'H') Knopf(buchstabe)->setVisible(baum_.Tableau(k).Bereit);
+  Image1->setFixedSize(bild.deviceIndependentSize().toSize());
+  for (auto& [buchstabe, knopf] : knoepfe_) {
+    const QRect ort = plan_.Knopf(buchstabe);
+    const int k = baum_.Position(buchstabe);
+    knopf->setVisible(!ort.isEmpty() && k >= 1 && k <= zeilen && baum_.Tableau(k).Bereit);
+    if (ort.isEmpty()) continue;
+    knopf->setGeometry(ort);
+    knopf->setToolTip(AusUtf8(DARundenName(daArt, buchstabe)));
   }
 }
 
 void TFDA::ButtBClick(char buchstabe) {
   ButtEscClick();
-  if (buchstabe != 0) aktTableau_ = baum_.Position(buchstabe);
+  if (buchstabe != 0) {
+    aktTableau_ = baum_.Position(buchstabe);
+    teil_ = 0;
+  }
   const TDATableau& t = baum_.Tableau(aktTableau_);
-  zweiSpalten_ = t.Gefechte > 8;
+  teile_ = DATeile(t.Gefechte);
+  teil_ = std::clamp(teil_, 0, teile_ - 1);
+  const TDATeil teil = DATeilVon(t, teil_);
+  zweiSpalten_ = teil.Anzahl > 8;
   if (zweiSpalten_) {
-    ZeigeGefechte(t.ErstesGefecht, 8, t.Buchstabe, 1);
-    ZeigeGefechte(t.ErstesGefecht + 8, t.Gefechte - 8, t.Buchstabe, 2);
+    ZeigeGefechte(teil.Erstes, 8, t.Buchstabe, 1);
+    ZeigeGefechte(teil.Erstes + 8, teil.Anzahl - 8, t.Buchstabe, 2);
   } else {
-    ZeigeGefechte(t.ErstesGefecht, t.Gefechte, t.Buchstabe, 1);
+    ZeigeGefechte(teil.Erstes, teil.Anzahl, t.Buchstabe, 1);
     ZeigeGefechte(0, 0, t.Buchstabe, 2);
+  }
+  PanTeile->setVisible(teile_ > 1);
+  if (teile_ > 1) {
+    for (int i = 0; i < MaxTeile; ++i) {
+      TeilKnoepfe[size_t(i)]->setVisible(i < teile_);
+      TeilKnoepfe[size_t(i)]->setChecked(i == teil_);
+    }
+    const int32_t letztes = teil.Erstes + teil.Anzahl - 1;
+    LabTeil->setText(QString("Teil %1 von %2, Gefechte %3\u2013%4").arg(teil_ + 1).arg(teile_).arg(teil.Erstes).arg(letztes));
+    LabZiel->setText(AusUtf8(DAZielText(DATeilZiele(Z.WettPara.DAArt, t.Buchstabe, teil.Erstes, letztes))));
+  }
+  HinweisErgaenzen(teile_ > 1 ? " \u00b7 Bild\u2191/\u2193: Teil \u00b7 Alt+\u2190/\u2192: Tableau"
+                              : " \u00b7 Alt+\u2190/\u2192: Tableau");
+  Anordnen();
+}
+
+void TFDA::TeilZeigen(int teil) {
+  if (teil < 0 || teil >= teile_ || teil == teil_) return;
+  if (!EingabeVerlassen()) return;
+  teil_ = teil;
+  ButtBClick();
+}
+
+void TFDA::TableauBlaettern(int schritt) {
+  const int zeilen = baum_.VariantenZeilen();
+  for (int k = aktTableau_ + schritt; k >= 1 && k < zeilen; k += schritt) {
+    if (!baum_.Tableau(k).Bereit) continue;
+    if (EingabeVerlassen()) ButtBClick(baum_.Tableau(k).Buchstabe);
+    return;
   }
 }
 
@@ -138,14 +247,22 @@ void TFDA::ZeigeGefechte(int erstes, int anzahl, char buchstabe, int spalte) {
 }
 
 void TFDA::Anordnen() {
+  // The picture follows the panel's height.
+  if (BildPlatz() != planPlatz_ && planDAArt_ != 0) ZeigeButtons();
   const int breite = TFEingabeFeld::Breite;
   const int links = SeitenLinks();
+  int oben = SpaltenOben;
+  const int abstand = zweiSpalten_ ? (links - 2 * breite) / 3 : (links - breite) / 2;
+  if (PanTeile->isVisibleTo(this)) {
+    const int rechts = zweiSpalten_ ? abstand + 2 * breite + abstand : abstand + breite;
+    PanTeile->setGeometry(abstand, oben, rechts - abstand, PanTeile->sizeHint().height());
+    oben += PanTeile->height() + 6;
+  }
   if (zweiSpalten_) {
-    const int abstand = (links - 2 * breite) / 3;
-    Spalte1->move(abstand, SpaltenOben);
-    Spalte2->move(abstand + breite + abstand, SpaltenOben);
+    Spalte1->move(abstand, oben);
+    Spalte2->move(abstand + breite + abstand, oben);
   } else {
-    Spalte1->move((links - breite) / 2, SpaltenOben);
+    Spalte1->move(abstand, oben);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "model/ablauf/Einstellen.h"
 #include "model/ablauf/Verwerfen.h"
 #include "model/state/Bediener.h"
+#include "model/state/DAForm.h"
 #include "model/state/Druckdienst.h"
 #include "model/state/Navigation.h"
 #include "model/state/Zustand.h"
@@ -65,7 +66,8 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
 
   auto* panel = new QWidget(this);
   panel->setObjectName("PanEinstellungen");
-  panel->setFixedWidth(560);
+  // Wide enough for the five sizes of the direct elimination beside its other settings.
+  panel->setFixedWidth(600);
   panel->setStyleSheet(
       "QGroupBox { color: white; font-weight: bold; border: 1px solid rgb(86,172,46); margin-top: 12px; padding: 6px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
@@ -122,7 +124,7 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   auto* da = new QGridLayout(PanDA);
   AnzDaBox = new QGroupBox("Teilnehmer", PanDA);
   AnzDaBox->setObjectName("AnzDaBox");
-  AnzDa = Radiogruppe(AnzDaBox, {"16", "32"}, 2, "AnzDa");
+  AnzDa = Radiogruppe(AnzDaBox, {"16", "32", "64", "128", "256"}, 5, "AnzDa");
   da->addWidget(AnzDaBox, 0, 0, 2, 1);
   da->addWidget(new QLabel("Treffer:", PanDA), 0, 1);
   SpinDA = new TFZahlFeld(10, 15, PanDA);
@@ -135,9 +137,29 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
   Check2->setObjectName("Check2");
   Check3 = new QCheckBox("Gefecht um Platz 3", PanDA);
   Check3->setObjectName("Check3");
-  da->addWidget(Check1, 2, 0);
-  da->addWidget(Check2, 2, 1, 1, 2);
-  da->addWidget(Check3, 3, 1, 1, 2);
+  HLaufBox = new QWidget(PanDA);
+  HLaufBox->setObjectName("HLaufBox");
+  // One line for both forms: the settings must fit a screen of 768 lines.
+  auto* hLauf = new QHBoxLayout(HLaufBox);
+  hLauf->setContentsMargins(0, 0, 0, 0);
+  HLaufArt = new QButtonGroup(HLaufBox);
+  for (const auto& [id, text, erklaerung] :
+       {std::tuple{1, "Hoffnungslauf bis zu den letzten 8",
+                   "Wer verliert, ficht im Hoffnungslauf weiter, bis acht Fechter übrig sind."},
+        std::tuple{2, "Hoffnungslauf bis 32",
+                   "Jeder hat zwei Leben, bis 32 Fechter übrig sind; danach scheidet aus, wer verliert."}}) {
+    auto* knopf = new QRadioButton(text, HLaufBox);
+    knopf->setObjectName(QString("HLauf%1").arg(id));
+    knopf->setToolTip(erklaerung);
+    HLaufArt->addButton(knopf, id);
+    hLauf->addWidget(knopf);
+  }
+  hLauf->addStretch(1);
+  // All beside the sizes, so that the forms of 64 take no more height than the settings had before.
+  da->addWidget(Check3, 0, 3);
+  da->addWidget(Check2, 1, 1, 1, 2);
+  da->addWidget(Check1, 1, 3);
+  da->addWidget(HLaufBox, 2, 0, 1, 4);
   spalte->addWidget(PanDA);
   LabSperre = new QLabel(panel);
   LabSperre->setObjectName("LabSperre");
@@ -191,7 +213,16 @@ TFWAllgemein::TFWAllgemein(TZustand& zustand, TNavigation& navigation, TDruckdie
     });
   };
   speichernBei(RadioWaffe, &QButtonGroup::idClicked, &TEinstellungen::Waffe);
-  speichernBei(AnzDa, &QButtonGroup::idClicked, &TEinstellungen::DAGroesse);
+  connect(AnzDa, &QButtonGroup::idClicked, this, [this](int groesse) {
+    modell_.DAGroesse = groesse;
+    // The short repechage exists with 64 alone; another size keeps the usual one.
+    if (DAGroesseVon(groesse + 1) != 64) modell_.HoffnungslaufBis32 = false;
+    Uebernehmen();
+  });
+  connect(HLaufArt, &QButtonGroup::idClicked, this, [this](int hLauf) {
+    modell_.HoffnungslaufBis32 = hLauf == 2;
+    Uebernehmen();
+  });
   speichernBei(SpinAR, &QSpinBox::valueChanged, &TEinstellungen::TrefferRunden);
   speichernBei(SpinDA, &QSpinBox::valueChanged, &TEinstellungen::TrefferDA);
   speichernBei(Check2, &QCheckBox::toggled, &TEinstellungen::Hoffnungslauf);
@@ -251,10 +282,18 @@ void TFWAllgemein::Anzeigen() {
   SpinAR->setValue(modell_.TrefferRunden);
   SpinDA->setValue(modell_.TrefferDA);
   Waehlen(AnzDa, modell_.DAGroesse);
-  for (QWidget* einstellung : std::initializer_list<QWidget*>{AnzDaBox, SpinDA, Check2, Check3})
+  for (QWidget* einstellung : std::initializer_list<QWidget*>{AnzDaBox, SpinDA, Check3})
     einstellung->setEnabled(!sperre.DA);
   Check1->setChecked(modell_.SetzRunden);
-  Check2->setChecked(modell_.Hoffnungslauf);
+  const bool hLaufMoeglich = HoffnungslaufMoeglich(modell_.DAGroesse + 1, 1);
+  Check2->setEnabled(!sperre.DA && hLaufMoeglich);
+  Check2->setChecked(modell_.HoffnungslaufArt() != 0);
+  Check2->setToolTip(hLaufMoeglich ? QString()
+                                   : QString("Einen Hoffnungslauf gibt es nur im Direktausscheid mit 16, 32 oder 64 "
+                                             "Teilnehmern."));
+  HLaufBox->setVisible(HoffnungslaufMoeglich(modell_.DAGroesse + 1, 2));
+  HLaufBox->setEnabled(!sperre.DA && modell_.HoffnungslaufArt() != 0);
+  Waehlen(HLaufArt, modell_.HoffnungslaufBis32 ? 2 : 1);
   Check3->setChecked(modell_.Platz3);
   while (TabAR->count() > 0) TabAR->removeTab(0);
   for (int k = 1; k <= modell_.PassTabs; ++k) TabAR->addTab(QString::number(k));

@@ -44,6 +44,9 @@ class TFWAllgemein : public TFSicht {
   QSpinBox* SpinDA = nullptr;
   QCheckBox* Check1 = nullptr;
   QCheckBox* Check2 = nullptr;
+  // With 64: two lives down to the last eight (id 1) or only until 32 remain (id 2).
+  QWidget* HLaufBox = nullptr;
+  QButtonGroup* HLaufArt = nullptr;
   QCheckBox* Check3 = nullptr;
   QPushButton* Butt = nullptr;
   QPushButton* ButtUrk = nullptr;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <map>
 #include <set>
 #include <string>
 
@@ -26,6 +27,14 @@ struct TDAUmgebung {
 
   static std::string Id(int rang) { return std::to_string(100 + rang); }
 
+  // "DirektA" and "HLauf" of a bracket variant.
+  static std::string DASchluessel(int daArt) {
+    static const std::map<int, std::string> schluessel = {
+        {2, "DirektA=1\r\n"},          {3, "DirektA=1\r\nHLauf=1\r\n"}, {4, "DirektA=2\r\n"},
+        {5, "DirektA=2\r\nHLauf=1\r\n"}, {6, "DirektA=3\r\n"},          {7, "DirektA=3\r\nHLauf=1\r\n"},
+        {8, "DirektA=3\r\nHLauf=2\r\n"}, {9, "DirektA=4\r\n"},          {10, "DirektA=5\r\n"}};
+    return schluessel.at(daArt);
+  }
   // Files of the ranked pass; `weitere` adds lines to "Wettbewerb.txt".
   void Vorbereiten(int daArt, int anzahl, const std::string& weitere = "TiDA=10\r\n") {
     std::string teilnehmer;
@@ -35,8 +44,7 @@ struct TDAUmgebung {
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", teilnehmer);
     u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt",
                        "Status=117\r\nARunden=1\r\nDurchg1=" + std::to_string(anzahl) + "|" + std::to_string(anzahl) +
-                           "\r\nDirektA=" + std::to_string(daArt / 2) + "\r\n" + (daArt % 2 ? "HLauf=1\r\n" : "") +
-                           weitere);
+                           "\r\n" + DASchluessel(daArt) + weitere);
     // Pools of eight; the better the rank, the better the difference.
     std::string runden;
     for (int r = 1; r <= anzahl; ++r) {
@@ -107,15 +115,33 @@ struct TDAUmgebung {
     ASSERT_TRUE(sicht.PanEing->ButtOk->isEnabled());
     QTest::mouseClick(sicht.PanEing->ButtOk, Qt::LeftButton);
   }
-  // Simulates the shown tableau of the DA view, column by column.
+  // Lime pixels of the check mark above the left end of the button of a letter.
+  int Haken(char buchstabe) {
+    const QImage bild = DA().Image1->pixmap().toImage();
+    const qreal dpr = bild.devicePixelRatio();
+    const QRect knopf = DA().Knopf(buchstabe)->geometry();
+    int lime = 0;
+    for (int y = knopf.y() - 14; y < knopf.y(); ++y)
+      for (int x = knopf.x() - 3; x < knopf.x() + 11; ++x) {
+        const QColor c = bild.pixelColor(int(x * dpr), int(y * dpr));
+        if (c.alpha() > 200 && c.green() > 200 && c.red() < 80 && c.blue() < 80) ++lime;
+      }
+    return lime;
+  }
+  // Simulates the shown tableau of the DA view, part by part and column by column.
   void TableauSimulieren(char buchstabe) {
     TFDA& da = DA();
     ASSERT_TRUE(da.Knopf(buchstabe)->isVisibleTo(&da)) << buchstabe;
     QTest::mouseClick(da.Knopf(buchstabe), Qt::LeftButton);
     ASSERT_EQ(da.AktTableau(), u.Fenster->Baum().Position(buchstabe));
-    const bool zwei = da.ZweiSpalten();
-    Simulieren(da, da.Spalte1);
-    if (zwei) Simulieren(da, da.Spalte2);
+    for (int teil = 0; teil < da.Teile(); ++teil) {
+      if (da.Teile() > 1) QTest::mouseClick(da.TeilKnoepfe[size_t(teil)], Qt::LeftButton);
+      ASSERT_EQ(da.AktTeil(), teil);
+      const bool zwei = da.ZweiSpalten();
+      Simulieren(da, da.Spalte1);
+      if (zwei) Simulieren(da, da.Spalte2);
+      ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
   }
   // Simulates ready tableaux column by column until "FINALE" is offered or
   // `hoechstens` tableaux are done.
@@ -123,9 +149,9 @@ struct TDAUmgebung {
     TFDA& da = DA();
     int gespielt = 0;
     // Each round completes at least one tableau, so a bracket that stops filling cannot hang.
-    for (int runde = 0; runde < 8 && !da.Knopf('H')->isVisibleTo(&da); ++runde)
-      for (char b = 'A'; b <= 'G'; ++b) {
-        const int k = u.Fenster->Baum().Position(b);
+    for (int runde = 0; runde < TDABaum::MaxTableaus && !da.Knopf('H')->isVisibleTo(&da); ++runde)
+      for (int k = 1; k < u.Fenster->Baum().VariantenZeilen(); ++k) {
+        const char b = u.Fenster->Baum().Tableau(k).Buchstabe;
         if (k == 0 || !da.Knopf(b)->isVisibleTo(&da) || u.Fenster->Baum().Tableau(k).Komplett) continue;
         if (gespielt++ == hoechstens) return;
         TableauSimulieren(b);

@@ -14,24 +14,11 @@
 #include "model/lesen/Lesemodell.h"
 #include "support/QtAbwarten.h"
 #include "support/QtKurzPruefung.h"
-#include "ui/elimination/QtBaumBild.h"
 #include "ui/shell/TFWAllgemein.h"
 
 namespace {
 
 struct DASicht : TDAUmgebung, ::testing::Test {
-  // Lime pixels of the check mark above the button of a letter.
-  int Haken(char buchstabe) {
-    const QImage bild = DA().Image1->pixmap().toImage();
-    const qreal dpr = bild.devicePixelRatio();
-    int lime = 0;
-    for (int y = DAKnopfOben(buchstabe) - 14; y < DAKnopfOben(buchstabe); ++y)
-      for (int x = 32; x < 46; ++x) {
-        const QColor c = bild.pixelColor(int(x * dpr), int(y * dpr));
-        if (c.alpha() > 200 && c.green() > 200 && c.red() < 80 && c.blue() < 80) ++lime;
-      }
-    return lime;
-  }
   std::vector<char> SichtbareKnoepfe() {
     std::vector<char> sichtbar;
     for (char b = 'A'; b <= 'H'; ++b)
@@ -339,7 +326,8 @@ TEST_F(DASicht, TheKeypadCoversNoColumnAndAHintNamesTheKeys) {
   EXPECT_FALSE(da.LabHinweis->isVisibleTo(&da));
   Klick(da.Spalte1->ListE, 0);
   EXPECT_EQ(da.LabHinweis->text(),
-            "V/D und Treffer tippen · Tab/Pfeile: nächstes Gefecht · Enter: bestätigen · Esc: abbrechen");
+            "V/D und Treffer tippen · Tab/Pfeile: nächstes Gefecht · Enter: bestätigen · Esc: abbrechen · "
+            "Alt+←/→: Tableau");
   QTest::keyClick(da.Spalte1->ListE, Qt::Key_Escape);
   TastenfeldFrei(da);
 }

@@ -22,6 +22,27 @@ void Teilnehmer(THauptfensterUmgebung& u, int anzahl) {
   u.Ordner.Schreiben("Turnier/Wettbewerb1/Teilnehmer.txt", zeilen);
 }
 
+// Every control of the settings lies inside the view.
+void GanzSichtbar(TFWAllgemein& s) {
+  for (QWidget* w : s.findChild<QWidget*>("PanEinstellungen")->findChildren<QWidget*>()) {
+    if (w->isVisibleTo(&s)) {
+      EXPECT_TRUE(s.rect().contains(QRect(w->mapTo(&s, QPoint()), w->size()))) << w->objectName().toStdString();
+    }
+  }
+}
+
+// The settings of a competition with that file on a screen of 1024×768, which the window keeps.
+TFWAllgemein& KleinGezeigt(THauptfensterUmgebung& u, int teilnehmer, const std::string& wettbewerb) {
+  Teilnehmer(u, teilnehmer);
+  u.Ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", wettbewerb);
+  TFComp& f = u.Starten();
+  f.resize(1024, 768);
+  f.SofortAnfordern(NavAllgemein);
+  u.Abarbeiten();
+  EXPECT_EQ(f.size(), QSize(1024, 768));
+  return *Teil<TFWAllgemein>(f);
+}
+
 // Radio buttons react only on their indicator and caption, so click near the left edge.
 void Klick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 
@@ -205,4 +226,69 @@ TEST(Einstellungen, DeletingTheCompetitionAsksAndSkipsAFileItCannotDelete) {
   EXPECT_TRUE(u.Ordner.Existiert("Turnier/Wettbewerb1/Runden2.txt/x"));
   EXPECT_TRUE(u.Bediener.Meldungen.empty());
   EXPECT_TRUE(Teil<TFWAllgemein>(f)->RadioWaffe->button(0)->isChecked());  // shown afresh from the defaults
+}
+
+// Brackets of 64 to 256 by clicks: repechage only where the size offers one,
+// the two forms of 64, and the settings still fit a screen of 1024×768.
+TEST(Einstellungen, LargeBracketsOfferRepechageWhereTheSizeHasOne) {
+  THauptfensterUmgebung u;
+  TFWAllgemein& s = KleinGezeigt(u, 300, "ARunden=1\r\nDurchg1=300|256\r\nDirektA=2\r\nHLauf=1\r\nStatus=0\r\n");
+  ASSERT_TRUE(s.PanDA->isVisibleTo(&s));
+  ASSERT_EQ(s.AnzDa->checkedId(), 1);
+  auto wert = [&u](const std::string& schluessel) {
+    const std::string datei = "\r\n" + u.Ordner.Lesen("Turnier/Wettbewerb1/Wettbewerb.txt");
+    const size_t ab = datei.find("\r\n" + schluessel + "=");
+    if (ab == std::string::npos) return std::string("-");
+    const size_t von = ab + schluessel.size() + 3;
+    return datei.substr(von, datei.find("\r\n", von) - von);
+  };
+  QAbstractButton* hLaufKurz = s.HLaufArt->button(2);
+  struct Schritt {
+    const char* was;
+    QAbstractButton* knopf;
+    const char* direktA;
+    const char* hLauf;  // "-": no line
+    int daArt;
+    bool hoffnungslaufWaehlbar, formSichtbar;
+  } schritte[] = {
+      {"64", s.AnzDa->button(2), "3", "1", 7, true, true},
+      {"bis 32", hLaufKurz, "3", "2", 8, true, true},
+      {"128", s.AnzDa->button(3), "4", "-", 9, false, false},
+      {"256", s.AnzDa->button(4), "5", "-", 10, false, false},
+      {"64 again", s.AnzDa->button(2), "3", "-", 6, true, true},
+      {"Hoffnungslauf", s.Check2, "3", "1", 7, true, true},
+      {"bis 32 again", hLaufKurz, "3", "2", 8, true, true},
+      // The short form exists with 64 alone: 32 keeps the usual repechage.
+      {"32", s.AnzDa->button(1), "2", "1", 5, true, false},
+  };
+  for (const Schritt& schritt : schritte) {
+    SCOPED_TRACE(schritt.was);
+    Klick(schritt.knopf);
+    u.Abarbeiten();
+    EXPECT_EQ(wert("DirektA"), schritt.direktA);
+    EXPECT_EQ(wert("HLauf"), schritt.hLauf);
+    EXPECT_EQ(u.Z().WettPara.DAArt, schritt.daArt);
+    EXPECT_EQ(s.Check2->isEnabled(), schritt.hoffnungslaufWaehlbar);
+    EXPECT_EQ(s.Check2->isChecked(), std::string(schritt.hLauf) != "-");
+    // A repechage that cannot be chosen says why.
+    EXPECT_EQ(s.Check2->toolTip().isEmpty(), schritt.hoffnungslaufWaehlbar);
+    EXPECT_EQ(s.HLaufBox->isVisibleTo(&s), schritt.formSichtbar);
+    if (schritt.formSichtbar) {
+      EXPECT_EQ(s.HLaufBox->isEnabled(), std::string(schritt.hLauf) != "-");
+      EXPECT_EQ(hLaufKurz->isChecked(), std::string(schritt.hLauf) == "2");
+    }
+    GanzSichtbar(s);
+  }
+}
+
+// Locked by the bracket, its reasons shown, 64 with its forms still fits 1024×768.
+TEST(Einstellungen, TheLockedSettingsOfSixtyFourFitTheSmallScreen) {
+  THauptfensterUmgebung u;
+  TFWAllgemein& s =
+      KleinGezeigt(u, 64, "Status=300\r\nARunden=2\r\nDurchg1=64|64\r\nDurchg2=64|64\r\nDirektA=3\r\nHLauf=2\r\n");
+  EXPECT_TRUE(s.LabSperre->isVisibleTo(&s));
+  EXPECT_TRUE(s.HLaufBox->isVisibleTo(&s));
+  EXPECT_FALSE(s.HLaufBox->isEnabled());
+  EXPECT_TRUE(s.HLaufArt->button(2)->isChecked());
+  GanzSichtbar(s);
 }
