@@ -10,19 +10,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The final tableaux behind the last row n of the variant: the semi-finals
-// from n, the bout for third place and the final from the semi-finals.
-std::array<TDAZeile, 3> FinalZeilen(int n) {
-  const uint8_t letzte = uint8_t(n);
-  return {{{'I', true, letzte, 4, true, 0, 0, false, 0},
-           {'J', true, uint8_t(letzte + 1), 2, false, 0, 0, false, 0},
-           {'K', true, uint8_t(letzte + 1), 2, true, 0, 0, false, 0}}};
-}
-
-}  // namespace
-
 TDABaum::TDABaum(TZustand& zustand) : z_(zustand) {}
 
 const TDATableau& TDABaum::Tableau(int k) const {
@@ -95,7 +82,7 @@ void TDABaum::Verwerfen() {
 void TDABaum::FinalTableausAnlegen() {
   int n = variantenZeilen_;
   if (n == 0) return;
-  const auto finale = FinalZeilen(n);
+  const auto finale = DAFinalZeilen(n);
   int32_t erstes = T(n).ErstesGefecht + T(n).Gefechte;
   for (int i = 0; i < 3; ++i) {
     TDATableau& t = T(n + 1 + i);
@@ -129,7 +116,7 @@ char TDABaum::GefechtBuchstabe(int n) const {
       return tableaus_[size_t(k)].Buchstabe;
   if (anzahl_ == 0 || anzahl_ > variantenZeilen_) return 0;
   int32_t letztes = tableaus_[size_t(anzahl_)].LetztesGefecht();
-  for (const TDAZeile& zeile : FinalZeilen(variantenZeilen_)) {
+  for (const TDAZeile& zeile : DAFinalZeilen(variantenZeilen_)) {
     letztes += zeile.AnzahlA / 2;
     if (n <= letztes) return zeile.Buchstabe;
   }

@@ -23,18 +23,19 @@ struct TDATeil {
 TDATeil DATeilVon(const TDATableau& tableau, int teil);
 
 // Where the winners or the losers of some bouts go on: the tableau's letter
-// and, when it takes them pairwise, the bouts they meet in (Von 0: a seeded
-// tableau, whose bouts the draw decides).
+// and the bouts they may meet in: those a pairwise tableau gives them, every
+// bout of a seeded one, whose pairings the seeding decides.
 struct TDAZiel {
   char Buchstabe = 0;
   bool Sieger = false;
+  bool Gesetzt = false;
   int32_t Von = 0;
   int32_t Bis = 0;
   bool operator==(const TDAZiel&) const = default;
 };
 // The ways on of bouts von..bis (numbers of the whole bracket) of the tableau
-// with that letter, winners first; none where no row of the variant takes
-// them (the winners of "H" go to the final view).
+// with that letter, the final tableaux included ("J" whatever the setting),
+// winners first; none where they fence no more.
 std::vector<TDAZiel> DATeilZiele(int32_t daArt, char buchstabe, int32_t von, int32_t bis);
 // "Sieger → Tableau M, Gefechte 145–152 · Verlierer → Tableau O".
 std::string DAZielText(const std::vector<TDAZiel>& ziele);

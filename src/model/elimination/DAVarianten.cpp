@@ -28,14 +28,21 @@ std::span<const TDAZeile> DAVariante(int32_t daArt) {
   }
 }
 
+std::array<TDAZeile, 3> DAFinalZeilen(int n) {
+  const uint8_t letzte = uint8_t(n);
+  return {{{'I', true, letzte, 4, true, 0, 0, false, 0},
+           {'J', true, uint8_t(letzte + 1), 2, false, 0, 0, false, 0},
+           {'K', true, uint8_t(letzte + 1), 2, true, 0, 0, false, 0}}};
+}
+
 char DAGefechtBuchstabe(int32_t daArt, int32_t n) {
   const std::span<const TDAZeile> zeilen = DAVariante(daArt);
   if (zeilen.empty() || n < 1) return 0;
   int32_t bis = 0;
   for (const TDAZeile& zeile : zeilen)
     if (n <= (bis += (zeile.AnzahlA + zeile.AnzahlB) / 2)) return zeile.Buchstabe;
-  for (auto [buchstabe, gefechte] : {std::pair{'I', 2}, {'J', 1}, {'K', 1}})
-    if (n <= (bis += gefechte)) return buchstabe;
+  for (const TDAZeile& zeile : DAFinalZeilen(int(zeilen.size())))
+    if (n <= (bis += zeile.AnzahlA / 2)) return zeile.Buchstabe;
   return 0;
 }
 

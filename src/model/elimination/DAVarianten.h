@@ -128,6 +128,11 @@ inline constexpr int MaxDATableaus = int(DAVariante64H.size()) + 3;
 // The most bouts a bracket has (64 with repechage to the last eight).
 inline constexpr int32_t MaxDAGefechte = 256;
 
+// The final tableaux behind the last row n of a variant: the semi-finals "I"
+// pairwise from n, the bout for third place "J" from their losers and the
+// final "K" from their winners.
+std::array<TDAZeile, 3> DAFinalZeilen(int n);
+
 // The letters of the final tableaux: the quarter-final "H", the semi-finals
 // "I", the bout for third place "J" and the final "K".
 inline constexpr bool IstFinalBuchstabe(char buchstabe) { return buchstabe >= 'H' && buchstabe <= 'K'; }

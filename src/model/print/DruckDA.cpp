@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/elimination/DABaum.h"
+#include "model/elimination/DATeil.h"
 #include "model/elimination/DAVarianten.h"
 #include "model/lesen/Lesemodell.h"
 #include "model/print/DruckHtml.h"
@@ -126,24 +127,11 @@ std::string GefechteText(int32_t von, int32_t bis) {
 // fence next: the bouts a pairwise tableau gives them, the whole of a seeded
 // one, whose pairings follow from the seeding. Empty when they fence no more.
 std::string Weiter(const TZustand& z, const TDABaum& baum, int k, int32_t von, int32_t bis, bool sieger) {
-  const TDATableau& quelle = baum.Tableau(k);
-  auto ziel = [&](char buchstabe, bool paarweise, int32_t erstes, int32_t letztes) {
-    if (paarweise) {
-      letztes = erstes + (bis - quelle.ErstesGefecht) / 2;
-      erstes += (von - quelle.ErstesGefecht) / 2;
-    }
+  for (const TDAZiel& ziel : DATeilZiele(z.WettPara.DAArt, baum.Tableau(k).Buchstabe, von, bis)) {
+    if (ziel.Sieger != sieger || (ziel.Buchstabe == 'J' && z.WettListe.Lesen("Platz3") != "1")) continue;
     return std::string(sieger ? "Die Sieger fechten " : "Die Verlierer fechten ") +
-           InRunde(RundenTitel(z.WettPara.DAArt, buchstabe)) + ", " + GefechteText(erstes, letztes) + ".";
-  };
-  for (int j = 1; j <= baum.Anzahl(); ++j) {
-    const TDATableau& t = baum.Tableau(j);
-    if (t.Buchstabe == 'J' && z.WettListe.Lesen("Platz3") != "1") continue;
-    if ((t.QuelleA == k && t.SiegerA == sieger) || (t.QuelleB == k && t.SiegerB == sieger))
-      return ziel(t.Buchstabe, t.Paarweise, t.ErstesGefecht, t.LetztesGefecht());
+           InRunde(RundenTitel(z.WettPara.DAArt, ziel.Buchstabe)) + ", " + GefechteText(ziel.Von, ziel.Bis) + ".";
   }
-  // Before the final view has laid them out, the semi-finals follow "H" bout by bout.
-  if (sieger && k == baum.VariantenZeilen() && baum.Anzahl() == k)
-    return ziel('I', true, quelle.LetztesGefecht() + 1, 0);
   return {};
 }
 

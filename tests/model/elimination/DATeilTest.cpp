@@ -47,7 +47,9 @@ TEST(DATeil, TheTextNamesTheNextTableauAndItsBouts) {
       {8, 'A', 49, 64, "Sieger → Tableau Q · Verlierer → Tableau P"},
       {8, 'O', 33, 48, "Sieger → Tableau P"},
       {4, 'B', 17, 18, "Sieger → Viertelfinale, Gefecht 25"},
-      {9, 'H', 121, 124, ""},
+      {9, 'H', 121, 124, "Sieger → Halbfinale, Gefechte 125–126"},
+      {9, 'I', 125, 126, "Sieger → Finale, Gefecht 128 · Verlierer → Gefecht um Platz 3, Gefecht 127"},
+      {9, 'K', 128, 128, ""},
       {9, 'C', 1, 8, ""},
   };
   for (const Fall& f : faelle) {
@@ -76,10 +78,10 @@ TEST_P(DATeilWeg, TheFencersOfEveryPartArriveWhereTheirWayIsNamed) {
       for (const TDAZiel& ziel : ziele) {
         verliererWeiter |= !ziel.Sieger;
         const TDATableau& nach = baum.Tableau(baum.Position(ziel.Buchstabe));
-        const int32_t von = ziel.Von != 0 ? ziel.Von : nach.ErstesGefecht;
-        const int32_t bis = ziel.Von != 0 ? ziel.Bis : nach.LetztesGefecht();
+        const int32_t von = ziel.Von, bis = ziel.Bis;
         ASSERT_GE(von, nach.ErstesGefecht);
         ASSERT_LE(bis, nach.LetztesGefecht());
+        EXPECT_EQ(ziel.Gesetzt, von == nach.ErstesGefecht && bis == nach.LetztesGefecht() && !nach.Paarweise);
         for (int32_t n = bouts.Erstes; n < bouts.Erstes + bouts.Anzahl; ++n) {
           const std::string fechter = baum.GefechtFechter(n, ziel.Sieger);
           bool gefunden = false;
