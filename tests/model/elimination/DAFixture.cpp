@@ -1,6 +1,7 @@
 #include "DAFixture.h"
 
 #include "model/ablauf/Schritt.h"
+#include "model/elimination/DAPruefung.h"
 #include "model/state/DAForm.h"
 #include "model/state/Texte.h"
 
@@ -101,6 +102,9 @@ void TDAFixture::Spielen(int k, TDASicht sicht, const std::function<bool(const T
   }
   baum.ErgebnisUebernehmen(k, sicht);
   ASSERT_TRUE(baum.Tableau(k).Komplett);
+  // What the program itself writes never reads as damaged.
+  const std::optional<std::string> fehler = DAFehler(z);
+  EXPECT_FALSE(fehler) << *fehler;
 }
 
 void TDAFixture::Spielen(int k, TDASicht sicht) {

@@ -156,7 +156,7 @@ TEST_F(DAMelun, TheRealTableGivesTheOfficialPlaces) {
   // figure of round 3 share the better place; Tirelo gives each loser a place
   // of his own in the order of the DA seeding, so the lower seed of each such
   // pair stands one place further down. fencer, official place, Tirelo's.
-  const std::map<std::string, std::pair<int, int>> geteilt = {{"55", {35, 36}}, {"44", {38, 39}},  {"52", {53, 54}},
+  const std::map<std::string, std::pair<int, int>> geteilt = {{"55", {35, 36}},  {"44", {38, 39}}, {"52", {53, 54}},
                                                               {"100", {59, 60}}, {"13", {72, 73}}, {"2", {95, 96}},
                                                               {"93", {97, 98}}};
   // What the participant file holds, read by a fresh program.
