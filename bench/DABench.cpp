@@ -33,12 +33,13 @@ struct TBenchWettbewerb {
   std::vector<TTableau> pools;
   std::vector<TAufAb> entrants;
 
-  TBenchWettbewerb(const fs::path& basis, int daArt, int aRunden) : ordner(NeuerOrdner(basis)), z(ordner, bediener) {
+  TBenchWettbewerb(const fs::path& basis, int direktA, int hLauf, int aRunden)
+      : ordner(NeuerOrdner(basis)), z(ordner, bediener) {
     z.TurnierOeffnen("Turnier");
     z.WettbewerbOeffnen(1);
     z.WettListe.Schreiben("ARunden", std::to_string(aRunden));
-    z.WettListe.Schreiben("DirektA", std::to_string(daArt / 2));
-    z.WettListe.Schreiben("HLauf", daArt % 2 ? "1" : "");
+    z.WettListe.Schreiben("DirektA", std::to_string(direktA));
+    z.WettListe.Schreiben("HLauf", hLauf ? std::to_string(hLauf) : "");
     z.WettPara.Status = aRunden * 100 + 17;
     z.WettbewerbSpeichern();
     z.WettbewerbOeffnen(1);
@@ -93,10 +94,12 @@ fs::path Basis(int64_t imSpeicher) {
 
 }  // namespace
 
-// The promotion after the last pass: seeding list, first tableau of 32, "DA.txt"
-// and the participant file. Arguments: number of pool passes, tmpfs (1) or disk (0).
-static void BM_DAErstellen32(benchmark::State& state) {
-  TBenchWettbewerb w(Basis(state.range(1)), 5, int(state.range(0)));
+// The promotion after the last pass: seeding list, first tableau, "DA.txt" and
+// the participant file. Arguments: "DirektA" (2 = 32 with repechage, 5 = 256),
+// number of pool passes, tmpfs (1) or disk (0).
+static void BM_DAErstellen(benchmark::State& state) {
+  const int direktA = int(state.range(0));
+  TBenchWettbewerb w(Basis(state.range(2)), direktA, direktA == 2 ? 1 : 0, int(state.range(1)));
   for (auto _ : state) {
     state.PauseTiming();
     w.z.AufAbListe = w.entrants;
@@ -105,37 +108,40 @@ static void BM_DAErstellen32(benchmark::State& state) {
     benchmark::DoNotOptimize(w.baum.DAErstellen());
   }
 }
-BENCHMARK(BM_DAErstellen32)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DAErstellen)->ArgsProduct({{2, 5}, {1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// A changed result in the first bout of A, with the bracket of 32 with
-// repechage played up to "H": D and B are refilled, E to H cleared, and the
-// participant file of 999 fencers is written. Argument: tmpfs (1) or disk (0).
+// A changed result in the first bout of the bracket, played up to "H" and
+// confirmed as the view does: the next tableau is refilled, every later one
+// down to "H" cleared, and the participant file of 999 fencers is written.
+// Arguments: "DirektA" (2 = 32 with repechage, where "D" and "B" are
+// refilled and "E" to "H" cleared; 5 = 256), tmpfs (1) or disk (0).
 static void BM_ErgebnisDurchDenBaum(benchmark::State& state) {
-  TBenchWettbewerb w(Basis(state.range(0)), 5, 1);
+  const int direktA = int(state.range(0));
+  TBenchWettbewerb w(Basis(state.range(1)), direktA, direktA == 2 ? 1 : 0, 1);
   w.Erstellen();
   w.baum.DALaden();
   TZustand& z = w.z;
   auto ergebnis = [&](int n, bool obenGewinnt) {
     const TDAGefecht g = z.DAListe.Gefecht(n);
     const TDAErgebnis sieg{'V', 15}, niederlage{'D', 7};
-    z.DAListe.Schreiben(n, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, obenGewinnt ? sieg : niederlage,
-                                                      obenGewinnt ? niederlage : sieg));
+    return TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, obenGewinnt ? sieg : niederlage,
+                                      obenGewinnt ? niederlage : sieg);
   };
   for (int k = 1; k < w.baum.VariantenZeilen(); ++k) {
     const TDATableau& t = w.baum.Tableau(k);
-    for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) ergebnis(n, true);
+    for (int n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) z.DAListe.Schreiben(n, ergebnis(n, true));
     w.baum.ErgebnisUebernehmen(k, TDASicht::DA);
   }
-  const auto gespielt = z.DAListe;
+  const int h = w.baum.Tableau(w.baum.VariantenZeilen()).ErstesGefecht;
+  if (!IstFechter(z.DAListe.Gefecht(h).Fechter1)) state.SkipWithError("H wurde nicht gefüllt");
+  const TDABaum::TSicherung gespielt = w.baum.Sichern();
   for (auto _ : state) {
     state.PauseTiming();
-    z.DAListe = gespielt;
-    for (int k = 1; k <= w.baum.Anzahl(); ++k) w.baum.TableauKomplett(k);
-    for (int k = 1; k <= w.baum.Anzahl(); ++k) w.baum.TableauBereit(k);
-    ergebnis(1, false);
+    w.baum.Zuruecksetzen(gespielt);
+    const std::vector<std::pair<int, TDAGefecht>> geaendert = {{1, ergebnis(1, false)}};
     state.ResumeTiming();
-    w.baum.ErgebnisUebernehmen(1, TDASicht::DA);
+    w.baum.ErgebnisseEintragen(1, TDASicht::DA, geaendert, [](const std::vector<TDAVerlust>&) { return true; });
   }
-  if (!(z.DAListe.Gefecht(53) == TDAGefecht::Frei())) state.SkipWithError("H wurde nicht geleert");
+  if (!(z.DAListe.Gefecht(h) == TDAGefecht::Frei())) state.SkipWithError("H wurde nicht geleert");
 }
-BENCHMARK(BM_ErgebnisDurchDenBaum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ErgebnisDurchDenBaum)->ArgsProduct({{2, 5}, {0, 1}})->Unit(benchmark::kMillisecond);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -157,6 +159,10 @@ class TDABaum {
   // The fencers of the bout hold no place; with a round letter, only one that round gave.
   void PlaetzeNullen(const TDAGefecht& gefecht, char runde = 0);
   void Platz(const std::string& id, int32_t platz, char runde);
+  // The participant with that ID. A place is looked up per fencer of a bout,
+  // so within an operation an index of the list stands in for its linear search;
+  // the list is neither reordered nor changed while the bracket works on it.
+  TTeiln* Teilnehmer(const std::string& id);
   // A winner of k holds no place k gave him, as a loser before a correction;
   // the places later tableaux gave stay.
   void SiegerPlaetzeNullen(int k);
@@ -167,6 +173,7 @@ class TDABaum {
   int variantenZeilen_ = 0;
   std::filesystem::path datei_;  // "DA.txt" the bracket belongs to; empty: nothing loaded
   int klammerTiefe_ = 0;
+  std::unordered_map<std::string_view, TTeiln*> teilnVon_;  // built on first use within an operation
   bool teilnGeaendert_ = false;
   bool teilnFehler_ = false;                                 // a participant write failed since DAErstellen began
   std::optional<std::vector<std::string>> zurueckgehalten_;  // messages of a change not yet confirmed

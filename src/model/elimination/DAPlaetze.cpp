@@ -8,23 +8,35 @@
 TDABaum::TTeilnKlammer::TTeilnKlammer(TDABaum& baum) : baum_(baum) { ++baum_.klammerTiefe_; }
 
 TDABaum::TTeilnKlammer::~TTeilnKlammer() {
+  if (baum_.klammerTiefe_ == 1) baum_.teilnVon_.clear();
   if (--baum_.klammerTiefe_ == 0 && baum_.teilnGeaendert_) {
     baum_.teilnGeaendert_ = false;
     if (!baum_.z_.TeilnehmerSpeichern()) baum_.teilnFehler_ = true;
   }
 }
 
+TTeiln* TDABaum::Teilnehmer(const std::string& id) {
+  if (klammerTiefe_ == 0) return z_.FindeTeiln(id);
+  if (teilnVon_.empty()) {
+    teilnVon_.reserve(z_.TeilnListe.size());
+    // The first of a doubled ID, as the participant list's own look-up finds it.
+    for (const auto& t : z_.TeilnListe) teilnVon_.emplace(t->ID, t.get());
+  }
+  const auto gefunden = teilnVon_.find(id);
+  return gefunden == teilnVon_.end() ? nullptr : gefunden->second;
+}
+
 void TDABaum::PlaetzeNullen(const TDAGefecht& gefecht, char runde) {
   for (const std::string* id : {&gefecht.Fechter1, &gefecht.Fechter2})
     if (IstFechter(*id)) {
       teilnGeaendert_ = true;
-      if (TTeiln* teiln = z_.FindeTeiln(*id); teiln && (runde == 0 || teiln->EndRunde == runde)) teiln->EndPlatz = 0;
+      if (TTeiln* teiln = Teilnehmer(*id); teiln && (runde == 0 || teiln->EndRunde == runde)) teiln->EndPlatz = 0;
     }
 }
 
 void TDABaum::Platz(const std::string& id, int32_t platz, char runde) {
   if (!IstFechter(id)) return;
-  if (TTeiln* teiln = z_.FindeTeiln(id)) {
+  if (TTeiln* teiln = Teilnehmer(id)) {
     teiln->EndPlatz = platz;
     teiln->EndRunde = runde;
   }
@@ -41,7 +53,7 @@ void TDABaum::SiegerPlaetzeNullen(int k) {
   teilnGeaendert_ = true;
   const TDATableau& t = T(k);
   for (int32_t n = t.ErstesGefecht; n <= t.LetztesGefecht(); ++n) {
-    TTeiln* sieger = IstFechter(GefechtFechter(n, true)) ? z_.FindeTeiln(GefechtFechter(n, true)) : nullptr;
+    TTeiln* sieger = IstFechter(GefechtFechter(n, true)) ? Teilnehmer(GefechtFechter(n, true)) : nullptr;
     if (sieger && sieger->EndRunde == t.Buchstabe) sieger->EndPlatz = 0;
   }
 }

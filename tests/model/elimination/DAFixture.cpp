@@ -1,18 +1,18 @@
 #include "DAFixture.h"
 
 #include "model/ablauf/Schritt.h"
+#include "model/elimination/DAPruefung.h"
 #include "model/state/DAForm.h"
 #include "model/state/Texte.h"
 
-void TDAFixture::Einrichten(int daArt, int anzahl, bool platz3, int aRunden) {
-  entrants = anzahl;
+void TDAFixture::WettbewerbEinrichten(int daArt, bool platz3, int aRunden, int treffer) {
   int direktA = 0, hLauf = 0;
   for (int d = 1; d <= MaxDirektA; ++d)
     for (int h = 0; h <= 2; ++h)
       if (HoffnungslaufMoeglich(d, h) && DAArtVon(d, h) == daArt) direktA = d, hLauf = h;
   std::string wettbewerb = "Status=" + std::to_string(aRunden * 100 + 4 * 4 + 1) +
                            "\r\nARunden=" + std::to_string(aRunden) + "\r\nDirektA=" + std::to_string(direktA) +
-                           "\r\nTiDA=10\r\n";
+                           "\r\nTiDA=" + std::to_string(treffer) + "\r\n";
   if (hLauf != 0) wettbewerb += "HLauf=" + std::to_string(hLauf) + "\r\n";
   if (platz3) wettbewerb += "Platz3=1\r\n";
   ordner.Schreiben("Turnier/Wettbewerb1/Wettbewerb.txt", wettbewerb);
@@ -20,6 +20,12 @@ void TDAFixture::Einrichten(int daArt, int anzahl, bool platz3, int aRunden) {
   z.WettbewerbOeffnen(1);
   ASSERT_EQ(z.WettPara.DAArt, daArt);
   ASSERT_EQ(z.Stufe, aRunden);
+}
+
+void TDAFixture::Einrichten(int daArt, int anzahl, bool platz3, int aRunden) {
+  entrants = anzahl;
+  WettbewerbEinrichten(daArt, platz3, aRunden);
+  if (HasFatalFailure()) return;
 
   const int alle = anzahl + 2;
   z.TeilnListe.clear();
@@ -96,6 +102,9 @@ void TDAFixture::Spielen(int k, TDASicht sicht, const std::function<bool(const T
   }
   baum.ErgebnisUebernehmen(k, sicht);
   ASSERT_TRUE(baum.Tableau(k).Komplett);
+  // What the program itself writes never reads as damaged.
+  const std::optional<std::string> fehler = DAFehler(z);
+  EXPECT_FALSE(fehler) << *fehler;
 }
 
 void TDAFixture::Spielen(int k, TDASicht sicht) {

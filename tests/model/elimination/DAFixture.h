@@ -28,6 +28,9 @@ struct TDAFixture : ::testing::Test {
 
   // Settings, participants and the ranked pools of the last pass (Stufe = aRunden).
   void Einrichten(int daArt, int anzahl, bool platz3 = false, int aRunden = 1);
+  // The settings alone: competition 1 with that bracket and bouts to `treffer`,
+  // opened in its last pass.
+  void WettbewerbEinrichten(int daArt, bool platz3, int aRunden, int treffer = 10);
   // What the promotion does: DAErstellen on the first `entrants` rows, then
   // the DA stage's status and its pool file.
   void Erstellen();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "DAFixture.h"
 #include "model/state/TextDatei.h"
@@ -128,3 +132,104 @@ TEST_F(DALaden, AFencerMissingFromTheParticipantsTravelsOnWithoutAPlace) {
   ASSERT_EQ(bediener.Meldungen.size(), 1u);
   EXPECT_NE(bediener.Meldungen[0].find("„8=999|109|V05|D03|“"), std::string::npos) << bediener.Meldungen[0];
 }
+
+namespace {
+
+// A hand edit of a stored bracket: changes its lines and says what the
+// message must quote.
+struct TGrosseBeschaedigung {
+  const char* name;
+  int daArt;
+  int entrants;
+  std::function<std::string(std::vector<std::string>&)> bearbeiten;
+};
+
+void PrintTo(const TGrosseBeschaedigung& b, std::ostream* os) { *os << b.name; }
+
+// The line of bout n; the bouts of a stored bracket stand in their order.
+size_t ZeileVon(const std::vector<std::string>& zeilen, int n) {
+  const std::string anfang = std::to_string(n) + "=";
+  for (size_t i = 0; i < zeilen.size(); ++i)
+    if (zeilen[i].rfind(anfang, 0) == 0) return i;
+  throw std::runtime_error("kein Gefecht " + std::to_string(n));
+}
+
+std::string Fehlt(std::vector<std::string>& zeilen, int n) {
+  zeilen.erase(zeilen.begin() + std::ptrdiff_t(ZeileVon(zeilen, n)));
+  return "(Gefecht " + std::to_string(n) + " fehlt)";
+}
+
+std::string Doppelt(std::vector<std::string>& zeilen, int n) {
+  const size_t erste = ZeileVon(zeilen, n);
+  std::string zweite = zeilen[erste];
+  const size_t v = zweite.find("|V"), d = zweite.find("|D");
+  std::swap(zweite[v + 1], zweite[d + 1]);
+  zeilen.insert(zeilen.begin() + std::ptrdiff_t(erste + 3), zweite);
+  return "Zeile " + std::to_string(erste + 4) + ": „" + zweite + "“ – Gefecht " + std::to_string(n) +
+         " steht schon in Zeile " + std::to_string(erste + 1);
+}
+
+std::string Fremd(std::vector<std::string>& zeilen, int n, int gefechte) {
+  zeilen.push_back(std::to_string(n) + "=101|102|V15|D03|");
+  return "Zeile " + std::to_string(zeilen.size()) + ": „" + zeilen.back() + "“ – der Direktausscheid hat nur " +
+         std::to_string(gefechte) + " Gefechte";
+}
+
+std::string Unbekannt(std::vector<std::string>& zeilen, int n) {
+  const size_t i = ZeileVon(zeilen, n);
+  zeilen[i] = std::to_string(n) + "=999" + zeilen[i].substr(zeilen[i].find('|'));
+  return "Zeile " + std::to_string(i + 1) + ": „" + zeilen[i] + "“ – „999“ ist kein Teilnehmer";
+}
+
+// 256 has 252 bouts in its rows and four in the final; 64 with repechage to
+// the last eight 120 and four. The edits fall into the first tableau, a later
+// one and the last rows, where a slip of the hand is as likely.
+std::vector<TGrosseBeschaedigung> GrosseBeschaedigungen() {
+  return {
+      {"256_fehlt_im_ersten", 10, 256, [](auto& z) { return Fehlt(z, 5); }},
+      {"256_fehlt_im_letzten_vor_H", 10, 256, [](auto& z) { return Fehlt(z, 248); }},
+      {"256_doppelt", 10, 256, [](auto& z) { return Doppelt(z, 130); }},
+      {"256_fremde_Nummer", 10, 256, [](auto& z) { return Fremd(z, 257, 256); }},
+      {"256_unbekannter_Fechter", 10, 200, [](auto& z) { return Unbekannt(z, 193); }},
+      {"64H_fehlt_im_Hoffnungslauf", 7, 64, [](auto& z) { return Fehlt(z, 40); }},
+      {"64H_doppelt", 7, 64, [](auto& z) { return Doppelt(z, 2); }},
+      {"64H_fremde_Nummer", 7, 64, [](auto& z) { return Fremd(z, 125, 124); }},
+      {"64H_unbekannter_Fechter", 7, 50, [](auto& z) { return Unbekannt(z, 100); }},
+  };
+}
+
+struct DAGrossBeschaedigt : DALaden, ::testing::WithParamInterface<TGrosseBeschaedigung> {};
+
+}  // namespace
+
+// A large bracket played up to "H" and edited by hand opens, the operator is
+// told which line (or bout) is wrong, and the next store keeps the file as
+// he left it.
+TEST_P(DAGrossBeschaedigt, OpensWithTheLineNamedAndKeepsTheFile) {
+  const TGrosseBeschaedigung& fall = GetParam();
+  Anlegen(fall.daArt, fall.entrants);
+  DASpielen([](const TDAGefecht& g) { return std::stoi(g.Fechter1) < std::stoi(g.Fechter2); });
+  ASSERT_TRUE(baum.DASpeichern());
+  std::vector<std::string> zeilen = ZeilenTrennen(ordner.Lesen(datei));
+  bediener.Meldungen.clear();
+
+  const std::string erwartet = fall.bearbeiten(zeilen);
+  std::string bearbeitet;
+  for (const auto& zeile : zeilen) bearbeitet += zeile + "\r\n";
+  ordner.Schreiben(datei, bearbeitet);
+  DASichtOeffnen();
+  ASSERT_EQ(bediener.Meldungen.size(), 1u);
+  EXPECT_NE(bediener.Meldungen[0].find("DA.txt“ ist beschädigt"), std::string::npos) << bediener.Meldungen[0];
+  EXPECT_NE(bediener.Meldungen[0].find(erwartet), std::string::npos) << bediener.Meldungen[0] << "\n" << erwartet;
+
+  ASSERT_TRUE(baum.DASpeichern());
+  std::vector<std::string> kopien;
+  for (const auto& e : std::filesystem::directory_iterator(ordner.Pfad() / "Turnier/Wettbewerb1"))
+    if (e.path().filename().string().rfind("DA.txt.beschaedigt-", 0) == 0)
+      kopien.push_back(e.path().filename().string());
+  ASSERT_EQ(kopien.size(), 1u);
+  EXPECT_EQ(ordner.Lesen("Turnier/Wettbewerb1/" + kopien[0]), bearbeitet);
+}
+
+INSTANTIATE_TEST_SUITE_P(GrosseTableaus, DAGrossBeschaedigt, ::testing::ValuesIn(GrosseBeschaedigungen()),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -98,3 +98,17 @@ TEST_F(DAPlaetze, SemiFinalLosersShareThirdPlaceWithoutABoutForThird) {
     EXPECT_EQ(Teiln(baum.GefechtFechter(16, false)).EndRunde, 'K');
   }
 }
+
+// The participants read anew between two results (another window saved
+// them): the next tableau places the records the program holds now.
+TEST_F(DAPlaetze, PlacesGoToTheParticipantsReadSinceTheLastResult) {
+  Anlegen(4, 32);
+  Spielen(1, TDASicht::DA, Wechselnd);
+  z.TeilnehmerLaden();
+  ASSERT_EQ(Teiln(Id(32)).EndPlatz, 32);
+  Spielen(2, TDASicht::DA, Wechselnd);
+  auto verlierer = Verlierer(2, 'B');
+  ASSERT_EQ(verlierer.size(), 8u);
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(verlierer[i].second, 9 + int(i)) << "Rang " << verlierer[i].first;
+  EXPECT_NE(ordner.Lesen("Turnier/Wettbewerb1/Teilnehmer.txt").find(",B,9\r\n"), std::string::npos);
+}
