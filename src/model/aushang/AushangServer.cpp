@@ -6,12 +6,14 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <deque>
 
@@ -37,13 +39,14 @@ enum class TPhase {
   Nachlauf,    // answer sent and our side shut: what still comes is dropped
 };
 
+// A piece of an answer: its head, a text of the server's own, or a page.
 struct TStueck {
   std::string Text;
   std::shared_ptr<const std::string> Geteilt;
+  std::shared_ptr<const TDatei> Datei;
   size_t Ab = 0;
-  std::string_view Daten() const {
-    return std::string_view(Geteilt ? *Geteilt : Text).substr(Ab);
-  }
+  size_t Rest() const { return (Datei ? Datei->Groesse : Geteilt ? Geteilt->size() : Text.size()) - Ab; }
+  std::string_view Daten() const { return std::string_view(Geteilt ? *Geteilt : Text).substr(Ab); }
 };
 
 struct TVerbindung {
@@ -56,6 +59,7 @@ struct TVerbindung {
   size_t Ausstehend = 0;  // bytes in Aus
   bool Lesbar = true;     // edge-triggered: true until a read would block
   bool ClientFertig = false;  // the client shut its side
+  bool EndeKommt = false;     // epoll saw it shut: read on until the end
   int64_t KopfSeit = 0;   // first byte of an unfinished request, 0 if none
   int64_t Zuletzt = 0;    // last progress either way
   size_t Verworfen = 0;   // bytes dropped after the end
@@ -67,8 +71,8 @@ char LauscherTag, WeckerTag;
 }  // namespace
 
 struct TAushangServer::TSchleife {
-  TSchleife(TAushangServer& server, const std::filesystem::path& ordner)
-      : server_(server), speicher_(ordner), g_(server.grenzen_) {
+  explicit TSchleife(TAushangServer& server)
+      : server_(server), speicher_(*server.speicher_), g_(server.grenzen_) {
     ep_ = ::epoll_create1(EPOLL_CLOEXEC);
     wecker_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     epoll_event e{};
@@ -94,6 +98,11 @@ struct TAushangServer::TSchleife {
 
   void Laufen() {
     NachrangigLaufen();
+    // sendfile knows no MSG_NOSIGNAL: a client gone must not end the program.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     epoll_event ereignisse[256];
     int64_t naechsteRunde = JetztMs() + Takt();
     for (;;) {
@@ -113,6 +122,7 @@ struct TAushangServer::TSchleife {
           continue;
         }
         if (ereignisse[i].events & (EPOLLIN | EPOLLRDHUP)) v->Lesbar = true;
+        if (ereignisse[i].events & EPOLLRDHUP) v->EndeKommt = true;
         Bedienen(*v);
       }
       if (jetzt_ >= naechsteRunde) {
@@ -187,12 +197,13 @@ struct TAushangServer::TSchleife {
   }
 
   void Anhaengen(TVerbindung& v, TAntwort& a) {
-    v.Ausstehend += a.Kopf.size();
-    v.Aus.push_back({std::move(a.Kopf), nullptr, 0});
-    if (a.Koerper && !a.Koerper->empty()) {
-      v.Ausstehend += a.Koerper->size();
-      v.Aus.push_back({{}, std::move(a.Koerper), 0});
-    }
+    auto dazu = [&](TStueck stueck) {
+      v.Ausstehend += stueck.Rest();
+      v.Aus.push_back(std::move(stueck));
+    };
+    dazu({std::move(a.Kopf), nullptr, nullptr, 0});
+    if (a.Koerper && !a.Koerper->empty()) dazu({{}, std::move(a.Koerper), nullptr, 0});
+    if (a.Datei && a.Datei->Groesse > 0) dazu({{}, nullptr, std::move(a.Datei), 0});
   }
 
   // Answers the complete requests in the input, in order, until the
@@ -224,22 +235,37 @@ struct TAushangServer::TSchleife {
     return gebremst;
   }
 
+  // A page goes by sendfile, straight from the kernel's cache; the heads
+  // and texts before it in one call, held back until the page follows.
+  ssize_t Schreiben(TVerbindung& v) {
+    const TStueck& erstes = v.Aus.front();
+    if (erstes.Datei) {
+      off_t ab = off_t(erstes.Ab);
+      return ::sendfile(v.Fd, erstes.Datei->Fd, &ab, erstes.Rest());
+    }
+    iovec teile[16];
+    size_t n = 0;
+    bool seiteFolgt = false;
+    for (auto it = v.Aus.begin(); it != v.Aus.end() && n < 16; ++it) {
+      seiteFolgt = it->Datei != nullptr;
+      if (seiteFolgt) break;
+      const std::string_view d = it->Daten();
+      teile[n++] = {const_cast<char*>(d.data()), d.size()};
+    }
+    msghdr m{};
+    m.msg_iov = teile;
+    m.msg_iovlen = n;
+    return ::sendmsg(v.Fd, &m, MSG_NOSIGNAL | (seiteFolgt ? MSG_MORE : 0));
+  }
+
   // False when the connection failed and is gone.
   bool Senden(TVerbindung& v) {
     while (!v.Aus.empty()) {
-      iovec teile[16];
-      int n = 0;
-      for (auto it = v.Aus.begin(); it != v.Aus.end() && n < 16; ++it, ++n) {
-        const std::string_view d = it->Daten();
-        teile[n] = {const_cast<char*>(d.data()), d.size()};
-      }
-      msghdr m{};
-      m.msg_iov = teile;
-      m.msg_iovlen = size_t(n);
-      const ssize_t gesendet = ::sendmsg(v.Fd, &m, MSG_NOSIGNAL);
-      if (gesendet < 0) {
-        if (errno == EINTR) continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
+      const ssize_t gesendet = Schreiben(v);
+      if (gesendet < 0 && errno == EINTR) continue;
+      if (gesendet < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+      // A failed client, or a page cut short under us: the answer cannot be finished.
+      if (gesendet <= 0) {
         Schliessen(v);
         return false;
       }
@@ -247,12 +273,11 @@ struct TAushangServer::TSchleife {
       v.Ausstehend -= size_t(gesendet);
       for (size_t rest = size_t(gesendet); rest > 0;) {
         TStueck& s = v.Aus.front();
-        const size_t laenge = s.Daten().size();
-        if (rest < laenge) {
+        if (rest < s.Rest()) {
           s.Ab += rest;
           break;
         }
-        rest -= laenge;
+        rest -= s.Rest();
         v.Aus.pop_front();
       }
     }
@@ -302,6 +327,8 @@ struct TAushangServer::TSchleife {
         continue;
       }
       v.Ein.append(puffer, size_t(n));
+      // A short read took all there was: the next edge says when more comes.
+      if (size_t(n) < sizeof puffer && !v.EndeKommt) v.Lesbar = false;
     }
   }
 
@@ -345,7 +372,7 @@ struct TAushangServer::TSchleife {
   }
 
   TAushangServer& server_;
-  TSeitenSpeicher speicher_;
+  TSeitenSpeicher& speicher_;
   const TAushangGrenzen& g_;
   int ep_ = -1;
   int wecker_ = -1;
@@ -358,6 +385,7 @@ struct TAushangServer::TSchleife {
 
 TAushangServer::TAushangServer(std::filesystem::path ordner, TAushangGrenzen grenzen)
     : ordner_(std::move(ordner)),
+      speicher_(std::make_unique<TSeitenSpeicher>(ordner_)),
       grenzen_(grenzen),
       grenze_(grenzen.Verbindungen != 0 ? grenzen.Verbindungen : StandardGrenze()) {}
 
@@ -407,7 +435,7 @@ uint16_t TAushangServer::Starten(uint16_t port, bool nurLokal) {
   const uint16_t offen = ntohs(adresse.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(adresse).sin6_port
                                                              : reinterpret_cast<sockaddr_in&>(adresse).sin_port);
   for (int i = 0; i < std::max(1, grenzen_.Threads); ++i) {
-    schleifen_.push_back(std::make_unique<TSchleife>(*this, ordner_));
+    schleifen_.push_back(std::make_unique<TSchleife>(*this));
     threads_.emplace_back([s = schleifen_.back().get()] { s->Laufen(); });
   }
   return offen;

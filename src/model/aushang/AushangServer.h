@@ -10,6 +10,8 @@
 
 #include "model/aushang/HttpAnfrage.h"
 
+class TSeitenSpeicher;
+
 // What one peer may cost the program. Whatever arrives from the network is
 // hostile until checked, so every resource a connection holds has a bound.
 struct TAushangGrenzen {
@@ -49,6 +51,7 @@ class TAushangServer {
 
  private:
   std::filesystem::path ordner_;
+  std::unique_ptr<TSeitenSpeicher> speicher_;
   TAushangGrenzen grenzen_;
   size_t grenze_;
   int lauscher_ = -1;

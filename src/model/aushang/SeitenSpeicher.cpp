@@ -1,6 +1,7 @@
 #include "model/aushang/SeitenSpeicher.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -56,7 +57,21 @@ std::string_view Fehlertext(int status) {
   }
 }
 
-std::shared_ptr<const std::string> Gzip(const std::string& roh) {
+// The gzip form lives in memory, behind a descriptor like the page itself.
+std::shared_ptr<const TDatei> Speicherdatei(const std::string& inhalt) {
+  const int fd = ::memfd_create("aushang-gzip", MFD_CLOEXEC);
+  if (fd < 0) return nullptr;
+  auto datei = std::make_shared<const TDatei>(fd, inhalt.size());
+  for (size_t geschrieben = 0; geschrieben < inhalt.size();) {
+    const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return nullptr;
+    geschrieben += size_t(n);
+  }
+  return datei;
+}
+
+std::shared_ptr<const TDatei> Gzip(const std::string& roh) {
   z_stream z{};
   // 15 + 16: a gzip wrapper instead of zlib's own.
   if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return nullptr;
@@ -69,7 +84,7 @@ std::shared_ptr<const std::string> Gzip(const std::string& roh) {
   aus.resize(z.total_out);
   deflateEnd(&z);
   if (r != Z_STREAM_END || aus.size() >= roh.size()) return nullptr;
-  return std::make_shared<const std::string>(std::move(aus));
+  return Speicherdatei(aus);
 }
 
 // A weak validator's "W/" does not matter for If-None-Match.
@@ -87,21 +102,23 @@ bool PasstEtag(std::string_view liste, std::string_view etag) {
   return false;
 }
 
-bool DateiLesen(int fd, int64_t groesse, std::string& inhalt) {
-  inhalt.resize(size_t(groesse));
-  size_t gelesen = 0;
-  while (gelesen < inhalt.size()) {
-    ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    gelesen += size_t(n);
-  }
-  return true;
-}
 
 int64_t Nanosekunden(const struct timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
 }  // namespace
+
+TDatei::~TDatei() { ::close(Fd); }
+
+std::string TDatei::Lesen() const {
+  std::string inhalt(Groesse, '\0');
+  for (size_t gelesen = 0; gelesen < Groesse;) {
+    const ssize_t n = ::pread(Fd, inhalt.data() + gelesen, Groesse - gelesen, off_t(gelesen));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return {};
+    gelesen += size_t(n);
+  }
+  return inhalt;
+}
 
 std::string HttpDatum(std::time_t zeit) {
   static const char* const Tage[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -118,34 +135,25 @@ std::string HttpDatum(std::time_t zeit) {
 
 TSeitenSpeicher::TSeitenSpeicher(std::filesystem::path ordner) : ordner_(ordner.string() + "/") {}
 
-TSeitenSpeicher::TEintrag* TSeitenSpeicher::Eintrag(const std::string& name, bool& symlink) {
-  const std::string pfad = ordner_ + name;
-  struct stat st {};
-  symlink = false;
-  if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    // A link placed into the folder must not lead out of it.
-    symlink = S_ISLNK(st.st_mode);
-    eintraege_.erase(name);
-    return nullptr;
-  }
+TSeitenSpeicher::TEintrag* TSeitenSpeicher::Eintrag(const std::string& name, struct stat st) {
   auto it = eintraege_.find(name);
   if (it != eintraege_.end() && it->second.Knoten == st.st_ino && it->second.Geraet == st.st_dev &&
       it->second.Groesse == st.st_size && it->second.Zeit == Nanosekunden(st.st_mtim))
     return &it->second;
-  // Read what is there now; its own stamp, not the lstat's, names the version.
-  const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Open what is there now; its own stamp, not the lstat's, names the version.
+  // Non-blocking: a pipe swapped in meanwhile must not stop the thread.
+  const int fd = ::open((ordner_ + name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > DateiMax) {
+    ::close(fd);
+    return nullptr;
+  }
   TEintrag e;
-  auto inhalt = std::make_shared<std::string>();
-  const bool gut = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= DateiMax &&
-                   DateiLesen(fd, st.st_size, *inhalt);
-  ::close(fd);
-  if (!gut) return nullptr;
+  e.Roh = std::make_shared<const TDatei>(fd, size_t(st.st_size));
   e.Geraet = st.st_dev;
   e.Knoten = st.st_ino;
   e.Groesse = st.st_size;
   e.Zeit = Nanosekunden(st.st_mtim);
-  e.Roh = std::move(inhalt);
   char etag[80];
   std::snprintf(etag, sizeof etag, "\"%llx-%llx-%llx", static_cast<unsigned long long>(e.Zeit),
                 static_cast<unsigned long long>(e.Groesse), static_cast<unsigned long long>(e.Knoten));
@@ -165,6 +173,7 @@ void TSeitenSpeicher::StatusZeile(int status, TAntwort& antwort) {
   antwort.Kopf.append("HTTP/1.1 ").append(std::to_string(status)).append(" ").append(StatusText(status));
   antwort.Kopf.append("\r\n").append(datum_);
   antwort.Koerper.reset();
+  antwort.Datei.reset();
 }
 
 void TSeitenSpeicher::Ende(bool offenhalten, bool http11, TAntwort& antwort) const {
@@ -186,17 +195,25 @@ void TSeitenSpeicher::Einfach(int status, std::string_view text, bool offenhalte
 }
 
 void TSeitenSpeicher::Ablehnen(int status, TAntwort& antwort) {
+  std::lock_guard<std::mutex> sperre(mutex_);
   Einfach(status, Fehlertext(status), false, true, antwort, status == 405 ? "Allow: GET, HEAD\r\n" : "");
 }
 
 void TSeitenSpeicher::Beantworten(const THttpAnfrage& anfrage, bool offenhalten, TAntwort& antwort) {
-  std::string name = anfrage.Pfad == "/" ? std::string("index.html") : anfrage.Pfad.substr(1);
-  bool symlink = false;
-  TEintrag* e = ErlaubterName(name) ? Eintrag(name, symlink) : nullptr;
+  const std::string name = anfrage.Pfad == "/" ? std::string("index.html") : anfrage.Pfad.substr(1);
+  const bool erlaubt = ErlaubterName(name);
+  // The stamp is taken before the lock: it is what takes time.
+  struct stat st {};
+  const bool da = erlaubt && ::lstat((ordner_ + name).c_str(), &st) == 0;
+  // A link placed into the folder must not lead out of it.
+  const bool symlink = da && S_ISLNK(st.st_mode);
+  std::lock_guard<std::mutex> sperre(mutex_);
+  TEintrag* e = da && S_ISREG(st.st_mode) ? Eintrag(name, st) : nullptr;
+  if (erlaubt && !e) eintraege_.erase(name);
   if (!e) {
     // A page of the program that is not there yet, or not again after a
     // fault: the phone showing it asks again by itself.
-    if (ErlaubterName(name) && !symlink && name.ends_with(".html"))
+    if (erlaubt && !symlink && name.ends_with(".html"))
       Einfach(404,
               "<!DOCTYPE html><html lang=\"de\"><head><meta charset=\"utf-8\">"
               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
@@ -212,7 +229,7 @@ void TSeitenSpeicher::Beantworten(const THttpAnfrage& anfrage, bool offenhalten,
   if (anfrage.Gzip && !eintrag.GzVersucht) {
     eintrag.GzVersucht = true;
     // Too small to gain anything, or it did not shrink: sent as it is.
-    if (eintrag.Roh->size() >= 256) eintrag.Gz = Gzip(*eintrag.Roh);
+    if (eintrag.Roh->Groesse >= 256) eintrag.Gz = Gzip(eintrag.Roh->Lesen());
   }
   const bool gz = anfrage.Gzip && eintrag.Gz;
   const std::string& etag = gz ? eintrag.EtagGz : eintrag.Etag;
@@ -222,7 +239,7 @@ void TSeitenSpeicher::Beantworten(const THttpAnfrage& anfrage, bool offenhalten,
   if (!gleich) {
     antwort.Kopf.append(name.ends_with(".html") ? "Content-Type: text/html; charset=utf-8\r\n"
                                                 : "Content-Type: application/json; charset=utf-8\r\n");
-    antwort.Kopf.append("Content-Length: ").append(std::to_string((gz ? eintrag.Gz : eintrag.Roh)->size()));
+    antwort.Kopf.append("Content-Length: ").append(std::to_string((gz ? eintrag.Gz : eintrag.Roh)->Groesse));
     antwort.Kopf.append(gz ? "\r\nContent-Encoding: gzip\r\n" : "\r\n");
   }
   // The version file is what open pages poll: never from a cache. Pages are
@@ -231,5 +248,5 @@ void TSeitenSpeicher::Beantworten(const THttpAnfrage& anfrage, bool offenhalten,
   antwort.Kopf.append("ETag: ").append(etag).append("\r\nLast-Modified: ").append(eintrag.Geaendert);
   antwort.Kopf.append("\r\nVary: Accept-Encoding\r\n").append(Sicherheit);
   Ende(offenhalten, anfrage.Http11, antwort);
-  if (!gleich && !anfrage.Kopf) antwort.Koerper = gz ? eintrag.Gz : eintrag.Roh;
+  if (!gleich && !anfrage.Kopf) antwort.Datei = gz ? eintrag.Gz : eintrag.Roh;
 }

@@ -48,6 +48,7 @@ class TKlient {
   bool Senden(const std::string& text) {
     return ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
   }
+  void SeiteSchliessen() { ::shutdown(fd_, SHUT_WR); }
   bool Lesbar(int ms) {
     pollfd p{fd_, POLLIN, 0};
     return ::poll(&p, 1, ms) > 0;
@@ -293,6 +294,13 @@ TEST_F(TServerFall, TheConnectionEndsAsTheVersionAndTheClientSay) {
       EXPECT_EQ(k.Rest(), "");
     }
   }
+  // A client that shuts its side after its requests still gets every answer.
+  TKlient halb(port);
+  ASSERT_TRUE(halb.Senden(Get("/version.json") + Get("/")));
+  halb.SeiteSchliessen();
+  EXPECT_NE(halb.Antwort().find("{\"v\":1}"), std::string::npos);
+  EXPECT_NE(halb.Antwort().find(seite), std::string::npos);
+  EXPECT_TRUE(halb.Geschlossen(1000));
 }
 
 // Pipelined requests get their answers in order, also when more arrive than

@@ -25,6 +25,10 @@ std::string OhneDatum(const TAntwort& a) {
   return p == std::string::npos ? k : k.erase(p, k.find("\r\n", p + 2) - p);
 }
 
+// The body, a text of the server's own or a page.
+std::string Inhalt(const TAntwort& a) { return a.Koerper ? *a.Koerper : a.Datei ? a.Datei->Lesen() : ""; }
+bool HatInhalt(const TAntwort& a) { return a.Koerper || a.Datei; }
+
 int Status(const TAntwort& a) { return std::stoi(a.Kopf.substr(9, 3)); }
 
 std::string Entpackt(const std::string& gz) {
@@ -105,22 +109,22 @@ TEST_F(TSpeicherFall, ServesOnlyThePagesOfTheFolder) {
     EXPECT_EQ(Feld(a, "Content-Type"), f.Typ);
     EXPECT_EQ(Feld(a, "Cache-Control"), f.Cache);
     EXPECT_EQ(Feld(a, "X-Content-Type-Options"), "nosniff");
-    ASSERT_TRUE(a.Koerper);
-    EXPECT_EQ(Feld(a, "Content-Length"), std::to_string(a.Koerper->size()));
-    EXPECT_EQ(a.Koerper->find("GEHEIM"), std::string::npos);
+    ASSERT_TRUE(HatInhalt(a));
+    EXPECT_EQ(Feld(a, "Content-Length"), std::to_string(Inhalt(a).size()));
+    EXPECT_EQ(Inhalt(a).find("GEHEIM"), std::string::npos);
     EXPECT_TRUE(a.Kopf.ends_with("\r\n\r\n"));
     EXPECT_EQ(Feld(a, "Connection"), "");
   }
-  EXPECT_EQ(*Holen("/").Koerper, seite);
-  EXPECT_NE(Holen("/fehlt.html").Koerper->find("<meta http-equiv=\"refresh\" content=\"10\">"), std::string::npos);
+  EXPECT_EQ(Inhalt(Holen("/")), seite);
+  EXPECT_NE(Inhalt(Holen("/fehlt.html")).find("<meta http-equiv=\"refresh\" content=\"10\">"), std::string::npos);
   EXPECT_NE(Feld(Holen("/"), "Content-Security-Policy").find("default-src 'none'"), std::string::npos);
   // HEAD: the same headers, no body.
   TAntwort kopf = Holen("/", false, {}, {}, true);
   EXPECT_EQ(Feld(kopf, "Content-Length"), std::to_string(seite.size()));
   EXPECT_EQ(OhneDatum(kopf), OhneDatum(Holen("/")));
   EXPECT_NE(Feld(kopf, "Date"), "");
-  EXPECT_FALSE(kopf.Koerper);
-  EXPECT_FALSE(Holen("/fehlt.html", false, {}, {}, true).Koerper);
+  EXPECT_FALSE(HatInhalt(kopf));
+  EXPECT_FALSE(HatInhalt(Holen("/fehlt.html", false, {}, {}, true)));
   // The connection header says what happens to the connection.
   EXPECT_EQ(Feld(Holen("/", false, {}, {}, false, true, false), "Connection"), "close");
   EXPECT_EQ(Feld(Holen("/", false, {}, {}, false, false, true), "Connection"), "keep-alive");
@@ -137,11 +141,11 @@ TEST_F(TSpeicherFall, CompressesValidatesAndFollowsTheFile) {
   EXPECT_EQ(Feld(gz, "Content-Encoding"), "gzip");
   EXPECT_EQ(Feld(roh, "Vary"), "Accept-Encoding");
   EXPECT_EQ(Feld(gz, "Vary"), "Accept-Encoding");
-  EXPECT_LT(gz.Koerper->size(), seite.size() / 10);
-  EXPECT_EQ(Feld(gz, "Content-Length"), std::to_string(gz.Koerper->size()));
-  EXPECT_EQ(Entpackt(*gz.Koerper), seite);
+  EXPECT_LT(Inhalt(gz).size(), seite.size() / 10);
+  EXPECT_EQ(Feld(gz, "Content-Length"), std::to_string(Inhalt(gz).size()));
+  EXPECT_EQ(Entpackt(Inhalt(gz)), seite);
   // Made once per version: the next answer shares the same bytes.
-  EXPECT_EQ(Holen("/", true).Koerper.get(), gz.Koerper.get());
+  EXPECT_EQ(Holen("/", true).Datei.get(), gz.Datei.get());
   // Too small to gain: sent as it is.
   EXPECT_EQ(Feld(Holen("/version.json", true), "Content-Encoding"), "");
 
@@ -169,7 +173,7 @@ TEST_F(TSpeicherFall, CompressesValidatesAndFollowsTheFile) {
     SCOPED_TRACE(f.WennNichtGleich + " | " + f.Seit);
     const TAntwort a = Holen("/", f.Gzip, f.WennNichtGleich, f.Seit);
     EXPECT_EQ(Status(a), f.Status);
-    EXPECT_EQ(bool(a.Koerper), f.Status == 200);
+    EXPECT_EQ(HatInhalt(a), f.Status == 200);
     EXPECT_EQ(Feld(a, "ETag"), f.Gzip ? etagGz : etag);
     EXPECT_EQ(Feld(a, "Cache-Control"), "no-cache");
   }
@@ -178,7 +182,7 @@ TEST_F(TSpeicherFall, CompressesValidatesAndFollowsTheFile) {
   fs::rename(seiten / "index.html.neu", seiten / "index.html");
   const TAntwort neu = Holen("/", true, etagGz);
   EXPECT_EQ(Status(neu), 200);
-  EXPECT_EQ(*neu.Koerper, "<p>Neu</p>");
+  EXPECT_EQ(Inhalt(neu), "<p>Neu</p>");
   EXPECT_NE(Feld(neu, "ETag"), etag);
   fs::remove(seiten / "index.html");
   EXPECT_EQ(Status(Holen("/", false, Feld(neu, "ETag"))), 404);
