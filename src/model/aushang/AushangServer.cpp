@@ -229,7 +229,8 @@ struct TAushangServer::TSchleife {
     v.Ein.erase(0, ab);
     const bool gebremst = v.Phase == TPhase::Lesen && !v.Ein.empty() && v.Ausstehend >= g_.AusgabeMax;
     if (v.Ein.empty() && v.Ein.capacity() > 4096) std::string().swap(v.Ein);
-    if (v.Phase == TPhase::Lesen && v.KopfSeit == 0 && v.Leser.Begonnen()) v.KopfSeit = jetzt_;
+    // Any byte starts the clock of a request, blank lines too: they cannot keep a connection.
+    if (v.Phase == TPhase::Lesen && v.KopfSeit == 0 && !v.Ein.empty()) v.KopfSeit = jetzt_;
     // What a client sent before it shut its side is answered, an unfinished rest is not.
     if (v.ClientFertig && !gebremst && v.Phase == TPhase::Lesen) v.Phase = TPhase::Schliessen;
     return gebremst;

@@ -41,8 +41,6 @@ class THttpLeser {
   // last call was given. After Fertig, the caller drops Verbraucht bytes and
   // the reader starts afresh; after Fehler the connection is to be closed.
   TErgebnis Lesen(std::string_view eingang, THttpAnfrage& anfrage);
-  // True once the current request has begun (a byte beyond blank lines).
-  bool Begonnen() const { return anfang_ < gesehen_; }
 
  private:
   TErgebnis Zerlegen(std::string_view kopf, THttpAnfrage& anfrage) const;

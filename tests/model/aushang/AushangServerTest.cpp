@@ -238,18 +238,20 @@ TEST_F(TServerFall, SlowAndIdleClientsAreDroppedOnTime) {
   g.LeerlaufMs = 200;
   g.NachlaufMs = 100;
   Starten(g);
-  TKlient langsam(port);
-  const auto beginn = Uhr::now();
-  const std::string anfrage = Get("/");
-  size_t i = 0;
-  while (i < anfrage.size() - 1 && MsSeit(beginn) < 2000) {
-    langsam.Senden(anfrage.substr(i++, 1));
-    if (langsam.Lesbar(50)) break;
+  // A request a byte at a time, and blank lines that never become one.
+  for (const std::string& anfrage : {Get("/"), std::string(200, '\n')}) {
+    TKlient langsam(port);
+    const auto beginn = Uhr::now();
+    size_t i = 0;
+    while (i < anfrage.size() - 1 && MsSeit(beginn) < 2000) {
+      langsam.Senden(anfrage.substr(i++, 1));
+      if (langsam.Lesbar(50)) break;
+    }
+    EXPECT_EQ(langsam.Antwort().substr(0, 12), "HTTP/1.1 408");
+    EXPECT_TRUE(langsam.Geschlossen());
+    EXPECT_GE(MsSeit(beginn), 300);
+    EXPECT_LT(MsSeit(beginn), 1500);
   }
-  EXPECT_EQ(langsam.Antwort().substr(0, 12), "HTTP/1.1 408");
-  EXPECT_TRUE(langsam.Geschlossen());
-  EXPECT_GE(MsSeit(beginn), 300);
-  EXPECT_LT(MsSeit(beginn), 1500);
 
   TKlient fleissig(port);
   for (int n = 0; n < 4; ++n) {
@@ -259,7 +261,8 @@ TEST_F(TServerFall, SlowAndIdleClientsAreDroppedOnTime) {
   }
   const auto still = Uhr::now();
   EXPECT_TRUE(fleissig.Geschlossen());
-  EXPECT_GE(MsSeit(still), 200 - 120);
+  // The server counts from its send, a little before the client counts from its receipt.
+  EXPECT_GE(MsSeit(still), 200 - 120 - 40);
   EXPECT_LT(MsSeit(still), 1000);
   EXPECT_TRUE(Warten([&] { return server->Offen() == 0; }));
 }

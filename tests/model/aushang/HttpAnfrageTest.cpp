@@ -147,10 +147,8 @@ TEST(HttpLeser, TakesPipelinedRequestsOneAtATime) {
   EXPECT_EQ(a.Pfad, "/b.html");
   EXPECT_TRUE(a.Kopf);
   EXPECT_FALSE(a.Offenhalten);
-  EXPECT_FALSE(leser.Begonnen());
   e = leser.Lesen(std::string_view(eingang).substr(erste.size() + zweite.size()), a);
   EXPECT_EQ(e.Stand, TStand::Mehr);
-  EXPECT_TRUE(leser.Begonnen());
 }
 
 }  // namespace
