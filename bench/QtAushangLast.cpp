@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
     while (!std::filesystem::exists(t.ordner / "Turnier" / "Aushang" / "version.json"))
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
-  std::printf("bereit %s\n", aushang ? aushang->Adresse().toUtf8().constData() : "ohne Aushang");
+  // The pages' folder too: the script serves it with nginx for comparison.
+  std::printf("bereit %s %s\n", aushang ? aushang->Adresse().toUtf8().constData() : "ohne Aushang",
+              (t.ordner / "Turnier" / "Aushang").string().c_str());
   std::fflush(stdout);
 
   std::vector<double> dauern;

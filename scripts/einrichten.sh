@@ -2,7 +2,8 @@
 # Installs what a fresh Debian 12 machine lacks to build, run and test Tirelo.
 set -eu
 PAKETE="cmake ninja-build g++ clang libgtest-dev libgmock-dev googletest libbenchmark-dev \
-qt6-base-dev qt6-svg-dev libqt6svgwidgets6 qt6-httpserver-dev qt6-websockets-dev qt6-translations-l10n libgl-dev xvfb xauth imagemagick fonts-dejavu-core poppler-utils libpugixml-dev libxml2-utils"
+qt6-base-dev qt6-svg-dev libqt6svgwidgets6 qt6-websockets-dev qt6-translations-l10n libgl-dev xvfb xauth imagemagick fonts-dejavu-core poppler-utils libpugixml-dev libxml2-utils zlib1g-dev \
+wrk nginx"
 fehlt=""
 for p in $PAKETE; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt="$fehlt $p"

@@ -2,10 +2,6 @@
 
 #include <QHostAddress>
 #include <QNetworkInterface>
-#include <QThread>
-
-#include "model/aushang/Nachrang.h"
-#include "ui/aushang/QtAushangServer.h"
 
 TQtAushang::TQtAushang(std::filesystem::path programmPfad, QObject* eltern)
     : QObject(eltern),
@@ -16,43 +12,19 @@ TQtAushang::TQtAushang(std::filesystem::path programmPfad, QObject* eltern)
         QMetaObject::invokeMethod(this, [this, text] { StoerungSagen(text); }, Qt::QueuedConnection);
       }) {}
 
-TQtAushang::~TQtAushang() { NetzStoppen(); }
-
-void TQtAushang::NetzStoppen() {
-  if (!netzThread_) return;
-  // The server is destroyed on its own thread, which then ends.
-  QMetaObject::invokeMethod(
-      server_, [s = server_] { delete s; }, Qt::BlockingQueuedConnection);
-  netzThread_->quit();
-  netzThread_->wait();
-  delete netzThread_;
-  netzThread_ = nullptr;
-  server_ = nullptr;
-  port_ = 0;
-}
+TQtAushang::~TQtAushang() = default;
 
 void TQtAushang::NetzEinstellen(bool an, int port) {
   if (an && port_ != 0 && port_ == port) return;
-  NetzStoppen();
+  server_.reset();
+  port_ = 0;
   adresse_.clear();
   QString text;
   if (an) {
-    netzThread_ = new QThread();
-    netzThread_->setObjectName("Aushang-Server");
-    server_ = new TQtAushangServer(QString::fromStdString((programm_ / "Turnier" / "Aushang").string()));
-    server_->moveToThread(netzThread_);
-    netzThread_->start();
-    quint16 offen = 0;
-    QHostAddress wo = NurLokal ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::Any);
-    QMetaObject::invokeMethod(
-        server_,
-        [&] {
-          NachrangigLaufen();
-          offen = server_->listen(wo, quint16(port));
-        },
-        Qt::BlockingQueuedConnection);
+    server_ = std::make_unique<TAushangServer>(programm_ / "Turnier" / "Aushang", Grenzen);
+    const uint16_t offen = server_->Starten(uint16_t(port), NurLokal);
     if (offen == 0) {
-      NetzStoppen();
+      server_.reset();
       text = QString("Aushang im Netz: Port %1 ist nicht verfügbar").arg(port);
     } else {
       port_ = offen;

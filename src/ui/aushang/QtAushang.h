@@ -3,12 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <filesystem>
+#include <memory>
 
 #include "model/aushang/AushangArbeiter.h"
+#include "model/aushang/AushangServer.h"
 #include "model/aushang/Aushangdienst.h"
-
-class QThread;
-class TQtAushangServer;
 
 // The live result pages: a worker keeps "Turnier/Aushang/" in step with the
 // tournament's files, and the built-in server, when it is switched on,
@@ -28,14 +27,13 @@ class TQtAushang : public QObject, public TAushangdienst {
   quint16 Port() const { return port_; }
   // Listen on 127.0.0.1 only: for tests and the load benchmark.
   bool NurLokal = false;
+  // What a peer may cost; tests make them small.
+  TAushangGrenzen Grenzen;
 
  private:
-  void NetzStoppen();
-
   std::filesystem::path programm_;
   TAushangArbeiter arbeiter_;
-  QThread* netzThread_ = nullptr;
-  TQtAushangServer* server_ = nullptr;
+  std::unique_ptr<TAushangServer> server_;
   quint16 port_ = 0;
   QString adresse_;
 };
