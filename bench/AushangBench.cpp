@@ -33,10 +33,11 @@ void BM_AushangErstesMal(benchmark::State& state) {
 }
 BENCHMARK(BM_AushangErstesMal)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One run of the worker after a confirmed result: read competition 5, build
-// and write the pages that changed.
+// One run of the worker after a confirmed result in competition 5 of nine
+// with this many participants: read what changed, build and write the pages
+// that rest on it.
 void BM_AushangNachErgebnis(benchmark::State& state) {
-  TOffenesTurnier t;
+  TOffenesTurnier t(int(state.range(0)));
   TAushang aushang(t.ordner);
   aushang.Aktualisieren();
   int k = 0;
@@ -48,7 +49,7 @@ void BM_AushangNachErgebnis(benchmark::State& state) {
     if (ergebnis.Geschrieben == 0) state.SkipWithError("nichts geschrieben");
   }
 }
-BENCHMARK(BM_AushangNachErgebnis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AushangNachErgebnis)->ArgName("Fechter")->Arg(252)->Arg(504)->Arg(999)->Unit(benchmark::kMillisecond);
 
 // Wall time from the confirmed result to its pool page on disk, with the
 // worker thread as the program runs it.

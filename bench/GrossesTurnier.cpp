@@ -37,7 +37,7 @@ std::string Pool(int erster) {
 
 }  // namespace
 
-fs::path GrossesTurnierAnlegen(const fs::path& basis) {
+fs::path GrossesTurnierAnlegen(const fs::path& basis, int anzahl) {
   std::random_device zufallsquelle;
   fs::path ordner;
   do ordner = basis / ("tirelo-gross-" + std::to_string(zufallsquelle()));
@@ -54,16 +54,17 @@ fs::path GrossesTurnierAnlegen(const fs::path& basis) {
     fs::path wettbewerb = ordner / "Turnier" / ("Wettbewerb" + std::to_string(w));
     Schreiben(wettbewerb / "Wettbewerb.txt",
               "Tab=Wettbewerb " + std::to_string(w) +
-                  "\r\nName3=Einzel\r\nWaffe=1\r\nTidR=5\r\nDurchg1=999|740\r\n"
-                  "Durchg2=740|550\r\nARunden=2\r\nDirektA=2\r\nTiDA=15\r\nHLauf=1\r\nStatus=104\r\n");
+                  "\r\nName3=Einzel\r\nWaffe=1\r\nTidR=5\r\nDurchg1=" + std::to_string(anzahl) + "|" +
+                  std::to_string(anzahl * 3 / 4) + "\r\nDurchg2=" + std::to_string(anzahl * 3 / 4) + "|" +
+                  std::to_string(anzahl / 2) + "\r\nARunden=2\r\nDirektA=2\r\nTiDA=15\r\nHLauf=1\r\nStatus=104\r\n");
     std::string teilnehmer;
-    for (int i = 1; i <= 999; ++i)
+    for (int i = 1; i <= anzahl; ++i)
       teilnehmer += std::to_string(i) + "," + std::to_string(i) + ",\"Nachname " + std::to_string(zufall() % 5000) +
                     "\",Vorname," + std::to_string(1 + zufall() % 128) + "," + std::to_string(1 + zufall() % 300) +
                     "," + std::to_string(zufall() % 3 ? 1 + zufall() % 999 : 0) + ",\" \",1,\" \",0\r\n";
     Schreiben(wettbewerb / "Teilnehmer.txt", teilnehmer);
     std::string runden;
-    for (int p = 0; p < 111; ++p) runden += Pool(1 + 9 * p);
+    for (int p = 0; p < anzahl / 9; ++p) runden += Pool(1 + 9 * p);
     Schreiben(wettbewerb / "Runden1.txt", runden);
   }
   return ordner;

@@ -9,12 +9,14 @@
 #include "model/state/Zustand.h"
 #include "support/StillerBediener.h"
 
-// The largest tournament, opened at competition 5 with its participants and pools.
+// The largest tournament, or one of its kind with fewer participants, opened
+// at competition 5 with its participants and pools.
 struct TOffenesTurnier {
   TStillerBediener bediener;
-  std::filesystem::path ordner = GrossesTurnierAnlegen(std::filesystem::temp_directory_path());
+  std::filesystem::path ordner;
   TZustand z{ordner, bediener};
-  TOffenesTurnier() {
+  explicit TOffenesTurnier(int teilnehmer = 999)
+      : ordner(GrossesTurnierAnlegen(std::filesystem::temp_directory_path(), teilnehmer)) {
     z.NationenLaden();
     z.VereineLaden();
     z.TurnierOeffnen("Turnier");
@@ -26,8 +28,9 @@ struct TOffenesTurnier {
   // What confirming a pool's results does (pool entry, OK): the first bout of
   // pool k turns round, the entries are evaluated again and the change is
   // journaled, the pass is ranked and stored, the status last. Every call
-  // changes the results.
+  // changes the results; k counts round the pools.
   void ErgebnisBestaetigen(int k) {
+    k %= int(z.TableauListe.size());
     TTableau& pool = z.TableauListe[size_t(k)];
     TBlatt blatt;
     if (!blatt.LadeBlatt(pool)) std::abort();

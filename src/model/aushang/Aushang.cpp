@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "model/aushang/AushangLeser.h"
 #include "model/state/TextDatei.h"
 
@@ -21,22 +24,102 @@ std::string DateiStempel(const fs::path& datei, long long& neueste) {
   return std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" + std::to_string(zeit) + ";";
 }
 
+// The files a competition's pages are built from, in this order.
+enum : size_t { WettbewerbDatei, TeilnehmerDatei, DADatei, ErsteRundenDatei };
+constexpr int RundenDateien = 10;
+
+std::vector<fs::path> WettbewerbsDateien(const fs::path& ordner) {
+  std::vector<fs::path> dateien{ordner / "Wettbewerb.txt", ordner / "Teilnehmer.txt", ordner / "DA.txt"};
+  for (int r = 1; r <= RundenDateien; ++r) dateien.push_back(ordner / ("Runden" + std::to_string(r) + ".txt"));
+  return dateien;
+}
+
+// The program rewrites a file even when its content stays (the competition
+// file at every confirmed pool): only a changed content counts.
+std::string InhaltsAbdruck(const fs::path& datei) {
+  std::ifstream ein(datei, std::ios::binary);
+  if (!ein) return "-";
+  std::string bytes((std::istreambuf_iterator<char>(ein)), {});
+  return Fingerabdruck(bytes);
+}
+
+constexpr std::array<TTeil, 3> DATeile{TTeil::Setzliste, TTeil::Tableaus, TTeil::Finale};
+
 }  // namespace
 
 TAushang::TAushang(fs::path programmPfad, const std::atomic<bool>* abbruch)
     : programm_(std::move(programmPfad)), abbruch_(abbruch) {}
 
+TAushang::~TAushang() = default;
+
 fs::path TAushang::Ordner() const { return programm_ / "Turnier" / "Aushang"; }
 
-std::string TAushang::Stempel(int n, long long& neueste) const {
-  if (n == 0)
-    return DateiStempel(programm_ / "Turnier" / "Turnier.txt", neueste) +
-           DateiStempel(programm_ / "Nationen.txt", neueste) + DateiStempel(programm_ / "Vereine.txt", neueste);
-  fs::path ordner = programm_ / "Turnier" / ("Wettbewerb" + std::to_string(n));
-  std::string stempel = DateiStempel(ordner / "Wettbewerb.txt", neueste) +
-                        DateiStempel(ordner / "Teilnehmer.txt", neueste) + DateiStempel(ordner / "DA.txt", neueste);
-  for (int r = 1; r <= 10; ++r) stempel += DateiStempel(ordner / ("Runden" + std::to_string(r) + ".txt"), neueste);
-  return stempel;
+std::string TAushang::TurnierStempel() const {
+  long long neueste = 0;
+  return DateiStempel(programm_ / "Turnier" / "Turnier.txt", neueste) +
+         DateiStempel(programm_ / "Nationen.txt", neueste) + DateiStempel(programm_ / "Vereine.txt", neueste);
+}
+
+bool TAushang::WettbewerbAktualisieren(int n, bool turnierNeu, TErgebnis& ergebnis) {
+  TWettbewerb& w = wettbewerbe_[size_t(n)];
+  const std::vector<fs::path> pfade =
+      WettbewerbsDateien(programm_ / "Turnier" / ("Wettbewerb" + std::to_string(n)));
+  std::vector<TDateiStand> neu(pfade.size());
+  long long zeit = 0;
+  bool gestempelt = w.Dateien.empty();
+  std::vector<size_t> geaendert;
+  for (size_t i = 0; i < pfade.size(); ++i) {
+    neu[i].Stempel = DateiStempel(pfade[i], zeit);
+    if (!w.Dateien.empty() && neu[i].Stempel == w.Dateien[i].Stempel) {
+      neu[i].Abdruck = w.Dateien[i].Abdruck;
+      continue;
+    }
+    gestempelt = true;
+    neu[i].Abdruck = InhaltsAbdruck(pfade[i]);
+    if (w.Dateien.empty() || neu[i].Abdruck != w.Dateien[i].Abdruck) geaendert.push_back(i);
+  }
+  if (!gestempelt && !turnierNeu) return false;
+  w.Geaendert = zeit;
+
+  // Which pages rest on which file: names and stage on the participants and
+  // the competition file, the bracket on DA.txt and the pool file after the
+  // last pass, a pass's pools and ranking on its own pool file.
+  bool ganz = turnierNeu || w.Dateien.empty() || !w.Leser;
+  std::array<bool, TeilAnzahl> teile{};
+  std::vector<int> durchgaenge;
+  const size_t gelesen = w.Leser ? w.Leser->Durchgaenge().size() : 0;
+  const int aRunden = w.Leser ? w.Leser->Zustand().WettPara.ARunden : 0;
+  for (size_t i : geaendert) {
+    if (i == WettbewerbDatei || i == TeilnehmerDatei) ganz = true;
+    int r = int(i - ErsteRundenDatei) + 1;
+    if (i == DADatei || (i >= ErsteRundenDatei && r == aRunden + 1)) {
+      ganz = true;
+      for (TTeil t : DATeile) teile[size_t(t)] = true;
+    } else if (i >= ErsteRundenDatei && size_t(r) <= gelesen) {
+      durchgaenge.push_back(r);
+      if (size_t(r) == gelesen) teile[size_t(TTeil::Pools)] = true;
+      teile[size_t(TTeil::Rangliste)] = true;
+    }
+  }
+  if (!w.Leser) w.Leser = std::make_unique<TAushangLeser>(programm_);
+  if (turnierNeu) w.Leser->TurnierLesen();
+  for (int r : durchgaenge)
+    if (!ganz && !w.Leser->DurchgangLesen(r)) ganz = true;
+  if (ganz) {
+    w.Leser->WettbewerbLesen(n);
+    if (turnierNeu || w.Dateien.empty() ||
+        std::any_of(geaendert.begin(), geaendert.end(), [](size_t i) { return i <= TeilnehmerDatei; }))
+      teile.fill(true);
+  }
+  w.Dateien = std::move(neu);
+  w.Uebersicht = WettbewerbsUebersicht(*w.Leser, n);
+  if (w.Seiten.size() != size_t(TeilAnzahl)) w.Seiten.resize(size_t(TeilAnzahl));
+  for (int t = 0; t < TeilAnzahl; ++t) {
+    if (!teile[size_t(t)]) continue;
+    w.Seiten[size_t(t)] = WettbewerbsSeite(*w.Leser, n, TTeil(t));
+    SeiteSchreiben(w.Seiten[size_t(t)], ergebnis);
+  }
+  return ganz || !geaendert.empty();
 }
 
 bool TAushang::Schreiben(const std::string& datei, const std::string& inhalt, TErgebnis& ergebnis) {
@@ -72,37 +155,35 @@ TAushang::TErgebnis TAushang::Aktualisieren() {
     }
     // A new folder holds none of the pages written before (it was removed or
     // replaced meanwhile): every page is written again.
-    stempel_ = {};
+    alles_ = true;
     versionen_.clear();
   }
-  std::array<std::string, 10> neu;
-  std::array<long long, 10> zeiten{};
-  for (int n = 0; n <= Wettbewerbe; ++n) neu[size_t(n)] = Stempel(n, zeiten[size_t(n)]);
-  bool turnierNeu = neu[0] != stempel_[0];
-  std::vector<int> geaendert;
-  for (int n = 1; n <= Wettbewerbe; ++n)
-    if (turnierNeu || neu[size_t(n)] != stempel_[size_t(n)]) geaendert.push_back(n);
-  if (geaendert.empty()) return ergebnis;
-
-  TAushangLeser leser(programm_);
-  leser.TurnierLesen();
-  for (int n : geaendert) {
+  std::string turnier = TurnierStempel();
+  bool turnierNeu = alles_ || turnier != turnier_;
+  // Whatever stops this run short, the next one starts from scratch.
+  alles_ = true;
+  bool geaendert = false;
+  for (int n = 1; n <= Wettbewerbe; ++n) {
     if (abbruch_ && *abbruch_) return ergebnis;
-    leser.WettbewerbLesen(n);
-    uebersicht_[size_t(n)] = WettbewerbsUebersicht(leser, n);
-    seiten_[size_t(n)] = WettbewerbsSeiten(leser, n);
-    for (const auto& seite : seiten_[size_t(n)]) SeiteSchreiben(seite, ergebnis);
-    geaendert_[size_t(n)] = zeiten[size_t(n)];
+    geaendert = WettbewerbAktualisieren(n, turnierNeu, ergebnis) || geaendert;
   }
-  std::vector<TAushangUebersicht> alle(uebersicht_.begin() + 1, uebersicht_.end());
-  SeiteSchreiben(IndexSeite(leser, alle), ergebnis);
+  turnier_ = turnier;
+  if (!geaendert) {
+    alles_ = false;
+    return ergebnis;
+  }
+
+  std::vector<TAushangUebersicht> alle;
+  for (int n = 1; n <= Wettbewerbe; ++n) alle.push_back(wettbewerbe_[size_t(n)].Uebersicht);
+  SeiteSchreiben(IndexSeite(*wettbewerbe_[1].Leser, alle), ergebnis);
   // The projector follows the competition the office worked on last.
   int aktuell = 1;
-  for (int n = 1; n <= Wettbewerbe; ++n)
-    if (uebersicht_[size_t(n)].Begonnen &&
-        (!uebersicht_[size_t(aktuell)].Begonnen || geaendert_[size_t(n)] > geaendert_[size_t(aktuell)]))
-      aktuell = n;
-  SeiteSchreiben(GrossbildSeite(seiten_[size_t(aktuell)], uebersicht_[size_t(aktuell)]), ergebnis);
+  for (int n = 1; n <= Wettbewerbe; ++n) {
+    const TWettbewerb &w = wettbewerbe_[size_t(n)], &a = wettbewerbe_[size_t(aktuell)];
+    if (w.Uebersicht.Begonnen && (!a.Uebersicht.Begonnen || w.Geaendert > a.Geaendert)) aktuell = n;
+  }
+  const TWettbewerb& a = wettbewerbe_[size_t(aktuell)];
+  SeiteSchreiben(GrossbildSeite(a.Seiten, a.Uebersicht), ergebnis);
 
   std::string version = "{";
   for (const auto& [name, v] : versionen_) {
@@ -111,6 +192,6 @@ TAushang::TErgebnis TAushang::Aktualisieren() {
     version += ':';
     version += JsonText(v);
   }
-  if (Schreiben("version.json", version + "}", ergebnis) && ergebnis.Fehler.empty()) stempel_ = neu;
+  if (Schreiben("version.json", version + "}", ergebnis) && ergebnis.Fehler.empty()) alles_ = false;
   return ergebnis;
 }

@@ -4,11 +4,14 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/aushang/AushangSeite.h"
 #include "model/aushang/AushangSeiten.h"
+
+class TAushangLeser;
 
 // Keeps "Turnier/Aushang/" in step with the tournament's files. It only reads
 // the program's files and writes nothing but that folder, so it may run on a
@@ -22,24 +25,44 @@ class TAushang {
     int Geschrieben = 0;  // files written
     std::string Fehler;   // the platform's text of the first failed write, UTF-8
   };
-  // Reads the competitions whose files changed since the last call and
-  // writes every page whose content changed, the version file last. Cheap
-  // when nothing changed: a few file stamps.
+  TAushang(const TAushang&) = delete;
+  TAushang& operator=(const TAushang&) = delete;
+  ~TAushang();
+
+  // Reads the files of the competitions that changed since the last call,
+  // builds the pages that rest on them and writes every page whose content
+  // changed, the version file last. Cheap when nothing changed: a few file
+  // stamps.
   TErgebnis Aktualisieren();
 
   std::filesystem::path Ordner() const;
 
  private:
-  // Identity, size and time of each file a competition's pages are built from.
-  std::string Stempel(int n, long long& neueste) const;
+  // Stamp (identity, size, time) and content fingerprint of one file.
+  struct TDateiStand {
+    std::string Stempel, Abdruck;
+  };
+  struct TWettbewerb {
+    std::unique_ptr<TAushangLeser> Leser;
+    std::vector<TDateiStand> Dateien;  // empty until read whole
+    std::vector<TAushangSeite> Seiten;
+    TAushangUebersicht Uebersicht;
+    long long Geaendert = 0;  // newest file time
+  };
+
+  std::string TurnierStempel() const;
+  // Reads what changed of competition n and builds the pages resting on it;
+  // false when none of its files changed.
+  bool WettbewerbAktualisieren(int n, bool turnierNeu, TErgebnis& ergebnis);
   bool Schreiben(const std::string& datei, const std::string& inhalt, TErgebnis& ergebnis);
   void SeiteSchreiben(const TAushangSeite& seite, TErgebnis& ergebnis);
 
   std::filesystem::path programm_;
   const std::atomic<bool>* abbruch_;
-  std::array<std::string, 10> stempel_;  // [0]: the tournament and the catalogues
-  std::array<TAushangUebersicht, 10> uebersicht_;
-  std::array<std::vector<TAushangSeite>, 10> seiten_;
-  std::array<long long, 10> geaendert_{};  // newest file time of each competition
+  std::string turnier_;  // stamp of the tournament and the catalogues
+  // Every competition is read whole at the next call: at the start, in a new
+  // folder, after a failed write or an interrupted run.
+  bool alles_ = true;
+  std::array<TWettbewerb, 10> wettbewerbe_;  // [0] unused
   std::map<std::string, std::string> versionen_;
 };

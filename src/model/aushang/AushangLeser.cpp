@@ -25,6 +25,22 @@ void TAushangLeser::TurnierLesen() {
 }
 
 bool TAushangLeser::WettbewerbLesen(int n) {
+  bool da = Lesen(n);
+  // The reader's own: a pool file read later moves the state's Fassung on,
+  // which would have the state's model built again for nothing.
+  namen_ = std::make_unique<TLesemodell>(z_);
+  return da;
+}
+
+bool TAushangLeser::DurchgangLesen(int p) {
+  if (baumGeladen_ || p < 1 || size_t(p) > durchgaenge_.size()) return false;
+  z_.TableausLaden(p);
+  durchgaenge_[size_t(p - 1)] = std::move(z_.TableauListe);
+  z_.TableauListe.clear();
+  return true;
+}
+
+bool TAushangLeser::Lesen(int n) {
   durchgaenge_.clear();
   setzliste_.clear();
   baumGeladen_ = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/elimination/DABaum.h"
+#include "model/lesen/Lesemodell.h"
 #include "model/state/Bediener.h"
 #include "model/state/Zustand.h"
 
@@ -21,6 +22,14 @@ class TAushangLeser {
   // Competition n with its participants, the pools of every pass so far and
   // the bracket. False when its folder does not exist.
   bool WettbewerbLesen(int n);
+  // Only the pool file of pass p (1..) of the competition read last, as long
+  // as nothing of the bracket was read: that alone rests on the pools as well.
+  // False when a full read is needed instead.
+  bool DurchgangLesen(int p);
+
+  // Names, nations and clubs of the participants as read, kept across a
+  // re-read of a pool file.
+  const TLesemodell& Namen() const { return *namen_; }
 
   const TZustand& Zustand() const { return z_; }
   // Pools of pass p (1..) as far as they were read.
@@ -43,10 +52,13 @@ class TAushangLeser {
     void Piep() override {}
   };
 
+  bool Lesen(int n);
+
   TSchweigen schweigen_;
   TZustand z_;
   TDABaum baum_;
   bool baumGeladen_ = false;
   std::vector<std::vector<TTableau>> durchgaenge_;
   TTableau setzliste_;
+  std::unique_ptr<TLesemodell> namen_;
 };

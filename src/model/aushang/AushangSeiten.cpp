@@ -27,7 +27,7 @@ std::string Zahl(int32_t z) { return ZahlOderLeer(z); }
 // The read model's texts in UTF-8; nation and club empty for an unknown fencer.
 class TNamen {
  public:
-  explicit TNamen(const TZustand& z) : m_(Lesemodell(z)) {}
+  explicit TNamen(const TAushangLeser& leser) : m_(leser.Namen()) {}
   const TLesemodell& Modell() const { return m_; }
   const TLeseZeile* Suche(const std::string& id) const { return m_.Suche(id); }
   std::string Name(const TLeseZeile* t) const { return Utf8((t ? *t : TLesemodell::Unbekannt()).Name()); }
@@ -270,15 +270,22 @@ std::string StandText(const TAushangLeser& leser) {
   return "Finale";
 }
 
+TAushangSeite WettbewerbsSeite(const TAushangLeser& leser, int n, TTeil teil) {
+  TNamen namen(leser);
+  switch (teil) {
+    case TTeil::Teilnehmer: return TeilnehmerSeite(leser, n, namen);
+    case TTeil::Pools: return PoolSeite(leser, n, namen);
+    case TTeil::Rangliste: return RanglistenSeite(leser, n, namen);
+    case TTeil::Setzliste: return SetzlistenSeite(leser, n, namen);
+    case TTeil::Tableaus: return TableauSeite(leser, n, namen);
+    case TTeil::Finale: break;
+  }
+  return FinalSeite(leser, n, namen);
+}
+
 std::vector<TAushangSeite> WettbewerbsSeiten(const TAushangLeser& leser, int n) {
-  TNamen namen(leser.Zustand());
   std::vector<TAushangSeite> seiten;
-  seiten.push_back(TeilnehmerSeite(leser, n, namen));
-  seiten.push_back(PoolSeite(leser, n, namen));
-  seiten.push_back(RanglistenSeite(leser, n, namen));
-  seiten.push_back(SetzlistenSeite(leser, n, namen));
-  seiten.push_back(TableauSeite(leser, n, namen));
-  seiten.push_back(FinalSeite(leser, n, namen));
+  for (int teil = 0; teil < TeilAnzahl; ++teil) seiten.push_back(WettbewerbsSeite(leser, n, TTeil(teil)));
   return seiten;
 }
 

@@ -22,6 +22,11 @@ std::string SeitenName(int n, const char* teil);
 // The stage of the competition the reader holds.
 std::string StandText(const TAushangLeser& leser);
 
+// The pages of a competition in navigation order, also their index in WettbewerbsSeiten.
+enum class TTeil { Teilnehmer, Pools, Rangliste, Setzliste, Tableaus, Finale };
+constexpr int TeilAnzahl = 6;
+TAushangSeite WettbewerbsSeite(const TAushangLeser& leser, int n, TTeil teil);
+
 // Every page of the competition the reader holds: participants, pools,
 // ranking, DA seeding list, bracket, final.
 std::vector<TAushangSeite> WettbewerbsSeiten(const TAushangLeser& leser, int n);

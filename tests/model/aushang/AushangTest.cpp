@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "../elimination/DAFixture.h"
+#include "model/ablauf/Durchgang.h"
 #include "model/ablauf/Schritt.h"
 #include "model/aushang/Aushang.h"
 #include "model/aushang/AushangLeser.h"
@@ -116,7 +117,48 @@ struct Aushang : ::testing::Test {
   }
 
   std::string Seite(const std::string& datei) { return ordner.Lesen("Turnier/Aushang/" + datei); }
+
+  // Every page file by name with its bytes.
+  std::map<std::string, std::string> Seiten() {
+    std::map<std::string, std::string> seiten;
+    for (const auto& e : fs::directory_iterator(ordner.Pfad() / "Turnier" / "Aushang"))
+      seiten[e.path().filename().string()] = Seite(e.path().filename().string());
+    return seiten;
+  }
+
+  // Pool k's first bout turned round and confirmed, as the pool view does.
+  void BoutUmdrehen(int k) {
+    TBlatt blatt;
+    ASSERT_TRUE(blatt.LadeBlatt(z.TableauListe[size_t(k - 1)]));
+    std::string a = blatt.Zelle(1, 2), b = blatt.Zelle(2, 1);
+    blatt.ZelleSetzen(1, 2, b);
+    blatt.ZelleSetzen(2, 1, a);
+    ASSERT_TRUE(PoolBestaetigen(z, blatt, k));
+  }
 };
+
+// A confirmed pool rewrites its pass's pool file and the competition file
+// (with the same content): only the pools, the ranking, the projector and
+// the version list change, and they read as a fresh start would write them.
+TEST_F(Aushang, APoolResultRewritesOnlyThePagesRestingOnIt) {
+  TAushang aushang(ordner.Pfad());
+  ASSERT_EQ(aushang.Aktualisieren().Fehler, "");
+  const auto vorher = Seiten();
+  BoutUmdrehen(2);
+  auto ergebnis = aushang.Aktualisieren();
+  EXPECT_EQ(ergebnis.Fehler, "");
+  const auto nachher = Seiten();
+  std::set<std::string> geaendert;
+  for (const auto& [name, bytes] : nachher)
+    if (!vorher.count(name) || vorher.at(name) != bytes) geaendert.insert(name);
+  EXPECT_EQ(geaendert, (std::set<std::string>{"aushang.html", "aushang.json", "version.json", "w1-pools.html",
+                                               "w1-pools.json", "w1-rangliste.html", "w1-rangliste.json"}));
+  EXPECT_EQ(ergebnis.Geschrieben, int(geaendert.size())) << "a page with the same bytes is not written again";
+
+  fs::remove_all(ordner.Pfad() / "Turnier" / "Aushang");
+  ASSERT_EQ(TAushang(ordner.Pfad()).Aktualisieren().Fehler, "");
+  EXPECT_EQ(Seiten(), nachher);
+}
 
 TEST_F(Aushang, PoolPassShowsMatrixFiguresAndRanking) {
   TAushang aushang(ordner.Pfad());
