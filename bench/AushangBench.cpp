@@ -41,13 +41,16 @@ void BM_AushangNachErgebnis(benchmark::State& state) {
   TAushang aushang(t.ordner);
   aushang.Aktualisieren();
   int k = 0;
+  double dateien = 0;
   for (auto _ : state) {
     state.PauseTiming();
     t.ErgebnisBestaetigen(k++ % 111);
     state.ResumeTiming();
     auto ergebnis = aushang.Aktualisieren();
     if (ergebnis.Geschrieben == 0) state.SkipWithError("nichts geschrieben");
+    dateien += ergebnis.Geschrieben;
   }
+  state.counters["Dateien"] = benchmark::Counter(dateien, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AushangNachErgebnis)->ArgName("Fechter")->Arg(252)->Arg(504)->Arg(999)->Unit(benchmark::kMillisecond);
 

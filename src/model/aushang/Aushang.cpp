@@ -133,15 +133,68 @@ bool TAushang::Schreiben(const std::string& datei, const std::string& inhalt, TE
   return false;
 }
 
+const TTabellenStueck& TAushang::Stueck(const TAushangTabelle& t, const std::string& version,
+                                       const std::string& gezeigt, std::vector<std::string>& benutzt) {
+  // The shown version is part of the HTML, so part of the key.
+  std::string schluessel = version + gezeigt;
+  auto it = stuecke_.find(schluessel);
+  if (it == stuecke_.end()) it = stuecke_.emplace(schluessel, TabellenStueck(t, gezeigt)).first;
+  benutzt.push_back(std::move(schluessel));
+  return it->second;
+}
+
 void TAushang::SeiteSchreiben(const TAushangSeite& seite, TErgebnis& ergebnis) {
-  std::string inhalt = SeitenInhalt(seite);
-  std::string version = Fingerabdruck(SeiteHtml(seite, inhalt, ""));
+  TStuecke stuecke, teile;
+  std::vector<std::string>& benutzt = benutzt_[seite.Name];
+  benutzt.clear();
+  for (const auto& t : seite.Tabellen) {
+    std::string gezeigt;
+    if (seite.Teile) {
+      TAushangTabelle ohne = OhnePlaetze(t);
+      gezeigt = TabellenVersion(ohne);
+      teile.push_back(&Stueck(ohne, gezeigt, gezeigt, benutzt));
+    }
+    stuecke.push_back(&Stueck(t, TabellenVersion(t), gezeigt, benutzt));
+  }
+  std::string version = SeitenVersion(seite, stuecke);
   auto alt = versionen_.find(seite.Name);
   if (alt != versionen_.end() && alt->second == version) return;
-  // The version counts only once both files are there; a failed write is tried again.
-  if (Schreiben(seite.Name + ".html", SeiteHtml(seite, inhalt, version), ergebnis) &&
-      Schreiben(seite.Name + ".json", SeiteJson(seite, version), ergebnis))
+  // The version counts only once all its files are there; a failed write is tried again.
+  if (seite.Teile && !TeileSchreiben(seite, teile, ergebnis)) return;
+  if (Schreiben(seite.Name + ".html", SeiteHtml(seite, stuecke, version), ergebnis) &&
+      Schreiben(seite.Name + ".json", SeiteJson(seite, stuecke, version), ergebnis))
     versionen_[seite.Name] = version;
+}
+
+bool TAushang::TeileSchreiben(const TAushangSeite& seite, const TStuecke& stuecke, TErgebnis& ergebnis) {
+  std::vector<std::string>& geschrieben = teile_[seite.Name];
+  // The tables a page lost go, so that a listed name always is the page's.
+  for (size_t i = stuecke.size(); i < geschrieben.size(); ++i) {
+    std::error_code ec;
+    fs::remove(Ordner() / (TeilName(seite, i) + ".html"), ec);
+  }
+  geschrieben.resize(stuecke.size());
+  bool alle = true;
+  for (size_t i = 0; i < stuecke.size(); ++i) {
+    if (geschrieben[i] == stuecke[i]->Version) continue;
+    geschrieben[i].clear();
+    if (Schreiben(TeilName(seite, i) + ".html", stuecke[i]->Html, ergebnis))
+      geschrieben[i] = stuecke[i]->Version;
+    else
+      alle = false;
+  }
+  return alle && Schreiben(seite.Name + "-teile.json", TeileJson(seite, stuecke), ergebnis);
+}
+
+void TAushang::StueckeAufraeumen() {
+  size_t benutzt = 0;
+  for (const auto& [name, versionen] : benutzt_) benutzt += versionen.size();
+  if (stuecke_.size() <= 2 * benutzt + 64) return;
+  std::unordered_map<std::string, TTabellenStueck> behalten;
+  for (const auto& [name, versionen] : benutzt_)
+    for (const auto& v : versionen)
+      if (auto it = stuecke_.find(v); it != stuecke_.end()) behalten.insert(stuecke_.extract(it));
+  stuecke_ = std::move(behalten);
 }
 
 TAushang::TErgebnis TAushang::Aktualisieren() {
@@ -157,6 +210,7 @@ TAushang::TErgebnis TAushang::Aktualisieren() {
     // replaced meanwhile): every page is written again.
     alles_ = true;
     versionen_.clear();
+    teile_.clear();
   }
   std::string turnier = TurnierStempel();
   bool turnierNeu = alles_ || turnier != turnier_;
@@ -193,5 +247,6 @@ TAushang::TErgebnis TAushang::Aktualisieren() {
     version += JsonText(v);
   }
   if (Schreiben("version.json", version + "}", ergebnis) && ergebnis.Fehler.empty()) alles_ = false;
+  StueckeAufraeumen();
   return ergebnis;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/aushang/AushangSeite.h"
@@ -55,7 +56,13 @@ class TAushang {
   // false when none of its files changed.
   bool WettbewerbAktualisieren(int n, bool turnierNeu, TErgebnis& ergebnis);
   bool Schreiben(const std::string& datei, const std::string& inhalt, TErgebnis& ergebnis);
+  // The rendered table of this version from the cache, its key noted in `benutzt`.
+  const TTabellenStueck& Stueck(const TAushangTabelle& t, const std::string& version, const std::string& gezeigt,
+                                std::vector<std::string>& benutzt);
   void SeiteSchreiben(const TAushangSeite& seite, TErgebnis& ergebnis);
+  bool TeileSchreiben(const TAushangSeite& seite, const TStuecke& stuecke, TErgebnis& ergebnis);
+  // Drops the rendered tables no page holds any more, once they pile up.
+  void StueckeAufraeumen();
 
   std::filesystem::path programm_;
   const std::atomic<bool>* abbruch_;
@@ -65,4 +72,7 @@ class TAushang {
   bool alles_ = true;
   std::array<TWettbewerb, 10> wettbewerbe_;  // [0] unused
   std::map<std::string, std::string> versionen_;
+  std::unordered_map<std::string, TTabellenStueck> stuecke_;  // by version
+  std::map<std::string, std::vector<std::string>> benutzt_;   // per page: its tables' versions
+  std::map<std::string, std::vector<std::string>> teile_;     // per page: the versions of its table files
 };

@@ -48,28 +48,58 @@ body.gross table{font-size:1em}
 )css";
 
 // Polls the version file and, when this page's version moved on, fetches the
-// page and swaps its content in place: no blank page, the scroll stays.
+// page and swaps its content in place: no blank page, the scroll stays. A
+// page published in parts fetches only the tables whose version changed, and
+// the whole page when its frame or number of tables did.
 const char* const Skript = R"js(
 (function(){
-var name=document.body.dataset.seite,version=document.body.dataset.version;
+var b=document.body,name=b.dataset.seite,version=b.dataset.version;
 function folien(){
- if(!document.body.classList.contains("gross"))return;
+ if(!b.classList.contains("gross"))return;
  var s=document.querySelectorAll("main section"),i=0;
  if(!s.length)return;
  clearInterval(window.folienTakt);
  s[0].classList.add("an");
  window.folienTakt=setInterval(function(){s[i].classList.remove("an");i=(i+1)%s.length;s[i].classList.add("an");},10000);
 }
-function pruefen(){
- fetch("version.json",{cache:"no-store"}).then(function(r){return r.json();}).then(function(v){
-  if(!v[name]||v[name]===version)return;
-  return fetch(location.pathname,{cache:"no-store"}).then(function(r){return r.text();}).then(function(t){
-   var neu=new DOMParser().parseFromString(t,"text/html").querySelector("main");
-   if(!neu)return;
-   document.querySelector("main").replaceWith(neu);
-   version=v[name];
-   folien();
+function holen(datei,art){
+ return fetch(datei,{cache:"no-store"}).then(function(r){if(!r.ok)throw r.status;return art==="json"?r.json():r.text();});
+}
+function teil(t,w){return new DOMParser().parseFromString(t,"text/html").querySelector(w);}
+function ganz(v){
+ return holen(location.pathname).then(function(t){
+  var neu=teil(t,"main");
+  if(!neu)return;
+  document.querySelector("main").replaceWith(neu);
+  b.dataset.rahmen=teil(t,"body").dataset.rahmen||"";
+  version=v;
+  folien();
+ });
+}
+function teile(v){
+ return holen(name+"-teile.json","json").then(function(l){
+  var s=document.querySelectorAll("main>section");
+  if(l.rahmen!==b.dataset.rahmen||s.length!==l.teile.length)return ganz(v);
+  var neu=[];
+  l.teile.forEach(function(t,i){
+   if(s[i].dataset.version!==t)neu.push(holen(name+"-"+(i+1)+".html").then(function(x){
+    var n=teil(x,"section");
+    if(!n)throw 0;
+    s[i].replaceWith(n);
+   }));
   });
+  return Promise.all(neu).then(function(){
+   document.querySelectorAll("main>section").forEach(function(x,i){
+    x.querySelectorAll("td.platz").forEach(function(z,j){z.textContent=(l.plaetze[i]||[])[j]||"";});
+   });
+   version=v;
+  });
+ });
+}
+function pruefen(){
+ holen("version.json","json").then(function(v){
+  if(!v[name]||v[name]===version)return;
+  return b.dataset.teile?teile(v[name]):ganz(v[name]);
  }).catch(function(){}).finally(function(){setTimeout(pruefen,3000);});
 }
 folien();
@@ -77,8 +107,31 @@ setTimeout(pruefen,3000);
 })();
 )js";
 
-std::string Tabelle(const TAushangTabelle& t) {
-  std::string html = "<section>";
+// FNV-1a: a change of the content is all a version has to show.
+struct TAbdruck {
+  uint64_t h = 1469598103934665603ull;
+  void Byte(unsigned char b) {
+    h ^= b;
+    h *= 1099511628211ull;
+  }
+  void Bytes(std::string_view text) {
+    for (char c : text) Byte(static_cast<unsigned char>(c));
+  }
+  // With a separator, so that "ab","c" and "a","bc" differ.
+  TAbdruck& operator<<(std::string_view text) {
+    Bytes(text);
+    Byte(0xff);
+    return *this;
+  }
+  std::string Text() const {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+  }
+};
+
+std::string Tabelle(const TAushangTabelle& t, const std::string& version) {
+  std::string html = version.empty() ? "<section>" : "<section data-version=\"" + version + "\">";
   if (!t.Titel.empty()) html += "<h2>" + HtmlText(t.Titel) + "</h2>";
   if (t.Zeilen.empty()) return html + "<p class=\"hinweis\">" + HtmlText(t.Hinweis) + "</p></section>";
   html += "<div class=\"box\"><table";
@@ -125,33 +178,61 @@ std::string JsonText(std::string_view utf8) {
   return json + "\"";
 }
 
-std::string SeitenInhalt(const TAushangSeite& seite) {
-  std::string html = "<main>";
-  if (seite.Tabellen.empty()) html += "<p class=\"hinweis\">Noch keine Daten.</p>";
-  for (const auto& t : seite.Tabellen) html += Tabelle(t);
-  return html + "</main>";
-}
-
 std::string Fingerabdruck(std::string_view inhalt) {
-  // FNV-1a: a change of the content is all a version has to show.
-  uint64_t h = 1469598103934665603ull;
-  for (char c : inhalt) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ull;
-  }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-  return text;
+  TAbdruck a;
+  a.Bytes(inhalt);
+  return a.Text();
 }
 
-std::string SeiteHtml(const TAushangSeite& seite, const std::string& inhalt, const std::string& version) {
+std::string TabellenVersion(const TAushangTabelle& t) {
+  TAbdruck a;
+  a << t.Titel << t.Hinweis << t.Art;
+  for (const auto& s : t.Spalten) a << s;
+  a << "";
+  for (size_t i = 0; i < t.Zeilen.size(); ++i) {
+    a << (i < t.Markiert.size() && t.Markiert[i] ? "+" : "-");
+    for (const auto& z : t.Zeilen[i]) a << z.Text << z.Art << z.Link;
+  }
+  return a.Text();
+}
+
+TTabellenStueck TabellenStueck(const TAushangTabelle& t, const std::string& gezeigt) {
+  std::vector<std::string> markiert;
+  for (size_t i = 0; i < t.Markiert.size(); ++i)
+    if (t.Markiert[i]) markiert.push_back(std::to_string(i));
+  auto zelle = [](const TAushangZelle& z) { return JsonText(z.Text); };
+  auto zeile = [&](const std::vector<TAushangZelle>& z) { return JsonListe(z, zelle); };
+  std::string version = TabellenVersion(t);
+  std::string json = "{\"titel\":" + JsonText(t.Titel) + ",\"spalten\":" + JsonListe(t.Spalten, JsonText) +
+                     ",\"zeilen\":" + JsonListe(t.Zeilen, zeile) +
+                     ",\"aufstiegszone\":" + JsonListe(markiert, [](const std::string& s) { return s; }) + "}";
+  std::string html = Tabelle(t, gezeigt);
+  return {std::move(version), std::move(html), std::move(json)};
+}
+
+std::string RahmenVersion(const TAushangSeite& seite) {
+  TAbdruck a;
+  a << seite.Name << seite.Titel << seite.Untertitel << (seite.Grossbild ? "g" : "") << (seite.Teile ? "t" : "");
+  for (const auto& l : seite.Navigation) a << l.Datei << l.Text;
+  return a.Text();
+}
+
+std::string SeitenVersion(const TAushangSeite& seite, const TStuecke& stuecke) {
+  TAbdruck a;
+  a << RahmenVersion(seite);
+  for (const TTabellenStueck* s : stuecke) a << s->Version;
+  return a.Text();
+}
+
+std::string SeiteHtml(const TAushangSeite& seite, const TStuecke& stuecke, const std::string& version) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
       HtmlText(seite.Titel) + "</title><style>" + Stil + "</style></head><body";
   if (seite.Grossbild) html += " class=\"gross\"";
-  html += " data-seite=\"" + HtmlText(seite.Name) + "\" data-version=\"" + HtmlText(version) + "\"><header><h1>" +
-          HtmlText(seite.Titel) + "</h1>";
+  html += " data-seite=\"" + HtmlText(seite.Name) + "\" data-version=\"" + HtmlText(version) + "\"";
+  if (seite.Teile) html += " data-teile=\"1\" data-rahmen=\"" + RahmenVersion(seite) + "\"";
+  html += "><header><h1>" + HtmlText(seite.Titel) + "</h1>";
   if (!seite.Untertitel.empty()) html += "<p>" + HtmlText(seite.Untertitel) + "</p>";
   html += "</header>";
   if (!seite.Navigation.empty()) {
@@ -159,23 +240,49 @@ std::string SeiteHtml(const TAushangSeite& seite, const std::string& inhalt, con
     for (const auto& l : seite.Navigation) html += "<a href=\"" + HtmlText(l.Datei) + "\">" + HtmlText(l.Text) + "</a>";
     html += "</nav>";
   }
-  return html + inhalt + "<script>" + Skript + "</script></body></html>";
+  size_t groesse = html.size() + 100 + std::char_traits<char>::length(Skript);
+  for (const TTabellenStueck* s : stuecke) groesse += s->Html.size();
+  html.reserve(groesse);
+  html += "<main>";
+  if (stuecke.empty()) html += "<p class=\"hinweis\">Noch keine Daten.</p>";
+  for (const TTabellenStueck* s : stuecke) html += s->Html;
+  return html + "</main><script>" + Skript + "</script></body></html>";
 }
 
-std::string SeiteJson(const TAushangSeite& seite, const std::string& version) {
-  auto zelle = [](const TAushangZelle& z) { return JsonText(z.Text); };
-  auto zeile = [&](const std::vector<TAushangZelle>& z) { return JsonListe(z, zelle); };
-  auto tabelle = [&](const TAushangTabelle& t) {
-    std::vector<std::string> markiert;
-    for (size_t i = 0; i < t.Markiert.size(); ++i)
-      if (t.Markiert[i]) markiert.push_back(std::to_string(i));
-    return "{\"titel\":" + JsonText(t.Titel) + ",\"spalten\":" + JsonListe(t.Spalten, JsonText) +
-           ",\"zeilen\":" + JsonListe(t.Zeilen, zeile) +
-           ",\"aufstiegszone\":" + JsonListe(markiert, [](const std::string& s) { return s; }) + "}";
-  };
-  return "{\"seite\":" + JsonText(seite.Name) + ",\"version\":" + JsonText(version) +
-         ",\"titel\":" + JsonText(seite.Titel) + ",\"untertitel\":" + JsonText(seite.Untertitel) +
-         ",\"tabellen\":" + JsonListe(seite.Tabellen, tabelle) + "}";
+std::string SeiteJson(const TAushangSeite& seite, const TStuecke& stuecke, const std::string& version) {
+  std::string json = "{\"seite\":" + JsonText(seite.Name) + ",\"version\":" + JsonText(version) +
+                     ",\"titel\":" + JsonText(seite.Titel) + ",\"untertitel\":" + JsonText(seite.Untertitel) +
+                     ",\"tabellen\":[";
+  for (size_t i = 0; i < stuecke.size(); ++i) (json += i ? "," : "") += stuecke[i]->Json;
+  return json + "]}";
+}
+
+std::string TeilName(const TAushangSeite& seite, size_t i) { return seite.Name + "-" + std::to_string(i + 1); }
+
+TAushangTabelle OhnePlaetze(const TAushangTabelle& t) {
+  TAushangTabelle ohne = t;
+  for (auto& zeile : ohne.Zeilen)
+    for (auto& z : zeile)
+      if (z.Art == PlatzArt) z.Text.clear();
+  return ohne;
+}
+
+std::string TeileJson(const TAushangSeite& seite, const TStuecke& teile) {
+  std::string json = "{\"rahmen\":" + JsonText(RahmenVersion(seite)) + ",\"teile\":[";
+  for (size_t i = 0; i < teile.size(); ++i) (json += i ? "," : "") += JsonText(teile[i]->Version);
+  json += "],\"plaetze\":[";
+  for (size_t i = 0; i < seite.Tabellen.size(); ++i) {
+    json += i ? ",[" : "[";
+    bool erste = true;
+    for (const auto& zeile : seite.Tabellen[i].Zeilen)
+      for (const auto& z : zeile)
+        if (z.Art == PlatzArt) {
+          (json += erste ? "" : ",") += JsonText(z.Text);
+          erste = false;
+        }
+    json += "]";
+  }
+  return json + "]}";
 }
 
 std::vector<TAushangTabelle> InStuecken(const std::vector<TAushangTabelle>& tabellen, size_t zeilen) {

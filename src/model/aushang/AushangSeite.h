@@ -17,10 +17,15 @@ struct TAushangZelle {
 
   std::string Text;
   // CSS class of the cell: "v"/"d" result cells, "x" the matrix diagonal,
-  // "sieger" the winner of a bout; empty for plain cells.
+  // "sieger" the winner of a bout, PlatzArt a place in the pass; empty for
+  // plain cells.
   std::string Art;
   std::string Link;  // a page of the folder the text leads to
 };
+
+// A place that moves with results elsewhere: the table files of a page with
+// Teile leave it empty, its list of versions carries it.
+inline constexpr const char* PlatzArt = "platz";
 
 struct TAushangTabelle {
   std::string Titel;
@@ -44,19 +49,45 @@ struct TAushangSeite {
   std::vector<TAushangTabelle> Tabellen;
   // The big screen shows one table at a time, switching by itself.
   bool Grossbild = false;
+  // Each table is also published on its own ("<Name>-<i>.html", listed in
+  // "<Name>-teile.json" with the places of its PlatzArt cells): the page
+  // script fetches only the tables that changed.
+  bool Teile = false;
+};
+
+// One table rendered, named by its content: a table that stays the same is
+// not rendered again.
+struct TTabellenStueck {
+  std::string Version;  // fingerprint of the table's content
+  std::string Html;     // the section
+  std::string Json;
 };
 
 // UTF-8 text as a JSON string literal with its quotes; "<" is escaped too, so
 // the text stays harmless when a page embeds it.
 std::string JsonText(std::string_view utf8);
 
-// The part of the page that changes with the data; its fingerprint is the
-// page's version.
-std::string SeitenInhalt(const TAushangSeite& seite);
+// The fingerprint of a table's content, cheaper than rendering it.
+std::string TabellenVersion(const TAushangTabelle& t);
+// `gezeigt`: the version the section shows in data-version, on a page with
+// Teile that of the table's file.
+TTabellenStueck TabellenStueck(const TAushangTabelle& t, const std::string& gezeigt = {});
+// The table as its file holds it: the places left empty.
+TAushangTabelle OhnePlaetze(const TAushangTabelle& t);
+// Everything of a page around its tables: a new one has a page script reload the whole page.
+std::string RahmenVersion(const TAushangSeite& seite);
+using TStuecke = std::vector<const TTabellenStueck*>;
+// The page's version, from its frame and its tables' versions.
+std::string SeitenVersion(const TAushangSeite& seite, const TStuecke& stuecke);
+// The complete page (without its final line break), with the style and the
+// script that polls "version.json" and swaps in the new content when the
+// version changes.
+std::string SeiteHtml(const TAushangSeite& seite, const TStuecke& stuecke, const std::string& version);
+std::string SeiteJson(const TAushangSeite& seite, const TStuecke& stuecke, const std::string& version);
+// The file name (without extension) of table i (0..) of a page with Teile,
+// and the list of its tables' versions with the frame's.
+std::string TeilName(const TAushangSeite& seite, size_t i);
+std::string TeileJson(const TAushangSeite& seite, const TStuecke& teile);
 std::string Fingerabdruck(std::string_view inhalt);
-// The complete page (without its final line break) around SeitenInhalt, with the style and the script that
-// polls "version.json" and swaps in the new content when the version changes.
-std::string SeiteHtml(const TAushangSeite& seite, const std::string& inhalt, const std::string& version);
-std::string SeiteJson(const TAushangSeite& seite, const std::string& version);
 // Splits every table into tables of at most `zeilen` rows, for the big screen.
 std::vector<TAushangTabelle> InStuecken(const std::vector<TAushangTabelle>& tabellen, size_t zeilen);

@@ -89,10 +89,12 @@ TAushangTabelle PoolTabelle(const TTableau& pool, int nr, const TNamen& namen) {
     }
     if (e.Ausgewertet)
       for (const auto& wert : {std::to_string(e.V), std::to_string(e.TG), std::to_string(e.TE), std::to_string(e.Diff),
-                               IndexText(e.Index), Zahl(e.Platz)})
+                               IndexText(e.Index)})
         zeile.push_back({wert});
     else
-      zeile.resize(zeile.size() + 6);
+      zeile.resize(zeile.size() + 5);
+    // The place in the pass moves with every result of any pool.
+    zeile.push_back({e.Ausgewertet ? Zahl(e.Platz) : std::string(), PlatzArt});
     t.Zeilen.push_back(std::move(zeile));
   }
   return t;
@@ -102,6 +104,8 @@ TAushangSeite PoolSeite(const TAushangLeser& leser, int n, const TNamen& namen) 
   const auto& durchgaenge = leser.Durchgaenge();
   TAushangSeite s =
       Rahmen(leser, n, "pools", durchgaenge.empty() ? "Pools" : std::to_string(durchgaenge.size()) + ". Durchgang");
+  // A large pass has a hundred pools; a result changes one or two of them.
+  s.Teile = true;
   if (durchgaenge.empty()) return s;
   const auto& pools = durchgaenge.back();
   for (size_t k = 0; k < pools.size(); ++k) s.Tabellen.push_back(PoolTabelle(pools[k], int(k) + 1, namen));

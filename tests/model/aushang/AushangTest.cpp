@@ -151,8 +151,10 @@ TEST_F(Aushang, APoolResultRewritesOnlyThePagesRestingOnIt) {
   std::set<std::string> geaendert;
   for (const auto& [name, bytes] : nachher)
     if (!vorher.count(name) || vorher.at(name) != bytes) geaendert.insert(name);
+  // Of the pools only the file of pool 2; the places the result moved elsewhere go with the list.
   EXPECT_EQ(geaendert, (std::set<std::string>{"aushang.html", "aushang.json", "version.json", "w1-pools.html",
-                                               "w1-pools.json", "w1-rangliste.html", "w1-rangliste.json"}));
+                                               "w1-pools.json", "w1-pools-2.html", "w1-pools-teile.json",
+                                               "w1-rangliste.html", "w1-rangliste.json"}));
   EXPECT_EQ(ergebnis.Geschrieben, int(geaendert.size())) << "a page with the same bytes is not written again";
 
   fs::remove_all(ordner.Pfad() / "Turnier" / "Aushang");
@@ -214,20 +216,59 @@ TEST_F(Aushang, EveryLinkLeadsToAPageAndEveryVersionIsListed) {
   std::string versionen = Seite("version.json");
   std::regex link(R"re(href="([^"]*)")re");
   std::regex version(R"re(data-seite="([^"]+)" data-version="([0-9a-f]{16})")re");
+  std::regex teil(R"re(^(.+)-([0-9]+)\.html$)re");
   int seiten = 0;
   for (const auto& e : fs::directory_iterator(ordner.Pfad() / "Turnier" / "Aushang")) {
+    const std::string name = e.path().filename().string();
+    std::smatch m;
+    // A pool's file: the list of its page names it.
+    if (std::regex_match(name, m, teil)) {
+      EXPECT_TRUE(fs::exists(e.path().parent_path() / (m[1].str() + "-teile.json"))) << name;
+      continue;
+    }
     if (e.path().extension() != ".html") continue;
     ++seiten;
-    std::string html = Seite(e.path().filename().string());
+    std::string html = Seite(name);
     for (std::sregex_iterator i(html.begin(), html.end(), link), ende; i != ende; ++i)
       EXPECT_TRUE(fs::exists(e.path().parent_path() / (*i)[1].str())) << e.path() << " -> " << (*i)[1];
-    std::smatch m;
     ASSERT_TRUE(std::regex_search(html, m, version)) << e.path();
-    EXPECT_EQ(m[1].str() + ".html", e.path().filename().string());
+    EXPECT_EQ(m[1].str() + ".html", name);
     EXPECT_NE(versionen.find("\"" + m[1].str() + "\":\"" + m[2].str() + "\""), std::string::npos) << m[1];
     EXPECT_TRUE(fs::exists(e.path().parent_path() / (m[1].str() + ".json"))) << m[1];
   }
   EXPECT_EQ(seiten, 9 * 6 + 2);
+}
+
+// The pools page in parts: each section of the page is its pool's file with
+// the place left empty, under the version the list gives; the list carries
+// the places.
+TEST_F(Aushang, EachPoolIsAFileOfItsOwnListedWithItsVersionAndPlaces) {
+  TAushang aushang(ordner.Pfad());
+  aushang.Aktualisieren();
+  BoutUmdrehen(5);
+  aushang.Aktualisieren();
+  const std::string seite = Seite("w1-pools.html");
+  const std::string liste = Seite("w1-pools-teile.json");
+  std::regex abschnitt(R"re(<section data-version="([0-9a-f]{16})">.*?</section>)re");
+  std::regex platz(R"re(<td class="platz">([0-9]*)</td>)re");
+  std::string plaetze, versionen;
+  size_t i = 0;
+  for (std::sregex_iterator a(seite.begin(), seite.end(), abschnitt), ende; a != ende; ++a, ++i) {
+    const std::string html = (*a)[0].str();
+    const std::string datei = "w1-pools-" + std::to_string(i + 1) + ".html";
+    EXPECT_EQ(Seite(datei), std::regex_replace(html, platz, "<td class=\"platz\"></td>")) << datei;
+    versionen += (i ? ",\"" : "\"") + (*a)[1].str() + "\"";
+    plaetze += i ? ",[" : "[";
+    size_t j = 0;
+    for (std::sregex_iterator p(html.begin(), html.end(), platz); p != ende; ++p, ++j)
+      plaetze += (j ? ",\"" : "\"") + (*p)[1].str() + "\"";
+    plaetze += "]";
+  }
+  EXPECT_EQ(i, 13u);
+  EXPECT_FALSE(fs::exists(ordner.Pfad() / "Turnier" / "Aushang" / "w1-pools-14.html"));
+  EXPECT_NE(liste.find("\"teile\":[" + versionen + "],\"plaetze\":[" + plaetze + "]}"), std::string::npos) << liste;
+  EXPECT_NE(plaetze.find("\"1\""), std::string::npos) << "the places are there";
+  EXPECT_NE(seite.find("data-teile=\"1\" data-rahmen=\""), std::string::npos);
 }
 
 TEST_F(Aushang, OnlyChangedPagesAreWrittenAndNothingElseIsTouched) {
@@ -245,9 +286,10 @@ TEST_F(Aushang, OnlyChangedPagesAreWrittenAndNothingElseIsTouched) {
   ASSERT_TRUE(z.TeilnehmerSpeichern());
   auto ergebnis = aushang.Aktualisieren();
   EXPECT_EQ(ergebnis.Fehler, "");
-  // The participants, pools and ranking pages and the big screen name him;
-  // the rest stays as it was; then the version file.
-  EXPECT_EQ(ergebnis.Geschrieben, 2 * 4 + 1);
+  // The participants, pools and ranking pages and the big screen name him,
+  // so do the file of his pool and the pools' list; the rest stays as it
+  // was; then the version file.
+  EXPECT_EQ(ergebnis.Geschrieben, 2 * 4 + 2 + 1);
   EXPECT_NE(Seite("w1-pools.html"), altePools);
   EXPECT_NE(Seite("w1-rangliste.html"), alteRangliste);
   EXPECT_NE(Seite("w1-teilnehmer.html").find("Neuer Name"), std::string::npos);
