@@ -133,13 +133,11 @@ bool TAushang::Schreiben(const std::string& datei, const std::string& inhalt, TE
   return false;
 }
 
-const TTabellenStueck& TAushang::Stueck(const TAushangTabelle& t, const std::string& version,
-                                       const std::string& gezeigt, std::vector<std::string>& benutzt) {
-  // The shown version is part of the HTML, so part of the key.
-  std::string schluessel = version + gezeigt;
-  auto it = stuecke_.find(schluessel);
-  if (it == stuecke_.end()) it = stuecke_.emplace(schluessel, TabellenStueck(t, gezeigt)).first;
-  benutzt.push_back(std::move(schluessel));
+const TTabellenStueck& TAushang::Stueck(const TAushangTabelle& t, std::vector<std::string>& benutzt) {
+  std::string version = TabellenVersion(t);
+  auto it = stuecke_.find(version);
+  if (it == stuecke_.end()) it = stuecke_.emplace(version, TabellenStueck(t)).first;
+  benutzt.push_back(std::move(version));
   return it->second;
 }
 
@@ -148,20 +146,15 @@ void TAushang::SeiteSchreiben(const TAushangSeite& seite, TErgebnis& ergebnis) {
   std::vector<std::string>& benutzt = benutzt_[seite.Name];
   benutzt.clear();
   for (const auto& t : seite.Tabellen) {
-    std::string gezeigt;
-    if (seite.Teile) {
-      TAushangTabelle ohne = OhnePlaetze(t);
-      gezeigt = TabellenVersion(ohne);
-      teile.push_back(&Stueck(ohne, gezeigt, gezeigt, benutzt));
-    }
-    stuecke.push_back(&Stueck(t, TabellenVersion(t), gezeigt, benutzt));
+    if (seite.Teile) teile.push_back(&Stueck(OhnePlaetze(t), benutzt));
+    stuecke.push_back(&Stueck(t, benutzt));
   }
   std::string version = SeitenVersion(seite, stuecke);
   auto alt = versionen_.find(seite.Name);
   if (alt != versionen_.end() && alt->second == version) return;
   // The version counts only once all its files are there; a failed write is tried again.
   if (seite.Teile && !TeileSchreiben(seite, teile, ergebnis)) return;
-  if (Schreiben(seite.Name + ".html", SeiteHtml(seite, stuecke, version), ergebnis) &&
+  if (Schreiben(seite.Name + ".html", SeiteHtml(seite, stuecke, version, teile), ergebnis) &&
       Schreiben(seite.Name + ".json", SeiteJson(seite, stuecke, version), ergebnis))
     versionen_[seite.Name] = version;
 }

@@ -53,7 +53,7 @@ body.gross table{font-size:1em}
 // the whole page when its frame or number of tables did.
 const char* const Skript = R"js(
 (function(){
-var b=document.body,name=b.dataset.seite,version=b.dataset.version;
+var b=document.body,name=b.dataset.seite,version=b.dataset.version,stand=(b.dataset.teile||"").split(" ");
 function folien(){
  if(!b.classList.contains("gross"))return;
  var s=document.querySelectorAll("main section"),i=0;
@@ -71,7 +71,9 @@ function ganz(v){
   var neu=teil(t,"main");
   if(!neu)return;
   document.querySelector("main").replaceWith(neu);
-  b.dataset.rahmen=teil(t,"body").dataset.rahmen||"";
+  var d=teil(t,"body").dataset;
+  b.dataset.rahmen=d.rahmen||"";
+  stand=(d.teile||"").split(" ");
   version=v;
   folien();
  });
@@ -82,10 +84,11 @@ function teile(v){
   if(l.rahmen!==b.dataset.rahmen||s.length!==l.teile.length)return ganz(v);
   var neu=[];
   l.teile.forEach(function(t,i){
-   if(s[i].dataset.version!==t)neu.push(holen(name+"-"+(i+1)+".html").then(function(x){
+   if(stand[i]!==t)neu.push(holen(name+"-"+(i+1)+".html").then(function(x){
     var n=teil(x,"section");
     if(!n)throw 0;
     s[i].replaceWith(n);
+    stand[i]=t;
    }));
   });
   return Promise.all(neu).then(function(){
@@ -130,8 +133,8 @@ struct TAbdruck {
   }
 };
 
-std::string Tabelle(const TAushangTabelle& t, const std::string& version) {
-  std::string html = version.empty() ? "<section>" : "<section data-version=\"" + version + "\">";
+std::string Tabelle(const TAushangTabelle& t) {
+  std::string html = "<section>";
   if (!t.Titel.empty()) html += "<h2>" + HtmlText(t.Titel) + "</h2>";
   if (t.Zeilen.empty()) return html + "<p class=\"hinweis\">" + HtmlText(t.Hinweis) + "</p></section>";
   html += "<div class=\"box\"><table";
@@ -196,7 +199,7 @@ std::string TabellenVersion(const TAushangTabelle& t) {
   return a.Text();
 }
 
-TTabellenStueck TabellenStueck(const TAushangTabelle& t, const std::string& gezeigt) {
+TTabellenStueck TabellenStueck(const TAushangTabelle& t) {
   std::vector<std::string> markiert;
   for (size_t i = 0; i < t.Markiert.size(); ++i)
     if (t.Markiert[i]) markiert.push_back(std::to_string(i));
@@ -206,7 +209,7 @@ TTabellenStueck TabellenStueck(const TAushangTabelle& t, const std::string& geze
   std::string json = "{\"titel\":" + JsonText(t.Titel) + ",\"spalten\":" + JsonListe(t.Spalten, JsonText) +
                      ",\"zeilen\":" + JsonListe(t.Zeilen, zeile) +
                      ",\"aufstiegszone\":" + JsonListe(markiert, [](const std::string& s) { return s; }) + "}";
-  std::string html = Tabelle(t, gezeigt);
+  std::string html = Tabelle(t);
   return {std::move(version), std::move(html), std::move(json)};
 }
 
@@ -224,14 +227,19 @@ std::string SeitenVersion(const TAushangSeite& seite, const TStuecke& stuecke) {
   return a.Text();
 }
 
-std::string SeiteHtml(const TAushangSeite& seite, const TStuecke& stuecke, const std::string& version) {
+std::string SeiteHtml(const TAushangSeite& seite, const TStuecke& stuecke, const std::string& version,
+                      const TStuecke& teile) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\">"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
       HtmlText(seite.Titel) + "</title><style>" + Stil + "</style></head><body";
   if (seite.Grossbild) html += " class=\"gross\"";
   html += " data-seite=\"" + HtmlText(seite.Name) + "\" data-version=\"" + HtmlText(version) + "\"";
-  if (seite.Teile) html += " data-teile=\"1\" data-rahmen=\"" + RahmenVersion(seite) + "\"";
+  if (seite.Teile) {
+    html += " data-rahmen=\"" + RahmenVersion(seite) + "\" data-teile=\"";
+    for (size_t i = 0; i < teile.size(); ++i) (html += i ? " " : "") += teile[i]->Version;
+    html += "\"";
+  }
   html += "><header><h1>" + HtmlText(seite.Titel) + "</h1>";
   if (!seite.Untertitel.empty()) html += "<p>" + HtmlText(seite.Untertitel) + "</p>";
   html += "</header>";

@@ -69,9 +69,7 @@ std::string JsonText(std::string_view utf8);
 
 // The fingerprint of a table's content, cheaper than rendering it.
 std::string TabellenVersion(const TAushangTabelle& t);
-// `gezeigt`: the version the section shows in data-version, on a page with
-// Teile that of the table's file.
-TTabellenStueck TabellenStueck(const TAushangTabelle& t, const std::string& gezeigt = {});
+TTabellenStueck TabellenStueck(const TAushangTabelle& t);
 // The table as its file holds it: the places left empty.
 TAushangTabelle OhnePlaetze(const TAushangTabelle& t);
 // Everything of a page around its tables: a new one has a page script reload the whole page.
@@ -81,8 +79,9 @@ using TStuecke = std::vector<const TTabellenStueck*>;
 std::string SeitenVersion(const TAushangSeite& seite, const TStuecke& stuecke);
 // The complete page (without its final line break), with the style and the
 // script that polls "version.json" and swaps in the new content when the
-// version changes.
-std::string SeiteHtml(const TAushangSeite& seite, const TStuecke& stuecke, const std::string& version);
+// version changes; a page with Teile names the versions of its table files.
+std::string SeiteHtml(const TAushangSeite& seite, const TStuecke& stuecke, const std::string& version,
+                      const TStuecke& teile = {});
 std::string SeiteJson(const TAushangSeite& seite, const TStuecke& stuecke, const std::string& version);
 // The file name (without extension) of table i (0..) of a page with Teile,
 // and the list of its tables' versions with the frame's.

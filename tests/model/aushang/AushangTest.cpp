@@ -47,6 +47,32 @@ std::map<fs::path, std::string> Dateien(const fs::path& ordner) {
   return dateien;
 }
 
+// Every page file by name with its bytes.
+std::map<std::string, std::string> SeitenIn(const fs::path& programm) {
+  std::map<std::string, std::string> seiten;
+  for (const auto& e : fs::directory_iterator(programm / "Turnier" / "Aushang")) {
+    std::ifstream ein(e.path(), std::ios::binary);
+    seiten[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(ein), {});
+  }
+  return seiten;
+}
+
+// The pages a fresh start writes from the same files.
+std::map<std::string, std::string> FrischeSeiten(const fs::path& programm) {
+  fs::remove_all(programm / "Turnier" / "Aushang");
+  EXPECT_EQ(TAushang(programm).Aktualisieren().Fehler, "");
+  return SeitenIn(programm);
+}
+
+// The names of the pages that differ between two states of the folder.
+std::set<std::string> Geaendert(const std::map<std::string, std::string>& vorher,
+                                const std::map<std::string, std::string>& nachher) {
+  std::set<std::string> namen;
+  for (const auto& [name, bytes] : nachher)
+    if (!vorher.count(name) || vorher.at(name) != bytes) namen.insert(name);
+  return namen;
+}
+
 size_t Anzahl(const std::string& text, const std::string& teil) {
   size_t n = 0;
   for (size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
@@ -118,13 +144,7 @@ struct Aushang : ::testing::Test {
 
   std::string Seite(const std::string& datei) { return ordner.Lesen("Turnier/Aushang/" + datei); }
 
-  // Every page file by name with its bytes.
-  std::map<std::string, std::string> Seiten() {
-    std::map<std::string, std::string> seiten;
-    for (const auto& e : fs::directory_iterator(ordner.Pfad() / "Turnier" / "Aushang"))
-      seiten[e.path().filename().string()] = Seite(e.path().filename().string());
-    return seiten;
-  }
+  std::map<std::string, std::string> Seiten() { return SeitenIn(ordner.Pfad()); }
 
   // Pool k's first bout turned round and confirmed, as the pool view does.
   void BoutUmdrehen(int k) {
@@ -148,18 +168,14 @@ TEST_F(Aushang, APoolResultRewritesOnlyThePagesRestingOnIt) {
   auto ergebnis = aushang.Aktualisieren();
   EXPECT_EQ(ergebnis.Fehler, "");
   const auto nachher = Seiten();
-  std::set<std::string> geaendert;
-  for (const auto& [name, bytes] : nachher)
-    if (!vorher.count(name) || vorher.at(name) != bytes) geaendert.insert(name);
+  const std::set<std::string> geaendert = Geaendert(vorher, nachher);
   // Of the pools only the file of pool 2; the places the result moved elsewhere go with the list.
   EXPECT_EQ(geaendert, (std::set<std::string>{"aushang.html", "aushang.json", "version.json", "w1-pools.html",
                                                "w1-pools.json", "w1-pools-2.html", "w1-pools-teile.json",
                                                "w1-rangliste.html", "w1-rangliste.json"}));
   EXPECT_EQ(ergebnis.Geschrieben, int(geaendert.size())) << "a page with the same bytes is not written again";
 
-  fs::remove_all(ordner.Pfad() / "Turnier" / "Aushang");
-  ASSERT_EQ(TAushang(ordner.Pfad()).Aktualisieren().Fehler, "");
-  EXPECT_EQ(Seiten(), nachher);
+  EXPECT_EQ(FrischeSeiten(ordner.Pfad()), nachher);
 }
 
 TEST_F(Aushang, PoolPassShowsMatrixFiguresAndRanking) {
@@ -240,24 +256,39 @@ TEST_F(Aushang, EveryLinkLeadsToAPageAndEveryVersionIsListed) {
 }
 
 // The pools page in parts: each section of the page is its pool's file with
-// the place left empty, under the version the list gives; the list carries
-// the places.
+// the place left empty; the page and the list name the files' versions, of
+// which a result moves only its own pool's; the list carries the places.
 TEST_F(Aushang, EachPoolIsAFileOfItsOwnListedWithItsVersionAndPlaces) {
   TAushang aushang(ordner.Pfad());
+  std::regex teile(R"re("teile":\[((?:"[0-9a-f]{16}",?)+)\])re");
+  auto Versionen = [&] {
+    std::smatch m;
+    const std::string liste = Seite("w1-pools-teile.json");
+    EXPECT_TRUE(std::regex_search(liste, m, teile)) << liste;
+    std::vector<std::string> versionen;
+    std::string alle = m[1].str();
+    for (size_t p = 1; p < alle.size(); p += 19) versionen.push_back(alle.substr(p, 16));
+    return versionen;
+  };
   aushang.Aktualisieren();
+  std::vector<std::string> vorher = Versionen();
   BoutUmdrehen(5);
   aushang.Aktualisieren();
+  std::vector<std::string> nachher = Versionen();
+  ASSERT_EQ(nachher.size(), 13u);
+  for (size_t k = 0; k < 13; ++k) EXPECT_EQ(vorher[k] != nachher[k], k == 4) << k;
+
   const std::string seite = Seite("w1-pools.html");
-  const std::string liste = Seite("w1-pools-teile.json");
-  std::regex abschnitt(R"re(<section data-version="([0-9a-f]{16})">.*?</section>)re");
+  std::regex abschnitt(R"re(<section>.*?</section>)re");
   std::regex platz(R"re(<td class="platz">([0-9]*)</td>)re");
-  std::string plaetze, versionen;
+  std::string plaetze, gezeigt;
   size_t i = 0;
   for (std::sregex_iterator a(seite.begin(), seite.end(), abschnitt), ende; a != ende; ++a, ++i) {
     const std::string html = (*a)[0].str();
-    const std::string datei = "w1-pools-" + std::to_string(i + 1) + ".html";
-    EXPECT_EQ(Seite(datei), std::regex_replace(html, platz, "<td class=\"platz\"></td>")) << datei;
-    versionen += (i ? ",\"" : "\"") + (*a)[1].str() + "\"";
+    EXPECT_EQ(Seite("w1-pools-" + std::to_string(i + 1) + ".html"),
+              std::regex_replace(html, platz, "<td class=\"platz\"></td>"))
+        << i;
+    gezeigt += (i ? " " : "") + nachher[i];
     plaetze += i ? ",[" : "[";
     size_t j = 0;
     for (std::sregex_iterator p(html.begin(), html.end(), platz); p != ende; ++p, ++j)
@@ -266,9 +297,9 @@ TEST_F(Aushang, EachPoolIsAFileOfItsOwnListedWithItsVersionAndPlaces) {
   }
   EXPECT_EQ(i, 13u);
   EXPECT_FALSE(fs::exists(ordner.Pfad() / "Turnier" / "Aushang" / "w1-pools-14.html"));
-  EXPECT_NE(liste.find("\"teile\":[" + versionen + "],\"plaetze\":[" + plaetze + "]}"), std::string::npos) << liste;
+  EXPECT_NE(Seite("w1-pools-teile.json").find("\"plaetze\":[" + plaetze + "]}"), std::string::npos);
   EXPECT_NE(plaetze.find("\"1\""), std::string::npos) << "the places are there";
-  EXPECT_NE(seite.find("data-teile=\"1\" data-rahmen=\""), std::string::npos);
+  EXPECT_NE(seite.find("\" data-teile=\"" + gezeigt + "\">"), std::string::npos);
 }
 
 TEST_F(Aushang, OnlyChangedPagesAreWrittenAndNothingElseIsTouched) {
@@ -461,6 +492,29 @@ TEST_F(AushangOrdnung, TheRankingPageListsTheRankingViewsOrder) {
 
 // A bracket of 16 with repechage, fenced to the end.
 struct AushangDA : TDAFixture {};
+
+// A bout of the bracket changes DA.txt alone: the bracket's pages and the
+// projector change, as a fresh start would write them.
+TEST_F(AushangDA, ABoutResultRewritesTheBracketPagesAsAFreshStartWould) {
+  Anlegen(3, 16);
+  ASSERT_FALSE(HasFatalFailure());
+  DASpielen([](const TDAGefecht&) { return true; });
+  ASSERT_TRUE(baum.DASpeichern());
+  ASSERT_TRUE(z.TeilnehmerSpeichern());
+  TAushang aushang(ordner.Pfad());
+  ASSERT_EQ(aushang.Aktualisieren().Fehler, "");
+  const auto vorher = SeitenIn(ordner.Pfad());
+  const TDAGefecht g = z.DAListe.Gefecht(1);
+  z.DAListe.Schreiben(1, TDAGefecht::MitErgebnissen(g.Fechter1, g.Fechter2, {'V', 10}, {'D', 7}));
+  ASSERT_TRUE(baum.DASpeichern());
+  auto ergebnis = aushang.Aktualisieren();
+  EXPECT_EQ(ergebnis.Fehler, "");
+  const auto nachher = SeitenIn(ordner.Pfad());
+  EXPECT_EQ(Geaendert(vorher, nachher), (std::set<std::string>{"aushang.html", "aushang.json", "version.json",
+                                                               "w1-tableaus.html", "w1-tableaus.json"}));
+  EXPECT_EQ(ergebnis.Geschrieben, 5);
+  EXPECT_EQ(FrischeSeiten(ordner.Pfad()), nachher);
+}
 
 TEST_F(AushangDA, BracketWithRepechageFinalAndStanding) {
   Anlegen(3, 16);
