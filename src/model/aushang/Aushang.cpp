@@ -133,10 +133,10 @@ bool TAushang::Schreiben(const std::string& datei, const std::string& inhalt, TE
   return false;
 }
 
-const TTabellenStueck& TAushang::Stueck(const TAushangTabelle& t, std::vector<std::string>& benutzt) {
-  std::string version = TabellenVersion(t);
+const TTabellenStueck& TAushang::Stueck(const TAushangTabelle& t, bool ohnePlaetze, std::vector<std::string>& benutzt) {
+  std::string version = TabellenVersion(t, ohnePlaetze);
   auto it = stuecke_.find(version);
-  if (it == stuecke_.end()) it = stuecke_.emplace(version, TabellenStueck(t)).first;
+  if (it == stuecke_.end()) it = stuecke_.emplace(version, TabellenStueck(ohnePlaetze ? OhnePlaetze(t) : t)).first;
   benutzt.push_back(std::move(version));
   return it->second;
 }
@@ -146,8 +146,8 @@ void TAushang::SeiteSchreiben(const TAushangSeite& seite, TErgebnis& ergebnis) {
   std::vector<std::string>& benutzt = benutzt_[seite.Name];
   benutzt.clear();
   for (const auto& t : seite.Tabellen) {
-    if (seite.Teile) teile.push_back(&Stueck(OhnePlaetze(t), benutzt));
-    stuecke.push_back(&Stueck(t, benutzt));
+    if (seite.Teile) teile.push_back(&Stueck(t, true, benutzt));
+    stuecke.push_back(&Stueck(t, false, benutzt));
   }
   std::string version = SeitenVersion(seite, stuecke);
   auto alt = versionen_.find(seite.Name);

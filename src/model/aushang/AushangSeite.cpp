@@ -187,14 +187,14 @@ std::string Fingerabdruck(std::string_view inhalt) {
   return a.Text();
 }
 
-std::string TabellenVersion(const TAushangTabelle& t) {
+std::string TabellenVersion(const TAushangTabelle& t, bool ohnePlaetze) {
   TAbdruck a;
   a << t.Titel << t.Hinweis << t.Art;
   for (const auto& s : t.Spalten) a << s;
   a << "";
   for (size_t i = 0; i < t.Zeilen.size(); ++i) {
     a << (i < t.Markiert.size() && t.Markiert[i] ? "+" : "-");
-    for (const auto& z : t.Zeilen[i]) a << z.Text << z.Art << z.Link;
+    for (const auto& z : t.Zeilen[i]) a << (ohnePlaetze && z.Art == PlatzArt ? "" : z.Text) << z.Art << z.Link;
   }
   return a.Text();
 }

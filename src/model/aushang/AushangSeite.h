@@ -67,8 +67,9 @@ struct TTabellenStueck {
 // the text stays harmless when a page embeds it.
 std::string JsonText(std::string_view utf8);
 
-// The fingerprint of a table's content, cheaper than rendering it.
-std::string TabellenVersion(const TAushangTabelle& t);
+// The fingerprint of a table's content, cheaper than rendering it; with
+// `ohnePlaetze` that of OhnePlaetze(t).
+std::string TabellenVersion(const TAushangTabelle& t, bool ohnePlaetze = false);
 TTabellenStueck TabellenStueck(const TAushangTabelle& t);
 // The table as its file holds it: the places left empty.
 TAushangTabelle OhnePlaetze(const TAushangTabelle& t);
