@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "model/aushang/AushangLeser.h"
 #include "model/state/TextDatei.h"
@@ -37,9 +36,9 @@ std::vector<fs::path> WettbewerbsDateien(const fs::path& ordner) {
 // The program rewrites a file even when its content stays (the competition
 // file at every confirmed pool): only a changed content counts.
 std::string InhaltsAbdruck(const fs::path& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  if (!ein) return "-";
-  std::string bytes((std::istreambuf_iterator<char>(ein)), {});
+  std::string bytes;
+  // Whatever stands in its place unreadable (a folder, no rights) reads as missing.
+  if (DateiLesen(datei, bytes)) return "-";
   return Fingerabdruck(bytes);
 }
 

@@ -6,7 +6,8 @@
 
 namespace fs = std::filesystem;
 
-TAushangLeser::TAushangLeser(const fs::path& programmPfad) : z_(programmPfad, schweigen_), baum_(z_) {
+TAushangLeser::TAushangLeser(const fs::path& programmPfad)
+    : z_(programmPfad, schweigen_), baum_(z_), namen_(std::make_unique<TLesemodell>(z_)) {
   z_.UnterbrocheneAbschliessen = false;
 }
 

@@ -326,6 +326,20 @@ TEST_F(Aushang, OnlyChangedPagesAreWrittenAndNothingElseIsTouched) {
   EXPECT_NE(Seite("w1-teilnehmer.html").find("Neuer Name"), std::string::npos);
 }
 
+// A file of the competition replaced by a folder between two runs: the
+// worker takes it as missing and goes on.
+TEST_F(Aushang, AFolderInPlaceOfAFileReadsAsMissing) {
+  TAushang aushang(ordner.Pfad());
+  ASSERT_EQ(aushang.Aktualisieren().Fehler, "");
+  for (const char* datei : {"Runden1.txt", "Teilnehmer.txt"}) {
+    const fs::path pfad = ordner.Pfad() / "Turnier" / "Wettbewerb1" / datei;
+    fs::remove(pfad);
+    fs::create_directory(pfad);
+    EXPECT_EQ(aushang.Aktualisieren().Fehler, "") << datei;
+  }
+  EXPECT_EQ(Anzahl(Seite("w1-pools.html"), "<h2>Pool "), 0u);
+}
+
 // The folder removed, or replaced by a file and given back: the warning stays
 // while the pages cannot be written, and then every page comes back, not only
 // the version list.
