@@ -132,10 +132,14 @@ bool TAushang::Schreiben(const std::string& datei, const std::string& inhalt, TE
   return false;
 }
 
-const TTabellenStueck& TAushang::Stueck(const TAushangTabelle& t, bool ohnePlaetze, std::vector<std::string>& benutzt) {
+const TTabellenStueck& TAushang::Stueck(const TAushangTabelle& t, const TTabellenStueck* ohne, bool ohnePlaetze,
+                                       std::vector<std::string>& benutzt) {
   std::string version = TabellenVersion(t, ohnePlaetze);
   auto it = stuecke_.find(version);
-  if (it == stuecke_.end()) it = stuecke_.emplace(version, TabellenStueck(ohnePlaetze ? OhnePlaetze(t) : t)).first;
+  if (it == stuecke_.end())
+    it = stuecke_
+             .emplace(version, ohnePlaetze ? StueckOhnePlaetze(t) : ohne ? PlaetzeEinsetzen(*ohne, t) : TabellenStueck(t))
+             .first;
   benutzt.push_back(std::move(version));
   return it->second;
 }
@@ -145,8 +149,8 @@ void TAushang::SeiteSchreiben(const TAushangSeite& seite, TErgebnis& ergebnis) {
   std::vector<std::string>& benutzt = benutzt_[seite.Name];
   benutzt.clear();
   for (const auto& t : seite.Tabellen) {
-    if (seite.Teile) teile.push_back(&Stueck(t, true, benutzt));
-    stuecke.push_back(&Stueck(t, false, benutzt));
+    if (seite.Teile) teile.push_back(&Stueck(t, nullptr, true, benutzt));
+    stuecke.push_back(&Stueck(t, seite.Teile ? teile.back() : nullptr, false, benutzt));
   }
   std::string version = SeitenVersion(seite, stuecke);
   auto alt = versionen_.find(seite.Name);

@@ -56,8 +56,10 @@ class TAushang {
   // false when none of its files changed.
   bool WettbewerbAktualisieren(int n, bool turnierNeu, TErgebnis& ergebnis);
   bool Schreiben(const std::string& datei, const std::string& inhalt, TErgebnis& ergebnis);
-  // The rendered table (OhnePlaetze with `ohnePlaetze`) from the cache, its version noted in `benutzt`.
-  const TTabellenStueck& Stueck(const TAushangTabelle& t, bool ohnePlaetze, std::vector<std::string>& benutzt);
+  // The rendered table (without its places with `ohnePlaetze`) from the
+  // cache, its version noted in `benutzt`; made from `ohne` when given.
+  const TTabellenStueck& Stueck(const TAushangTabelle& t, const TTabellenStueck* ohne, bool ohnePlaetze,
+                                std::vector<std::string>& benutzt);
   void SeiteSchreiben(const TAushangSeite& seite, TErgebnis& ergebnis);
   bool TeileSchreiben(const TAushangSeite& seite, const TStuecke& stuecke, TErgebnis& ergebnis);
   // Drops the rendered tables no page holds any more, once they pile up.

@@ -210,7 +210,7 @@ TTabellenStueck TabellenStueck(const TAushangTabelle& t) {
                      ",\"zeilen\":" + JsonListe(t.Zeilen, zeile) +
                      ",\"aufstiegszone\":" + JsonListe(markiert, [](const std::string& s) { return s; }) + "}";
   std::string html = Tabelle(t);
-  return {std::move(version), std::move(html), std::move(json)};
+  return {std::move(version), std::move(html), std::move(json), {}, {}};
 }
 
 std::string RahmenVersion(const TAushangSeite& seite) {
@@ -275,19 +275,91 @@ TAushangTabelle OhnePlaetze(const TAushangTabelle& t) {
   return ohne;
 }
 
+namespace {
+
+// Stands for a place while the table renders; no text of the files holds it.
+constexpr std::string_view Platzhalter = "\x01";
+constexpr std::string_view JsonPlatzhalter = "\\u0001";
+
+// Cuts every mark out of the text and notes where it stood.
+std::vector<size_t> Ausschneiden(std::string& text, std::string_view marke) {
+  std::vector<size_t> stellen;
+  std::string ohne;
+  ohne.reserve(text.size());
+  size_t von = 0;
+  for (size_t p = text.find(marke); p != std::string::npos; p = text.find(marke, von)) {
+    ohne.append(text, von, p - von);
+    stellen.push_back(ohne.size());
+    von = p + marke.size();
+  }
+  ohne.append(text, von);
+  text = std::move(ohne);
+  return stellen;
+}
+
+std::vector<std::string> Plaetze(const TAushangTabelle& t) {
+  std::vector<std::string> plaetze;
+  for (const auto& zeile : t.Zeilen)
+    for (const auto& z : zeile)
+      if (z.Art == PlatzArt) plaetze.push_back(z.Text);
+  return plaetze;
+}
+
+std::string Einsetzen(const std::string& text, const std::vector<size_t>& stellen,
+                      const std::vector<std::string>& werte) {
+  std::string mit;
+  size_t groesse = text.size();
+  for (const auto& w : werte) groesse += w.size();
+  mit.reserve(groesse);
+  size_t von = 0;
+  for (size_t i = 0; i < stellen.size(); ++i) {
+    mit.append(text, von, stellen[i] - von);
+    mit += werte[i];
+    von = stellen[i];
+  }
+  return mit.append(text, von);
+}
+
+}  // namespace
+
+TTabellenStueck StueckOhnePlaetze(const TAushangTabelle& t) {
+  TAushangTabelle marken = t;
+  for (auto& zeile : marken.Zeilen)
+    for (auto& z : zeile)
+      if (z.Art == PlatzArt) z.Text = Platzhalter;
+  TTabellenStueck stueck = TabellenStueck(marken);
+  stueck.Version = TabellenVersion(t, true);
+  stueck.HtmlPlaetze = Ausschneiden(stueck.Html, Platzhalter);
+  stueck.JsonPlaetze = Ausschneiden(stueck.Json, JsonPlatzhalter);
+  // A mark in a text of its own would misplace them: then without any.
+  const size_t plaetze = Plaetze(t).size();
+  if (stueck.HtmlPlaetze.size() != plaetze || stueck.JsonPlaetze.size() != plaetze)
+    return TabellenStueck(OhnePlaetze(t));
+  return stueck;
+}
+
+TTabellenStueck PlaetzeEinsetzen(const TTabellenStueck& ohne, const TAushangTabelle& t) {
+  const std::vector<std::string> plaetze = Plaetze(t);
+  if (ohne.HtmlPlaetze.size() != plaetze.size() || ohne.JsonPlaetze.size() != plaetze.size())
+    return TabellenStueck(t);
+  std::vector<std::string> html, json;
+  for (const auto& p : plaetze) {
+    html.push_back(HtmlText(p));
+    std::string j = JsonText(p);
+    json.push_back(j.substr(1, j.size() - 2));
+  }
+  return {TabellenVersion(t), Einsetzen(ohne.Html, ohne.HtmlPlaetze, html), Einsetzen(ohne.Json, ohne.JsonPlaetze, json),
+          {}, {}};
+}
+
 std::string TeileJson(const TAushangSeite& seite, const TStuecke& teile) {
   std::string json = "{\"rahmen\":" + JsonText(RahmenVersion(seite)) + ",\"teile\":[";
   for (size_t i = 0; i < teile.size(); ++i) (json += i ? "," : "") += JsonText(teile[i]->Version);
   json += "],\"plaetze\":[";
   for (size_t i = 0; i < seite.Tabellen.size(); ++i) {
     json += i ? ",[" : "[";
-    bool erste = true;
-    for (const auto& zeile : seite.Tabellen[i].Zeilen)
-      for (const auto& z : zeile)
-        if (z.Art == PlatzArt) {
-          (json += erste ? "" : ",") += JsonText(z.Text);
-          erste = false;
-        }
+    const std::vector<std::string> plaetze = Plaetze(seite.Tabellen[i]);
+    for (size_t j = 0; j < plaetze.size(); ++j) (json += j ? "," : "") += JsonText(plaetze[j]);
     json += "]";
   }
   return json + "]}";

@@ -61,6 +61,8 @@ struct TTabellenStueck {
   std::string Version;  // fingerprint of the table's content
   std::string Html;     // the section
   std::string Json;
+  // Of a table rendered without its places: where they go in Html and Json.
+  std::vector<size_t> HtmlPlaetze, JsonPlaetze;
 };
 
 // UTF-8 text as a JSON string literal with its quotes; "<" is escaped too, so
@@ -73,6 +75,11 @@ std::string TabellenVersion(const TAushangTabelle& t, bool ohnePlaetze = false);
 TTabellenStueck TabellenStueck(const TAushangTabelle& t);
 // The table as its file holds it: the places left empty.
 TAushangTabelle OhnePlaetze(const TAushangTabelle& t);
+// TabellenStueck(OhnePlaetze(t)), noting where the places go; and the whole
+// table from it, the places put in, which spares rendering the table again
+// when only its places moved.
+TTabellenStueck StueckOhnePlaetze(const TAushangTabelle& t);
+TTabellenStueck PlaetzeEinsetzen(const TTabellenStueck& ohne, const TAushangTabelle& t);
 // Everything of a page around its tables: a new one has a page script reload the whole page.
 std::string RahmenVersion(const TAushangSeite& seite);
 using TStuecke = std::vector<const TTabellenStueck*>;

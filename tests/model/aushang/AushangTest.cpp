@@ -326,6 +326,30 @@ TEST_F(Aushang, OnlyChangedPagesAreWrittenAndNothingElseIsTouched) {
   EXPECT_NE(Seite("w1-teilnehmer.html").find("Neuer Name"), std::string::npos);
 }
 
+// The places put into a table rendered without them give the table as
+// rendered whole, hostile texts and a text holding the placeholder included.
+TEST(AushangPlaetze, PutInTheyGiveTheTableRenderedWhole) {
+  const std::string boese = "<b>\"&\x01";
+  TAushangTabelle t{"Pool 1", {"Nr", "Name", "Platz"}, {}, {}, "", "matrix"};
+  t.Zeilen.push_back({{"1"}, {"Anna"}, {"12", PlatzArt}});
+  t.Zeilen.push_back({{"2"}, {boese}, {"", PlatzArt}});
+  t.Zeilen.push_back({{"3"}, {"Otto"}, {boese, PlatzArt}});
+  for (const bool mitMarke : {false, true}) {
+    TAushangTabelle tabelle = t;
+    if (!mitMarke) tabelle.Zeilen[1][1].Text = "Berta";
+    const TTabellenStueck ganz = TabellenStueck(tabelle);
+    const TTabellenStueck ohne = StueckOhnePlaetze(tabelle);
+    const TTabellenStueck eingesetzt = PlaetzeEinsetzen(ohne, tabelle);
+    EXPECT_EQ(eingesetzt.Html, ganz.Html) << mitMarke;
+    EXPECT_EQ(eingesetzt.Json, ganz.Json) << mitMarke;
+    EXPECT_EQ(eingesetzt.Version, ganz.Version) << mitMarke;
+    const TTabellenStueck leer = TabellenStueck(OhnePlaetze(tabelle));
+    EXPECT_EQ(ohne.Html, leer.Html);
+    EXPECT_EQ(ohne.Json, leer.Json);
+    EXPECT_EQ(ohne.Version, leer.Version);
+  }
+}
+
 // A file of the competition replaced by a folder between two runs: the
 // worker takes it as missing and goes on.
 TEST_F(Aushang, AFolderInPlaceOfAFileReadsAsMissing) {
