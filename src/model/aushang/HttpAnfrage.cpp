@@ -23,23 +23,6 @@ bool IstToken(std::string_view s) {
   return true;
 }
 
-std::string_view Gestutzt(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-// Calls `f` with each trimmed item of a comma list.
-template <typename F>
-void Liste(std::string_view wert, F f) {
-  while (!wert.empty()) {
-    size_t komma = wert.find(',');
-    f(Gestutzt(wert.substr(0, komma)));
-    if (komma == std::string_view::npos) break;
-    wert.remove_prefix(komma + 1);
-  }
-}
-
 int Hexwert(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -76,13 +59,13 @@ bool PfadLesen(std::string_view ziel, std::string& pfad) {
 // gzip listed without q=0.
 bool NimmtGzip(std::string_view wert) {
   bool ja = false;
-  Liste(wert, [&](std::string_view eintrag) {
+  HttpListe(wert, [&](std::string_view eintrag) {
     size_t semikolon = eintrag.find(';');
-    std::string_view name = Gestutzt(eintrag.substr(0, semikolon));
+    std::string_view name = HttpGestutzt(eintrag.substr(0, semikolon));
     if (!GleichOhneGross(name, "gzip") && !GleichOhneGross(name, "x-gzip")) return;
     bool null = false;
     if (semikolon != std::string_view::npos) {
-      std::string_view q = Gestutzt(eintrag.substr(semikolon + 1));
+      std::string_view q = HttpGestutzt(eintrag.substr(semikolon + 1));
       if (q.size() >= 2 && (q[0] == 'q' || q[0] == 'Q') && q[1] == '=')
         null = q.substr(2).find_first_not_of("0.") == std::string_view::npos;
     }
@@ -169,7 +152,7 @@ TErgebnis THttpLeser::Zerlegen(std::string_view kopf, THttpAnfrage& anfrage) con
     size_t doppelpunkt = zeile.find(':');
     if (doppelpunkt == std::string_view::npos || !IstToken(zeile.substr(0, doppelpunkt))) return Abgelehnt(400);
     const std::string_view name = zeile.substr(0, doppelpunkt);
-    const std::string_view wert = Gestutzt(zeile.substr(doppelpunkt + 1));
+    const std::string_view wert = HttpGestutzt(zeile.substr(doppelpunkt + 1));
     if (GleichOhneGross(name, "Host")) {
       if (host) return Abgelehnt(400);
       host = true;
@@ -181,7 +164,7 @@ TErgebnis THttpLeser::Zerlegen(std::string_view kopf, THttpAnfrage& anfrage) con
     } else if (GleichOhneGross(name, "Transfer-Encoding")) {
       koerper = true;
     } else if (GleichOhneGross(name, "Connection")) {
-      Liste(wert, [&](std::string_view t) {
+      HttpListe(wert, [&](std::string_view t) {
         schliessen = schliessen || GleichOhneGross(t, "close");
         halten = halten || GleichOhneGross(t, "keep-alive");
       });
@@ -198,4 +181,10 @@ TErgebnis THttpLeser::Zerlegen(std::string_view kopf, THttpAnfrage& anfrage) con
   if (koerper) return Abgelehnt(413);
   anfrage.Offenhalten = !schliessen && (anfrage.Http11 || halten);
   return {TStand::Fertig, 0, 0};
+}
+
+std::string_view HttpGestutzt(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
 }

@@ -52,3 +52,17 @@ class THttpLeser {
   size_t zeilenAnfang_ = 0;  // start of the header line being scanned
   size_t zeilen_ = 0;        // header lines seen
 };
+
+// A header value without the spaces and tabs around it.
+std::string_view HttpGestutzt(std::string_view s);
+
+// Calls `f` with each item of a header's comma list, cut as HttpGestutzt does.
+template <typename F>
+void HttpListe(std::string_view wert, F f) {
+  while (!wert.empty()) {
+    const size_t komma = wert.find(',');
+    f(HttpGestutzt(wert.substr(0, komma)));
+    if (komma == std::string_view::npos) break;
+    wert.remove_prefix(komma + 1);
+  }
+}

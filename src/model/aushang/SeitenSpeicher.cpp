@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include "model/aushang/HttpAnfrage.h"
+
 namespace {
 
 constexpr std::string_view Sicherheit =
@@ -89,19 +91,13 @@ std::shared_ptr<const TDatei> Gzip(const std::string& roh) {
 
 // A weak validator's "W/" does not matter for If-None-Match.
 bool PasstEtag(std::string_view liste, std::string_view etag) {
-  while (!liste.empty()) {
-    size_t komma = liste.find(',');
-    std::string_view e = liste.substr(0, komma);
-    while (!e.empty() && (e.front() == ' ' || e.front() == '\t')) e.remove_prefix(1);
-    while (!e.empty() && (e.back() == ' ' || e.back() == '\t')) e.remove_suffix(1);
+  bool passt = false;
+  HttpListe(liste, [&](std::string_view e) {
     if (e.substr(0, 2) == "W/") e.remove_prefix(2);
-    if (e == "*" || e == etag) return true;
-    if (komma == std::string_view::npos) break;
-    liste.remove_prefix(komma + 1);
-  }
-  return false;
+    passt = passt || e == "*" || e == etag;
+  });
+  return passt;
 }
-
 
 int64_t Nanosekunden(const struct timespec& t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
 

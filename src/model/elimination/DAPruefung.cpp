@@ -1,5 +1,6 @@
 #include "model/elimination/DAPruefung.h"
 
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -23,9 +24,10 @@ std::optional<std::string> DAFehler(const TZustand& z) {
   auto fechterBekannt = [&](const std::string& id) { return id.empty() || id == Kampflos || teilnehmer.count(id); };
   // The tableaux in the order of their bouts, the final tableaux included.
   std::vector<int32_t> tableauGefechte;
-  for (const TDAZeile& zeile : DAVariante(z.WettPara.DAArt))
-    tableauGefechte.push_back((zeile.AnzahlA + zeile.AnzahlB) / 2);
-  if (!tableauGefechte.empty()) tableauGefechte.insert(tableauGefechte.end(), {2, 1, 1});
+  const std::span<const TDAZeile> variante = DAVariante(z.WettPara.DAArt);
+  for (const TDAZeile& zeile : variante) tableauGefechte.push_back((zeile.AnzahlA + zeile.AnzahlB) / 2);
+  if (!variante.empty())
+    for (const TDAZeile& zeile : DAFinalZeilen(int(variante.size()))) tableauGefechte.push_back(zeile.AnzahlA / 2);
   int32_t gefechte = 0;
   for (int32_t anzahl : tableauGefechte) gefechte += anzahl;
   if (gefechte == 0) gefechte = MaxDAGefechte;
